@@ -1,9 +1,24 @@
-#include <QCoreApplication>
+#include "BenchCommand.h"
+
+#include <QApplication>
+#include <QMap>
 #include <QTextStream>
+
+using namespace kx::bench;
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTextStream(stderr) << "usage: kestrix-bench COMMAND ...\n";
-    return 2;
+    // Headless always: the harness creates real windows but never shows them.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QMap<QString, BenchCommand> commands = {
+    };
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty() || !commands.contains(arguments.first())) {
+        QTextStream(stderr) << "usage: kestrix-bench COMMAND ARGUMENTS...\ncommands: "
+                            << commands.keys().join(' ') << '\n';
+        return 2;
+    }
+    return commands.value(arguments.first())(arguments.mid(1));
 }

@@ -1,0 +1,14 @@
+#pragma once
+// One sub-command of kestrix-bench: takes its own arguments (after the command name),
+// prints to stdout, returns the process exit code.
+
+#include <QStringList>
+
+namespace kx::bench {
+
+using BenchCommand = int (*)(const QStringList &arguments);
+
+int walkCommand(const QStringList &arguments);   // walk FOLDER [--masks normal|LIST]
+int hiveCommand(const QStringList &arguments);   // hive IN OUT
+
+} // namespace kx::bench
