@@ -56,9 +56,11 @@ TestEnvironment::TestEnvironment()
 
 TestEnvironment::~TestEnvironment()
 {
-    // Read-only folders made by tests would stop the clean-up.
+    // Read-only folders and names that are not valid UTF-8 would stop QTemporaryDir's
+    // own clean-up, so the tree goes with the shell's tools (the root is ours: no quotes in it).
+    m_dir.setAutoRemove(false);
     const QByteArray rootPath = QFile::encodeName(root());
-    const QByteArray command = "chmod -R u+rwx '" + rootPath + "' 2>/dev/null";
+    const QByteArray command = "chmod -R u+rwx '" + rootPath + "' 2>/dev/null; rm -rf '" + rootPath + "'";
     [[maybe_unused]] int ignored = std::system(command.constData());
     if (g_current == this)
         g_current = nullptr;
