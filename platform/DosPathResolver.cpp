@@ -1,0 +1,180 @@
+#include "DosPathResolver.h"
+
+#include "DosNames.h"
+#include "HostNames.h"
+#include "OwnedDescriptor.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kx::platform {
+
+namespace {
+
+bool hasDriveLetter(const QString &path)
+{
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter()
+        && path.at(0).unicode() < 0x80;
+}
+
+QString withoutTrailingDotsAndBlanks(const QString &part)
+{
+    if (part == QLatin1String(".") || part == QLatin1String(".."))
+        return part;
+    qsizetype end = part.size();
+    while (end > 0 && (part.at(end - 1) == QLatin1Char('.') || part.at(end - 1) == QLatin1Char(' ')))
+        --end;
+    return part.left(end);
+}
+
+QByteArray joined(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+// The name of the entry of `folder` that is `wanted`: exactly when it exists so, else
+// the first case-insensitive match in the folder's order; wanted itself when neither.
+QByteArray lookUp(const QByteArray &folder, const QString &wanted)
+{
+    const QByteArray exact = encodeHostName(wanted);
+    struct stat info;
+    if (::lstat(joined(folder, exact).constData(), &info) == 0)
+        return exact;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return exact;
+    QByteArray found = exact;
+    while (const struct dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        if (decodeHostName(name).compare(wanted, Qt::CaseInsensitive) == 0) {
+            found = name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+QString cleanAbsoluteHostPath(const QString &hostPath)
+{
+    QString path = hostPath;
+    if (!path.startsWith(QLatin1Char('/'))) {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd))
+            return QString();
+        path = decodeHostName(QByteArray(cwd)) + QLatin1Char('/') + path;
+    }
+    return QDir::cleanPath(path);
+}
+
+QString canonicalHostPath(const QString &path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(encodeHostName(path).constData(), resolved))
+        return QString();
+    return decodeHostName(QByteArray(resolved));
+}
+
+// Length of root as a leading part of path, counted in path; -1 when it is not one.
+qsizetype leadingPartLength(const QString &path, const QString &root)
+{
+    if (root.isEmpty())
+        return -1;
+    if (root == QLatin1String("/"))
+        return 1;
+    if (path == root)
+        return root.size();
+    if (path.startsWith(root) && path.at(root.size()) == QLatin1Char('/'))
+        return root.size() + 1;
+    return -1;
+}
+
+} // namespace
+
+DosPathResolver::DosPathResolver(const DriveTable &drives) : m_drives(drives) {}
+
+QChar DosPathResolver::driveLetterOf(const QString &dosPath, QChar defaultDrive)
+{
+    return hasDriveLetter(dosPath) ? dosPath.at(0).toUpper() : defaultDrive.toUpper();
+}
+
+std::optional<QString> DosPathResolver::toHost(const QString &dosPath, QChar defaultDrive) const
+{
+    QString path = dosPath;
+    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    // A NUL would cut the host path short and name another file.
+    if (path.startsWith(QLatin1String("\\\\")) || path.contains(QChar(0)))
+        return std::nullopt;
+    const Drive *drive = m_drives.drive(driveLetterOf(path, defaultDrive));
+    if (!drive || drive->rootPath.isEmpty() || drive->type == DriveType::NoRoot)
+        return std::nullopt;
+    if (hasDriveLetter(path))
+        path.remove(0, 2);
+
+    QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    if (!parts.isEmpty()) {
+        parts.last() = withoutTrailingDotsAndBlanks(parts.last());
+        if (parts.last().isEmpty())
+            parts.removeLast();
+    }
+    const QByteArray root = encodeHostName(drive->rootPath);
+    QList<QByteArray> components;
+    for (const QString &part : std::as_const(parts)) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (!components.isEmpty())
+                components.removeLast();
+            continue;
+        }
+        QByteArray folder = root;
+        for (const QByteArray &component : std::as_const(components))
+            folder = joined(folder, component);
+        components.append(lookUp(folder, hostNameFromDos(part)));
+    }
+    QByteArray host = root;
+    for (const QByteArray &component : std::as_const(components))
+        host = joined(host, component);
+    return decodeHostName(host);
+}
+
+std::optional<QString> DosPathResolver::toDos(const QString &hostPath) const
+{
+    const QString path = cleanAbsoluteHostPath(hostPath);
+    if (path.isEmpty())
+        return std::nullopt;
+    const Drive *best = nullptr;
+    qsizetype bestLength = -1;
+    for (const Drive &drive : m_drives.drives()) {
+        if (drive.rootPath.isEmpty() || drive.type == DriveType::NoRoot)
+            continue;
+        const QString given = QDir::cleanPath(drive.rootPath);
+        const QString mapped = drive.mappedPath.isEmpty() ? given : QDir::cleanPath(drive.mappedPath);
+        for (const QString &root : {given, mapped, canonicalHostPath(given)}) {
+            const qsizetype length = leadingPartLength(path, root);
+            if (length > bestLength) {
+                best = &drive;
+                bestLength = length;
+            }
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    const QStringList hostParts = path.mid(bestLength).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList dosParts;
+    dosParts.reserve(hostParts.size());
+    for (const QString &part : hostParts)
+        dosParts.append(dosNameFromHost(part));
+    return best->rootDosPath() + dosParts.join(QLatin1Char('\\'));
+}
+
+} // namespace kx::platform

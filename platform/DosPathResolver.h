@@ -1,0 +1,42 @@
+#pragma once
+// Turns DOS paths into host paths and back, over the drives of a DriveTable.
+//
+// "C:\Windows\Temp\a.tmp" is the root folder of C: followed by Windows/Temp/a.tmp.
+// Each part is looked up with its exact spelling first, then case-insensitively in its
+// folder (the first entry the folder lists wins); parts that do not exist are kept as
+// written. "." and ".." are resolved in the text and never climb above the drive's
+// root; trailing dots and blanks of the last part are dropped, as Wine does.
+// A drive's current folder is its root here: "X:dir" and "dir" start at the root.
+
+#include "DriveTable.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace kx::platform {
+
+class DosPathResolver
+{
+public:
+    explicit DosPathResolver(const DriveTable &drives);
+
+    // The host path of a DOS path; "/" and "\" both separate parts, and a path without
+    // a drive letter is on defaultDrive. Nothing when the drive is unknown or has no
+    // root, for network (\\server\share) and device paths, and for a path holding a NUL.
+    std::optional<QString> toHost(const QString &dosPath, QChar defaultDrive = QLatin1Char('C')) const;
+
+    // The DOS path of a host path (made absolute against the current folder, "." and
+    // ".." removed from the text, symlinks in it not followed) on the drive whose root
+    // is its longest leading part, symlinks in the root resolved. Nothing when no
+    // drive holds it.
+    std::optional<QString> toDos(const QString &hostPath) const;
+
+    // The letter of a DOS path's drive ("c:\x" gives 'C'); defaultDrive when it has none.
+    static QChar driveLetterOf(const QString &dosPath, QChar defaultDrive = QLatin1Char('C'));
+
+private:
+    DriveTable m_drives;
+};
+
+} // namespace kx::platform

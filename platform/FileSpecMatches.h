@@ -1,0 +1,34 @@
+#pragma once
+// The entries that one file specification ("C:\Temp\*.tmp", "/var/tmp/x.log") names.
+
+#include "FolderEntry.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kx::platform {
+
+struct FileSpecMatches
+{
+    // The specification up to and including its last "\", "/" or ":", as written.
+    QString pathPart;
+    // The DOS path of the folder, ending in "\"; empty when no drive holds it.
+    QString dosPathPart;
+    // The host folder that was read; empty when the specification names no folder.
+    QString hostFolder;
+    // True when the specification was a host path rather than a DOS path.
+    bool hostSpec = false;
+    // The matching entries that are not folders, in the folder's order.
+    std::vector<FolderEntry> entries;
+
+    // pathPart followed by each entry's name (a DOS name for a DOS specification).
+    QStringList paths() const;
+    // dosPathPart followed by each entry's DOS name; empty when dosPathPart is.
+    QStringList dosPaths() const;
+    // The host path of each entry.
+    QStringList hostPaths() const;
+};
+
+} // namespace kx::platform
