@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QMap<QString, BenchCommand> commands = {
+        {"hive", hiveCommand},
     };
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || !commands.contains(arguments.first())) {

@@ -1,0 +1,209 @@
+#include "Registry.h"
+
+#include "HiveFile.h"
+#include "HiveFormat.h"
+#include "LiveKeys.h"
+#include "WineServer.h"
+
+#include <QDir>
+#include <QStringTokenizer>
+
+namespace kx::platform {
+
+namespace {
+
+struct HiveFileInfo
+{
+    const char *fileName;
+    const char *rootComment;
+};
+
+// Indexed by Registry::HiveIndex.
+constexpr HiveFileInfo kHiveFiles[] = {
+    {"user.reg", "REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000"},
+    {"system.reg", "REGISTRY\\\\Machine"},
+    {"userdef.reg", "REGISTRY\\\\User\\\\.Default"},
+    {nullptr, nullptr},
+};
+
+QString joinPath(const QString &base, const QString &name)
+{
+    return base.isEmpty() ? name : base + '\\' + name;
+}
+
+} // namespace
+
+Registry::Registry(const RegistryLocation &location, bool liveKeys)
+    : m_location(location), m_liveKeys(liveKeys)
+{
+}
+
+Registry::~Registry() = default;
+
+QString Registry::hiveFilePath(RegistryRoot root) const
+{
+    switch (root) {
+    case RegistryRoot::CurrentUser: return m_location.folder + '/' + kHiveFiles[UserHive].fileName;
+    case RegistryRoot::Users: return m_location.folder + '/' + kHiveFiles[UserDefaultHive].fileName;
+    case RegistryRoot::LocalMachine: return m_location.folder + '/' + kHiveFiles[MachineHive].fileName;
+    case RegistryRoot::CurrentConfig: return QString();
+    }
+    return QString();
+}
+
+HiveFile *Registry::hive(HiveIndex index)
+{
+    auto &slot = m_hives[index];
+    if (!slot) {
+        const HiveFileInfo &info = kHiveFiles[index];
+        if (info.fileName)
+            slot = std::make_unique<HiveFile>(m_location.folder + '/' + info.fileName, info.rootComment);
+        else
+            slot = std::make_unique<HiveFile>(QString());
+        slot->load();
+        if (m_liveKeys)
+            addLiveKeys(index);
+    }
+    return slot.get();
+}
+
+void Registry::addLiveKeys(HiveIndex index)
+{
+    HiveFile *file = m_hives[index].get();
+    for (const LiveKey &live : LiveKeys::collect()) {
+        const HiveIndex target = live.root == RegistryRoot::CurrentConfig ? ConfigHive : MachineHive;
+        if (target != index || live.values.isEmpty())
+            continue;
+        HiveKey *key = file->root();
+        for (const QStringView part : QStringTokenizer(live.path, u'\\', Qt::SkipEmptyParts))
+            key = file->findOrCreateChild(key, part.toString(), true);
+        for (const auto &[name, text] : live.values)
+            file->setValue(key, name, RegType::String, hiveformat::stringData(text), true);
+    }
+}
+
+HiveKey *Registry::usersRoot()
+{
+    if (!m_usersRoot) {
+        m_usersRoot = std::make_unique<HiveKey>();
+        m_usersRoot->itemsParsed = true;
+        HiveKey *defaultUser = hive(UserDefaultHive)->root();
+        HiveKey *currentUser = hive(UserHive)->root();
+        defaultUser->name = QStringLiteral(".Default");
+        currentUser->name = QLatin1StringView(currentUserSid);
+        m_usersRoot->children = {defaultUser, currentUser};
+    }
+    return m_usersRoot.get();
+}
+
+HiveKey *Registry::rootKey(RegistryRoot root)
+{
+    switch (root) {
+    case RegistryRoot::CurrentUser: return hive(UserHive)->root();
+    case RegistryRoot::Users: return usersRoot();
+    case RegistryRoot::LocalMachine: return hive(MachineHive)->root();
+    case RegistryRoot::CurrentConfig: return hive(ConfigHive)->root();
+    }
+    return nullptr;
+}
+
+RegistryKey Registry::openKey(RegistryRoot root, const QString &path, bool create)
+{
+    return openFrom(root, rootKey(root), QString(), path, create);
+}
+
+RegistryKey Registry::openFrom(RegistryRoot root, HiveKey *start, const QString &startPath,
+                               const QString &relativePath, bool create)
+{
+    HiveKey *key = start;
+    QString path = startPath;
+    for (const QStringView part : QStringTokenizer(relativePath, u'\\', Qt::SkipEmptyParts)) {
+        HiveKey *child = HiveFile::findChild(key, part);
+        if (!child) {
+            const QString full = registryRootName(root) + '\\' + joinPath(path, part.toString());
+            if (!create) {
+                setError(QStringLiteral("The key %1 does not exist.").arg(full));
+                return RegistryKey();
+            }
+            if (!key->hive) {
+                setError(QStringLiteral("Cannot create %1: only the users' keys exist under HKEY_USERS.").arg(full));
+                return RegistryKey();
+            }
+            if (refuseWrite(key))
+                return RegistryKey();
+            child = key->hive->findOrCreateChild(key, part.toString());
+        }
+        key = child;
+        path = joinPath(path, child->name);
+    }
+    return RegistryKey(this, root, key, path);
+}
+
+bool Registry::refuseWrite(const HiveKey *key)
+{
+    HiveFile *file = key->hive;
+    if (!file) {
+        setError(QStringLiteral("HKEY_USERS itself holds no values."));
+        return true;
+    }
+    if (!file->isWritable()) {
+        setError(QStringLiteral("Cannot change the registry: %1").arg(file->loadError()));
+        return true;
+    }
+    if (!file->path().isEmpty()) {
+        const QString reason = writeBlockReason();
+        if (!reason.isEmpty()) {
+            setError(reason);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString Registry::writeBlockReason() const
+{
+    if (!m_location.winePrefix)
+        return QString();
+    if (const auto server = WineServer::find(m_location.folder))
+        return WineServer::refusalText(m_location.folder, *server);
+    return QString();
+}
+
+bool Registry::isModified() const
+{
+    for (const auto &file : m_hives) {
+        if (file && !file->path().isEmpty() && file->isModified())
+            return true;
+    }
+    return false;
+}
+
+bool Registry::save()
+{
+    if (!isModified())
+        return true;
+    const QString reason = writeBlockReason();
+    if (!reason.isEmpty()) {
+        setError(reason);
+        return false;
+    }
+    // The program's own folder is made on first use; a Wine prefix must exist already.
+    if (!m_location.winePrefix && !QDir().mkpath(m_location.folder)) {
+        setError(QStringLiteral("Cannot create the folder %1.").arg(m_location.folder));
+        return false;
+    }
+    bool allSaved = true;
+    for (const auto &file : m_hives) {
+        if (!file || file->path().isEmpty() || !file->isModified())
+            continue;
+        QString error;
+        if (!file->save(&error)) {
+            if (allSaved)
+                setError(error);
+            allSaved = false;
+        }
+    }
+    return allSaved;
+}
+
+} // namespace kx::platform
