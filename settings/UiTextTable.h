@@ -1,0 +1,44 @@
+#pragma once
+// The UI text table: one text per UiTextKey, plus CurrentLanguageFile, the path of the
+// language file in use. Every text is empty until a language file is loaded
+// (LoadLanguage); windows and status messages read their texts from it at the moment
+// they show them. The program has one table, global(); tests may make their own.
+
+#include "UiTextKey.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kx::settings {
+
+class UiTextTable
+{
+public:
+    // The process-wide table.
+    static UiTextTable &global();
+
+    QString text(UiTextKey key) const { return m_texts[std::size_t(key)]; }
+    // By key name, without regard to case; empty for a name that is no key.
+    QString text(QAnyStringView keyName) const;
+    void setText(UiTextKey key, const QString &text) { m_texts[std::size_t(key)] = text; }
+
+    // Empties every text; CurrentLanguageFile stays.
+    void clearTexts();
+
+    // The path of the language file in use, as the settings store it (DefLanguage).
+    QString currentLanguageFile() const { return m_currentLanguageFile; }
+    void setCurrentLanguageFile(const QString &path) { m_currentLanguageFile = path; }
+
+private:
+    std::array<QString, UiTextKeyCount> m_texts;
+    QString m_currentLanguageFile;
+};
+
+// The text of the process-wide table.
+inline QString uiText(UiTextKey key)
+{
+    return UiTextTable::global().text(key);
+}
+
+} // namespace kx::settings

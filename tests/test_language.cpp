@@ -1,0 +1,399 @@
+// Language files and the UI text table: reading a file the way the Windows profile
+// reader does, the fall-backs, the bundled language files, and putting the texts on a
+// window's controls.
+
+#include "ApplyLanguage.h"
+#include "LanguageFile.h"
+#include "LanguageFiles.h"
+#include "Options.h"
+#include "TestEnvironment.h"
+#include "UiTextTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace kx::settings;
+
+namespace {
+
+const QStringList Sections = {"Language", "Buttons", "Menus", "Labels", "Dup.Comp", "Reg.Comp"};
+
+QString bundledFile(const QString &name)
+{
+    return qEnvironmentVariable("KX_SOURCE_DIR") + "/resources/languages/" + name;
+}
+
+// The controls of the main window that the tests look at, with their objectNames, and
+// a dialog parented to it whose labels are not the main window's.
+class MainWindowTree
+{
+public:
+    MainWindowTree()
+    {
+        for (const char *name : {"btnFind", "btnSearch", "btnExit", "RxSpeedButton2", "RxSpeedButton5"})
+            addChild<QToolButton>(name);
+        for (const char *name : {"Label3", "Label28", "lbl_lang", "Label18"})
+            addChild<QLabel>(name);
+        auto *menu = addChild<QMenu>("file_popup");
+        menu->addAction(QStringLiteral("&Scan"))->setObjectName(QStringLiteral("Find1"));
+        // An entry that the window shows without owning it.
+        ownedElsewhere = std::make_unique<QAction>(QStringLiteral("&Properties"));
+        ownedElsewhere->setObjectName(QStringLiteral("mnu_Prop"));
+        root.addAction(ownedElsewhere.get());
+
+        auto *files = addChild<QTreeWidget>("FileListView1");
+        files->setHeaderLabels({"Name", "Size", "Type", "Modified", "Attr", "Path"});
+        auto *combo = addChild<QComboBox>("del_combo");
+        combo->addItems({"Recycle-Bin", "Traditional Delete", "ZIP Backup"});
+
+        dialog = new QDialog(&root);
+        auto *dialogLabel = new QLabel(QStringLiteral("Dialog"), dialog);
+        dialogLabel->setObjectName(QStringLiteral("Label3"));
+    }
+
+    template<typename T> T *child(const char *name) const
+    {
+        return root.findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+    QString text(const char *name) const { return root.findChild<QObject *>(QLatin1String(name))->property("text").toString(); }
+    QString header(int column) const { return child<QTreeWidget>("FileListView1")->headerItem()->text(column); }
+    QComboBox *combo() const { return child<QComboBox>("del_combo"); }
+
+    QWidget root;
+    QDialog *dialog = nullptr;
+    std::unique_ptr<QAction> ownedElsewhere;
+
+private:
+    template<typename T> T *addChild(const char *name)
+    {
+        auto *object = new T(&root);
+        object->setObjectName(QLatin1String(name));
+        return object;
+    }
+};
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString writeLanguageFile(const QByteArray &content)
+    {
+        static int count = 0;
+        return kx::test::TestEnvironment::current().makeFile(QStringLiteral("lang/file%1.nkl").arg(++count), content);
+    }
+
+    UiTextTable loaded(const QByteArray &content)
+    {
+        UiTextTable table;
+        LoadLanguage(writeLanguageFile(content), table);
+        return table;
+    }
+
+private slots:
+    void everyTextIsEmptyBeforeLoading()
+    {
+        const UiTextTable table;
+        for (const UiTextKeyEntry &entry : uiTextKeys())
+            QVERIFY2(table.text(entry.key).isEmpty(), entry.name);
+        QVERIFY(table.currentLanguageFile().isEmpty());
+    }
+
+    void readsLikeTheProfileReader_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+
+        const QByteArray long3000(3000, 'x');
+        const QString cut(LanguageFile::MaxValueLength, 'x');
+
+        QTest::newRow("section and key in other case")
+            << QByteArray("[buttons]\nLNG_BTN_SCAN=Suchen\n") << "lng_btn_scan" << "Suchen";
+        QTest::newRow("double quotes keep blanks")
+            << QByteArray("[Labels]\nlng_lbl_filestofind=\" Dateien \"\n") << "lng_lbl_filestofind" << " Dateien ";
+        QTest::newRow("unquoted value loses blanks")
+            << QByteArray("[Labels]\nlng_lbl_filestofind= \t Dateien \t \n") << "lng_lbl_filestofind" << "Dateien";
+        QTest::newRow("single quotes keep blanks")
+            << QByteArray("[Labels]\nlng_lbl_filestofind=' Dateien '\n") << "lng_lbl_filestofind" << " Dateien ";
+        QTest::newRow("empty quotes") << QByteArray("[Labels]\nlng_lbl_files=\"\"\n") << "lng_lbl_files" << "";
+        QTest::newRow("unclosed quote stays")
+            << QByteArray("[Labels]\nlng_lbl_files=\" Dateien\n") << "lng_lbl_files" << "\" Dateien";
+        QTest::newRow("unlike quotes stay")
+            << QByteArray("[Labels]\nlng_lbl_files=\"Dateien'\n") << "lng_lbl_files" << "\"Dateien'";
+        QTest::newRow("lone quote stays") << QByteArray("[Labels]\nlng_lbl_files=\"\n") << "lng_lbl_files" << "\"";
+        QTest::newRow("inner quotes stay")
+            << QByteArray("[Dup.Comp]\nlng_dup_modehint_dup=Use \"Duplicates\" -Scan Mode\n")
+            << "lng_dup_modehint_dup" << "Use \"Duplicates\" -Scan Mode";
+        QTest::newRow("blanks around names")
+            << QByteArray("  [ Buttons ]  \n  lng_btn_scan  =  Suchen  \n") << "lng_btn_scan" << "Suchen";
+        QTest::newRow("equals sign in the value")
+            << QByteArray("[Buttons]\nlng_btn_scan=a = b\n") << "lng_btn_scan" << "a = b";
+        QTest::newRow("CRLF line ends")
+            << QByteArray("[Buttons]\r\nlng_btn_scan=Suchen\r\nlng_btn_stop=Halt\r\n") << "lng_btn_stop" << "Halt";
+        QTest::newRow("CR line ends")
+            << QByteArray("[Buttons]\rlng_btn_scan=Suchen\rlng_btn_stop=Halt\r") << "lng_btn_stop" << "Halt";
+        QTest::newRow("UTF-8 byte order mark, no last line end")
+            << QByteArray("\xEF\xBB\xBF[Buttons]\nlng_btn_scan=Suchen") << "lng_btn_scan" << "Suchen";
+        QTest::newRow("UTF-8") << QByteArray("[Buttons]\nlng_btn_delete=L\xC3\xB6schen \xE2\x82\xAC\n")
+                               << "lng_btn_delete" << QString::fromUtf8("Löschen €");
+        QTest::newRow("Windows-1252 when not UTF-8")
+            << QByteArray("[Buttons]\nlng_btn_delete=L\xF6schen \x80 \x9C\n") << "lng_btn_delete"
+            << QString::fromUtf8("Löschen € œ");
+        const QString utf16Text = QStringLiteral("[Buttons]\r\nlng_btn_delete=L\u00F6schen\r\n");
+        QTest::newRow("UTF-16 with byte order mark")
+            << (QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(utf16Text.utf16()), utf16Text.size() * 2))
+            << "lng_btn_delete" << QString::fromUtf8("Löschen");
+        QTest::newRow("comment line")
+            << QByteArray("[Buttons]\n;lng_btn_scan=Kommentar\nlng_btn_scan=Suchen\n") << "lng_btn_scan" << "Suchen";
+        QTest::newRow("line without equals sign")
+            << QByteArray("[Buttons]\nlng_btn_scan\nlng_btn_scan=Suchen\n") << "lng_btn_scan" << "Suchen";
+        QTest::newRow("first of two keys")
+            << QByteArray("[Buttons]\nlng_btn_scan=Suchen\nLNG_BTN_SCAN=Finden\n") << "lng_btn_scan" << "Suchen";
+        QTest::newRow("first of two sections")
+            << QByteArray("[Buttons]\nlng_btn_scan=Suchen\n[BUTTONS]\nlng_btn_scan=Finden\n") << "lng_btn_scan" << "Suchen";
+        QTest::newRow("repeated section is ignored")
+            << QByteArray("[Buttons]\nlng_btn_scan=Suchen\n[Buttons]\nlng_btn_stop=Halt\n") << "lng_btn_stop" << "";
+        QTest::newRow("key of another section")
+            << QByteArray("[Labels]\nlng_btn_scan=Suchen\n") << "lng_btn_scan" << "";
+        QTest::newRow("key before any section")
+            << QByteArray("lng_btn_scan=Suchen\n[Buttons]\n") << "lng_btn_scan" << "";
+        QTest::newRow("unclosed section name")
+            << QByteArray("[Buttons\nlng_btn_scan=Suchen\n") << "lng_btn_scan" << "";
+        QTest::newRow("later sections are read")
+            << QByteArray("[Buttons]\n[Other]\nx=1\n[Reg.Comp]\nlng_reg_RegBackDir=Ordner:\n")
+            << "lng_reg_RegBackDir" << "Ordner:";
+        QTest::newRow("no Language section: name") << QByteArray("[Buttons]\nlng_btn_scan=Suchen\n") << "Name" << "English";
+        QTest::newRow("no Language section: word") << QByteArray("[Buttons]\n") << "Lang" << "Language";
+        QTest::newRow("Language section")
+            << QByteArray("[language]\nNAME=Deutsch\nlang=Sprache\n") << "Name" << "Deutsch";
+        QTest::newRow("empty name is a name") << QByteArray("[Language]\nName=\n") << "Name" << "";
+        QTest::newRow("value cut to 2047 characters")
+            << QByteArray("[Buttons]\nlng_btn_scan=" + long3000 + "\n") << "lng_btn_scan" << cut;
+        QTest::newRow("quoted value cut to 2047 characters")
+            << QByteArray("[Buttons]\nlng_btn_scan=\"" + long3000 + "\"\n") << "lng_btn_scan" << cut;
+        QTest::newRow("value of 2047 characters kept")
+            << QByteArray("[Buttons]\nlng_btn_scan=" + cut.toLatin1() + "\n") << "lng_btn_scan" << cut;
+    }
+
+    void readsLikeTheProfileReader()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+
+        const UiTextTable table = loaded(content);
+        const std::optional<UiTextKey> found = findUiTextKey(key);
+        QVERIFY(found);
+        QCOMPARE(table.text(*found), expected);
+    }
+
+    // A file that cannot be read leaves every text empty but the two fall-backs, also
+    // after another language was loaded.
+    void unreadableFileActsAsEmpty_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing file") << kx::test::TestEnvironment::current().root() + "/missing.nkl";
+        QTest::newRow("empty path") << QString();
+        QTest::newRow("folder") << kx::test::TestEnvironment::current().makeFolder("lang/folder.nkl");
+        QTest::newRow("unknown drive") << QStringLiteral("Q:\\languages\\English.nkl");
+    }
+
+    void unreadableFileActsAsEmpty()
+    {
+        QFETCH(QString, path);
+        UiTextTable table;
+        LoadLanguage(bundledFile("Deutsch.nkl"), table);
+        QCOMPARE(table.text(UiTextKey::lng_btn_scan), QStringLiteral("&Suchen"));
+
+        LoadLanguage(path, table);
+        for (const UiTextKeyEntry &entry : uiTextKeys()) {
+            if (entry.key != UiTextKey::Name && entry.key != UiTextKey::Lang)
+                QVERIFY2(table.text(entry.key).isEmpty(), entry.name);
+        }
+        QCOMPARE(table.text(UiTextKey::Name), QStringLiteral("English"));
+        QCOMPARE(table.text(UiTextKey::Lang), QStringLiteral("Language"));
+    }
+
+    void readsDosPaths_data()
+    {
+        QTest::addColumn<QString>("dosPath");
+        QTest::newRow("exact spelling") << QStringLiteral("C:\\Lang\\Deutsch.nkl");
+        QTest::newRow("other case") << QStringLiteral("c:\\LANG\\deutsch.NKL");
+    }
+
+    void readsDosPaths()
+    {
+        QFETCH(QString, dosPath);
+        const QString folder = kx::test::TestEnvironment::current().drivePath('C') + "/Lang";
+        QDir().mkpath(folder);
+        QFile::remove(folder + "/Deutsch.nkl");
+        QVERIFY(QFile::copy(bundledFile("Deutsch.nkl"), folder + "/Deutsch.nkl"));
+
+        UiTextTable table;
+        LoadLanguage(dosPath, table);
+        QCOMPARE(table.text(UiTextKey::Name), QStringLiteral("Deutsch"));
+    }
+
+    // Each bundled file names every key of every section with a text, and no key that
+    // the program does not know (a misspelt key would leave its control blank).
+    void bundledFileDefinesEveryKey_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("English") << "English.nkl";
+        QTest::newRow("Deutsch") << "Deutsch.nkl";
+    }
+
+    void bundledFileDefinesEveryKey()
+    {
+        QFETCH(QString, fileName);
+        const LanguageFile file = LanguageFile::read(bundledFile(fileName));
+        for (const UiTextKeyEntry &entry : uiTextKeys()) {
+            const std::optional<QString> text = file.value(QLatin1String(entry.section), QLatin1String(entry.name));
+            QVERIFY2(text && !text->trimmed().isEmpty(), entry.name);
+        }
+        for (const QString &section : Sections) {
+            for (const QString &key : file.keys(section)) {
+                const std::optional<UiTextKey> known = findUiTextKey(key);
+                QVERIFY2(known && QLatin1String(uiTextKeyEntry(*known).section) == section, qPrintable(key));
+            }
+        }
+    }
+
+    // The English file carries the texts that the window designs show, blanks and
+    // quotes included.
+    void englishFileHasTheDesignTexts_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("scan") << "lng_btn_scan" << "&Scan";
+        QTest::newRow("stop") << "lng_btn_stop" << "Stop";
+        QTest::newRow("blanks kept") << "lng_lbl_filestofind" << " Files to find ";
+        QTest::newRow("trailing blank kept") << "lng_dup_find" << "Find: ";
+        QTest::newRow("quotes inside") << "lng_mnu_printfoundfiles" << "&Print \"Found-files\"..";
+        QTest::newRow("quotes in the middle") << "lng_dup_modehint_dup" << "Use \"Duplicates\" -Scan Mode";
+        QTest::newRow("ampersand") << "lng_mnu_helpintro" << "&Introduction && Usage";
+        QTest::newRow("apostrophe") << "lng_mnu_kestrixhome" << "Kestrix's Homepage";
+        QTest::newRow("name") << "Name" << "English";
+    }
+
+    void englishFileHasTheDesignTexts()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        UiTextTable table;
+        LoadLanguage(bundledFile("English.nkl"), table);
+        QCOMPARE(table.text(key), expected);
+    }
+
+    void applyPutsTextsOnTheWindow()
+    {
+        MainWindowTree window;
+        const UiTextTable table = loaded("[buttons]\nLNG_BTN_SCAN=Suchen\nlng_btn_scan_hint=Laufwerke durchsuchen\n"
+                                         "lng_btn_delete=&Entfernen\n"
+                                         "[Labels]\nlng_lbl_foldermask=Ordnermaske\nlng_lbl_filesize=Gr\xC3\xB6\xC3\x9F" "e\n"
+                                         "[Dup.Comp]\nlng_dup_skip=Ohne\nlng_dup_modehint_tmp=Normale Suche\n"
+                                         "[Language]\nName=Deutsch\nLang=Sprache\n");
+        ApplyLanguage(&window.root, table, Options());
+
+        QCOMPARE(window.text("btnFind"), QStringLiteral("Suchen"));
+        QCOMPARE(window.text("btnSearch"), QStringLiteral("Suchen"));
+        QCOMPARE(window.text("Find1"), QStringLiteral("Suchen"));
+        QCOMPARE(window.child<QToolButton>("btnFind")->toolTip(), QStringLiteral("Laufwerke durchsuchen"));
+        QCOMPARE(window.child<QToolButton>("btnFind")->statusTip(), QStringLiteral("Laufwerke durchsuchen"));
+        QCOMPARE(window.child<QToolButton>("RxSpeedButton2")->toolTip(), QStringLiteral("Normale Suche"));
+        QCOMPARE(window.ownedElsewhere->text(), QString());
+        QCOMPARE(window.text("Label3"), QStringLiteral("Ordnermaske"));
+        QCOMPARE(window.header(1), QString::fromUtf8("Größe"));
+        QCOMPARE(window.header(0), QString());
+        QCOMPARE(window.text("Label28"), QStringLiteral("Ohne:"));
+        QCOMPARE(window.text("lbl_lang"), QStringLiteral("Sprache Deutsch"));
+        // Keys the file lacks blank their controls.
+        QCOMPARE(window.text("btnExit"), QString());
+        QCOMPARE(window.text("RxSpeedButton5"), QString());
+        // A dialog of the window keeps its own texts.
+        QCOMPARE(window.dialog->findChild<QLabel *>("Label3")->text(), QStringLiteral("Dialog"));
+    }
+
+    void applyWithoutFileShowsTheFallbacks()
+    {
+        MainWindowTree window;
+        UiTextTable table;
+        LoadLanguage(QString(), table);
+        ApplyLanguage(&window.root, table, Options());
+        QCOMPARE(window.text("Label28"), QStringLiteral(":"));
+        QCOMPARE(window.text("lbl_lang"), QStringLiteral("Language English"));
+        QCOMPARE(window.text("btnFind"), QString());
+        QCOMPARE(window.combo()->count(), 3);
+        QCOMPARE(window.combo()->itemText(0), QString());
+    }
+
+    void applyRebuildsTheDeleteMethodCombo_data()
+    {
+        QTest::addColumn<bool>("useRecycleBin");
+        QTest::addColumn<bool>("delToZip");
+        QTest::addColumn<int>("index");
+        QTest::newRow("recycle bin") << true << false << 0;
+        QTest::newRow("recycle bin before ZIP") << true << true << 0;
+        QTest::newRow("ZIP") << false << true << 2;
+        QTest::newRow("plain delete") << false << false << 1;
+    }
+
+    void applyRebuildsTheDeleteMethodCombo()
+    {
+        QFETCH(bool, useRecycleBin);
+        QFETCH(bool, delToZip);
+        QFETCH(int, index);
+        MainWindowTree window;
+        window.combo()->setCurrentIndex(index == 1 ? 2 : 1);
+        const QSignalSpy changes(window.combo(), &QComboBox::currentIndexChanged);
+        Options options;
+        options.UseRecycleBin = useRecycleBin;
+        options.DelToZip = delToZip;
+        UiTextTable table;
+        LoadLanguage(bundledFile("Deutsch.nkl"), table);
+
+        ApplyLanguage(&window.root, table, options);
+
+        QCOMPARE(window.combo()->count(), 3);
+        QCOMPARE(window.combo()->itemText(0), QStringLiteral("Papierkorb"));
+        QCOMPARE(window.combo()->itemText(1), QStringLiteral("Direkt löschen"));
+        QCOMPARE(window.combo()->itemText(2), QStringLiteral("ZIP-Sicherung"));
+        QCOMPARE(window.combo()->currentIndex(), index);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void switchingLanguageChangesCaptionsAtOnce()
+    {
+        MainWindowTree window;
+        UiTextTable table;
+        LoadLanguage(bundledFile("English.nkl"), table);
+        ApplyLanguage(&window.root, table, Options());
+        QCOMPARE(window.text("btnFind"), QStringLiteral("&Scan"));
+        QCOMPARE(window.text("Label18"), QStringLiteral("Delete using:"));
+        QCOMPARE(window.header(5), QStringLiteral("Path"));
+        QCOMPARE(window.combo()->itemText(2), QStringLiteral("ZIP Backup"));
+
+        LoadLanguage(bundledFile("Deutsch.nkl"), table);
+        ApplyLanguage(&window.root, table, Options());
+        QCOMPARE(window.text("btnFind"), QStringLiteral("&Suchen"));
+        QCOMPARE(window.text("Label18"), QStringLiteral("Löschen mit:"));
+        QCOMPARE(window.header(5), QStringLiteral("Pfad"));
+        QCOMPARE(window.combo()->itemText(2), QStringLiteral("ZIP-Sicherung"));
+        QCOMPARE(window.text("lbl_lang"), QStringLiteral("Sprache Deutsch"));
+    }
+};
+
+KX_TEST_MAIN(TestLanguage)
+#include "test_language.moc"
