@@ -1,15 +1,39 @@
+// Program entry: the splash first, then every window hidden and once (main window
+// first), then the message loop until the main window has closed.
+
+#include "CommandLine.h"
+#include "HostNames.h"
+#include "ProgramWindows.h"
+#include "SettingsStore.h"
+#include "Shells/TfrmSplash.h"
+#include "TfrmMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+namespace {
+
+// The arguments after the program's name, decoded losslessly.
+QStringList commandLineArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(kx::platform::decodeHostName(QByteArray(argv[i])));
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Released by the main window at the end of its creation.
+    auto *splash = new TfrmSplash;
+    splash->showAndPaint();
+
     QApplication::setApplicationName(QStringLiteral("Kestrix 99"));
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmMain"));
-    window.setWindowTitle(QStringLiteral("Kestrix 99"));
-    window.setFixedWidth(640);
-    window.setMinimumHeight(480);
-    window.show();
+    kx::settings::SettingsStore settings;
+    const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
+    const kx::app::ProgramWindows windows(settings, commandLine, splash);
+    windows.mainWindow().show();
     return app.exec();
 }

@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QMap<QString, BenchCommand> commands = {
         {"hive", hiveCommand},
+        {"screenshot", screenshotCommand},
     };
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || !commands.contains(arguments.first())) {

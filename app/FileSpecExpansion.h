@@ -1,0 +1,26 @@
+#pragma once
+// Expands the file specifications of the command line ("-ignore=", "-delete=") into the
+// full names of the files they match.
+
+#include "DriveTable.h"
+#include "NameMatcher.h"
+#include "SortedStringList.h"
+
+#include <QString>
+
+namespace kx::app {
+
+// Splits text as comma text into a sorted list without duplicates (compared
+// case-insensitively) and, for each specification in that order, adds to target the
+// specification's path part (up to and including its last "\" or ":") followed by the
+// name of every matching entry. A specification written as a host path ("/var/tmp/*.log")
+// gives the DOS path of the drive that holds it; none when no drive holds it.
+// Folders never enter the list ("." and ".." included); a specification that matches
+// nothing adds nothing.
+void expandFileSpecs(SortedStringList &target, const QString &text,
+                     const platform::DriveTable &drives = platform::DriveTable::fromEnvironment());
+
+// Matches names against DOS wildcard masks; a name's mask is the first that matches.
+platform::MaskCompiler dosMaskCompiler();
+
+} // namespace kx::app

@@ -1,0 +1,455 @@
+// The main window's regions and controls: one builder per region.
+
+#include "ButtonGlyphs.h"
+#include "HeaderPicture.h"
+#include "TfrmMain.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int HeaderHeight = 62;
+constexpr int InputPanelHeight = 127;
+constexpr int SideBarWidth = 35;
+constexpr int StatusBarHeight = 20;
+constexpr QSize CommandButtonSize(100, 28);
+constexpr int CommandRowTop = 31;
+constexpr int CommandRowLeft = 62;
+constexpr std::array<int, TfrmMain::StatusPanelCount> StatusPanelWidths = {160, 400, 80};
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &bounds)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(bounds);
+    return label;
+}
+
+QToolButton *makeButton(QWidget *parent, const char *name, const QString &text, const QRect &bounds)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setGeometry(bounds);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+QToolButton *makeCommandButton(QWidget *parent, const char *name, const QString &text, int column,
+                               const QIcon &icon)
+{
+    const QRect bounds(QPoint(CommandRowLeft + column * (CommandButtonSize.width() + 2), CommandRowTop),
+                       CommandButtonSize);
+    QToolButton *button = makeButton(parent, name, text, bounds);
+    button->setIcon(icon);
+    return button;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, const QRect &bounds)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(bounds);
+    return edit;
+}
+
+QFrame *makePanel(QWidget *parent, const char *name)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    return panel;
+}
+
+QLabel *makeCounter(QWidget *parent, const char *name, const QRect &bounds)
+{
+    QLabel *counter = makeLabel(parent, name, QStringLiteral("0"), bounds);
+    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return counter;
+}
+
+// The found-files list and the registry list are plain report views here; their own
+// list controls take these places, with the same names.
+QTreeWidget *makeReportList(QWidget *parent, const char *name, const QStringList &columns,
+                            const QList<int> &widths)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setHeaderLabels(columns);
+    for (int column = 0; column < widths.size(); ++column)
+        list->setColumnWidth(column, widths.at(column));
+    return list;
+}
+
+} // namespace
+
+// A hint shows as a tool tip and, as the long hint, in status panel 0.
+void TfrmMain::setHint(QWidget *widget, const QString &hint)
+{
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+void TfrmMain::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Kestrix 99"));
+    setFixedWidth(FixedWidth);
+    setMinimumHeight(DesignMinimumHeight);
+    resize(FixedWidth, DesignMinimumHeight);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    auto *layout = new QGridLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(client);
+
+    buildHeader(client);
+    buildInputPanel(client);
+    buildRegistryPanel(client);
+    buildListArea(client);
+    buildStatusBar();
+    buildHiddenControls(client);
+    buildMenus();
+    buildTimers();
+    connectCommands();
+}
+
+void TfrmMain::buildHeader(QWidget *parent)
+{
+    auto *header = new QWidget(parent);
+    header->setObjectName(QStringLiteral("header"));
+    header->setFixedHeight(HeaderHeight);
+    static_cast<QGridLayout *>(parent->layout())->addWidget(header, 0, 0);
+
+    Image2 = makeLabel(header, "Image2", QString(), QRect(0, 0, FixedWidth, HeaderHeight));
+    Image2->setScaledContents(true);
+    Image2->setPixmap(kx::app::standardHeaderPicture(Image2->size()));
+
+    scan_anim = makeLabel(header, "scan_anim", QString(), QRect(7, 7, 48, 48));
+    scan_anim->setPixmap(kx::app::idleIndicatorFrame());
+
+    btn_About = makeButton(header, "btn_About", QStringLiteral("Help"), QRect(62, 4, 64, 22));
+    btn_About->setIcon(kx::app::glyphs::help());
+    btn_About->setPopupMode(QToolButton::InstantPopup);
+
+    buildModeButtons(header);
+
+    Label18 = makeLabel(header, "Label18", QStringLiteral("Delete using:"), QRect(310, 4, 86, 22));
+    del_combo = new QComboBox(header);
+    del_combo->setObjectName(QStringLiteral("del_combo"));
+    del_combo->addItems({QStringLiteral("Recycle-Bin"), QStringLiteral("Traditional Delete"),
+                         QStringLiteral("ZIP Backup")});
+    del_combo->setGeometry(398, 4, 136, 22);
+    setHint(del_combo, QStringLiteral("Also located at the \"Options\" Panel"));
+
+    btnExit = makeButton(header, "btnExit", QString(), QRect(612, 4, 22, 22));
+    btnExit->setIcon(kx::app::glyphs::close());
+
+    buildCommandRow(header);
+    buildOutsideHeaderControls(header);
+}
+
+void TfrmMain::buildModeButtons(QWidget *header)
+{
+    Label29 = makeLabel(header, "Label29", QStringLiteral("Mode"), QRect(136, 4, 34, 22));
+    setHint(Label29, QStringLiteral("Scan Mode: Temp. Files (default) / Duplicates."));
+
+    modeButtons = new QButtonGroup(this);
+    modeButtons->setObjectName(QStringLiteral("modeButtons"));
+    modeButtons->setExclusive(true);
+    const auto makeModeButton = [&](const char *name, const QString &text, int left, const QString &hint) {
+        QToolButton *button = makeButton(header, name, text, QRect(left, 4, 42, 22));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setCheckable(true);
+        setHint(button, hint);
+        modeButtons->addButton(button);
+        return button;
+    };
+    RxSpeedButton2 = makeModeButton("RxSpeedButton2", QStringLiteral("Tmp"), 172,
+                                    QStringLiteral("Use Normal/Temp scan mode"));
+    RxSpeedButton3 = makeModeButton("RxSpeedButton3", QStringLiteral("Dup"), 215,
+                                    QStringLiteral("Use \"Duplicates\" -Scan Mode"));
+    RxSpeedButton4 = makeModeButton("RxSpeedButton4", QStringLiteral("Reg"), 258,
+                                    QStringLiteral("Analyze / Clean Registry"));
+    RxSpeedButton2->setChecked(true);
+}
+
+void TfrmMain::buildCommandRow(QWidget *header)
+{
+    using namespace kx::app;
+    btnFind = makeCommandButton(header, "btnFind", QStringLiteral("Scan"), 0, glyphs::search());
+    btnSelectAll = makeCommandButton(header, "btnSelectAll", QStringLiteral("Select All"), 1,
+                                     glyphs::selectAll());
+    btnDelete = makeCommandButton(header, "btnDelete", QStringLiteral("Delete"), 2, glyphs::deleteFiles());
+    Label12 = makeCommandButton(header, "Label12", QStringLiteral("Options"), 3, glyphs::options());
+    Label12->setPopupMode(QToolButton::InstantPopup);
+
+    // The Dup and Reg modes' buttons lie exactly on the Tmp mode's.
+    btnSearch = makeCommandButton(header, "btnSearch", QStringLiteral("Scan"), 0, glyphs::search());
+    RxSpeedButton5 = makeCommandButton(header, "RxSpeedButton5", QStringLiteral("Start"), 0, glyphs::search());
+    RxSpeedButton6 = makeCommandButton(header, "RxSpeedButton6", QStringLiteral("Stop"), 1, glyphs::stop());
+    RxSpeedButton7 = makeCommandButton(header, "RxSpeedButton7", QStringLiteral("Clean"), 2,
+                                       glyphs::deleteFiles());
+    setHint(RxSpeedButton5, QStringLiteral("Start"));
+    setHint(RxSpeedButton6, QStringLiteral("Stop"));
+    setHint(RxSpeedButton7, QStringLiteral("Clean"));
+    RxSpeedButton6->setEnabled(false);
+    RxSpeedButton7->setEnabled(false);
+    for (QToolButton *hidden : {btnSearch, RxSpeedButton5, RxSpeedButton6, RxSpeedButton7})
+        hidden->hide();
+    btnSearch->setEnabled(false);
+}
+
+// Header controls that lie beyond the window's fixed width: never seen nor clicked,
+// but their texts are set like any other.
+void TfrmMain::buildOutsideHeaderControls(QWidget *header)
+{
+    constexpr int Left = FixedWidth + 40;
+    QLabel *fileLink = makeLabel(header, "Label11", QStringLiteral("&File"), QRect(Left, 2, 30, 14));
+    setHint(fileLink, QStringLiteral("Filemenu"));
+    makeLabel(header, "Label13", QStringLiteral("&Help"), QRect(Left + 34, 2, 30, 14));
+    int buttonLeft = Left + 70;
+    for (const char *name : {"sys_help", "sys_min", "sys_close"}) {
+        QToolButton *button = makeButton(header, name, QString(), QRect(buttonLeft, 2, 15, 12));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        buttonLeft += 17;
+    }
+    makeLabel(header, "main_caption", QStringLiteral("Kestrix 99"), QRect(Left, 18, 120, 14));
+    makeLabel(header, "lbl_caption", QString(), QRect(Left, 34, 120, 14));
+    QLabel *optionsLink = makeLabel(header, "Label10", QStringLiteral("Options"), QRect(Left + 124, 18, 50, 14));
+    setHint(optionsLink, QStringLiteral("Show Options-panel"));
+}
+
+void TfrmMain::buildInputPanel(QWidget *parent)
+{
+    Panel4 = makePanel(parent, "Panel4");
+    Panel4->setFixedHeight(InputPanelHeight);
+    static_cast<QGridLayout *>(parent->layout())->addWidget(Panel4, 1, 0);
+
+    auto *driveList = makeReportList(Panel4, "DiskListView1", {QStringLiteral("Select drives")}, {150});
+    driveList->setGeometry(4, 4, 172, InputPanelHeight - 8);
+    DiskListView1 = driveList;
+
+    buildFolderMaskArea(Panel4);
+    buildDupPanel(Panel4);
+    buildStatusArea(Panel4);
+    buildFilterControls(Panel4);
+}
+
+void TfrmMain::buildFolderMaskArea(QWidget *panel)
+{
+    makeLabel(panel, "Label3", QStringLiteral("Enter Folder mask (optional)"), QRect(184, 8, 206, 16));
+    edtDirectory = makeEdit(panel, "edtDirectory", QStringLiteral("\\"), QRect(184, 26, 206, 22));
+    QLabel *note = makeLabel(panel, "Label2",
+                             QStringLiteral("This folder and its sub-folders will be searched on "
+                                            "each of the drives selected"),
+                             QRect(184, 54, 206, 48));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TfrmMain::buildDupPanel(QWidget *panel)
+{
+    dup_panel = new QFrame(panel);
+    dup_panel->setObjectName(QStringLiteral("dup_panel"));
+    dup_panel->setGeometry(180, 2, 214, InputPanelHeight - 4);
+    dup_panel->setAutoFillBackground(true);
+    makeLabel(dup_panel, "Label25", QStringLiteral("What to search for:"), QRect(4, 4, 200, 16));
+    makeLabel(dup_panel, "Label26", QStringLiteral("Find: "), QRect(4, 28, 40, 22));
+    edtFileMask = makeEdit(dup_panel, "edtFileMask", QStringLiteral("*.*"), QRect(46, 28, 164, 22));
+    makeLabel(dup_panel, "Label27", QStringLiteral("In: "), QRect(4, 56, 40, 22));
+    edtRootDir = makeEdit(dup_panel, "edtRootDir", QStringLiteral("\\"), QRect(46, 56, 164, 22));
+    makeLabel(dup_panel, "Label28", QStringLiteral("Skip: "), QRect(4, 84, 40, 22));
+    edtSkipFolder = makeEdit(dup_panel, "edtSkipFolder", QString(), QRect(46, 84, 164, 22));
+    dup_panel->hide();
+}
+
+void TfrmMain::buildStatusArea(QWidget *panel)
+{
+    constexpr int Left = 402;
+    constexpr int CounterLeft = 500;
+    constexpr int CounterWidth = 130;
+    makeLabel(panel, "Label16", QStringLiteral("Status:"), QRect(Left, 4, 80, 16));
+    makeLabel(panel, "Label7", QStringLiteral("size:"), QRect(Left + 8, 20, 90, 16));
+    s_lbl_size = makeCounter(panel, "s_lbl_size", QRect(CounterLeft, 20, CounterWidth, 16));
+    makeLabel(panel, "Label_6", QStringLiteral("found:"), QRect(Left + 8, 36, 90, 16));
+    s_lbl_found = makeCounter(panel, "s_lbl_found", QRect(CounterLeft, 36, CounterWidth, 16));
+    makeLabel(panel, "Label8", QStringLiteral("scanned dirs:"), QRect(Left + 8, 52, 90, 16));
+    s_lbl_scdirs = makeCounter(panel, "s_lbl_scdirs", QRect(CounterLeft, 52, CounterWidth, 16));
+
+    Progress_bar = new QProgressBar(panel);
+    Progress_bar->setObjectName(QStringLiteral("Progress_bar"));
+    Progress_bar->setGeometry(Left, 70, 228, 8);
+    Progress_bar->setTextVisible(false);
+    Progress_bar->hide();
+}
+
+void TfrmMain::buildFilterControls(QWidget *panel)
+{
+    constexpr int Left = 402;
+    makeLabel(panel, "Label5", QStringLiteral("Active Filter:"), QRect(Left, 78, 78, 16));
+    lbl_active_filter = makeLabel(panel, "lbl_active_filter", QStringLiteral("Normal Search"),
+                                  QRect(Left + 80, 78, 148, 16));
+    QFont bold = lbl_active_filter->font();
+    bold.setBold(true);
+    lbl_active_filter->setFont(bold);
+
+    QToolButton *normal = makeButton(panel, "ToolbarButton971", QStringLiteral("Normal"),
+                                     QRect(Left, 98, 66, 24));
+    setHint(normal, QStringLiteral("Normal Search"));
+    QToolButton *extra = makeButton(panel, "ToolbarButton972", QStringLiteral("Extra"),
+                                    QRect(Left + 68, 98, 66, 24));
+    setHint(extra, QStringLiteral("Extra files"));
+    QToolButton *filters = makeButton(panel, "ToolbarButton973", QString(), QRect(Left + 136, 98, 40, 24));
+    filters->setIcon(kx::app::glyphs::filter());
+    filters->setPopupMode(QToolButton::MenuButtonPopup);
+    setHint(filters, QStringLiteral("Filters"));
+}
+
+// The Reg mode's panel lies in the same cell as Panel4 and so has its bounds.
+void TfrmMain::buildRegistryPanel(QWidget *parent)
+{
+    RegPanel = makePanel(parent, "RegPanel");
+    RegPanel->setAutoFillBackground(true);
+    static_cast<QGridLayout *>(parent->layout())->addWidget(RegPanel, 1, 0);
+
+    QLabel *title = makeLabel(RegPanel, "RegPanelTitle", QStringLiteral("Registry Analyzer / Cleaner"),
+                              QRect(8, 4, 300, 18));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    constexpr int FieldLeft = 90;
+    constexpr int FieldWidth = FixedWidth - FieldLeft - 10;
+    const auto addField = [&](const char *labelName, const QString &caption, const char *editName, int top) {
+        makeLabel(RegPanel, labelName, caption, QRect(8, top, 80, 22));
+        QLineEdit *edit = makeEdit(RegPanel, editName, QString(), QRect(FieldLeft, top, FieldWidth, 22));
+        edit->setReadOnly(true);
+        return edit;
+    };
+    addField("Label1", QStringLiteral("Key:"), "edKey", 24);
+    QLineEdit *time = addField("Label4", QStringLiteral("Time:"), "edTime", 48);
+    time->hide();
+    time->setEnabled(false);
+    makeLabel(RegPanel, "lblTimeDisabled", QStringLiteral("Temporary Disabled!"), QRect(FieldLeft, 48, 200, 22));
+    addField("Label6", QStringLiteral("Value Name:"), "edValueName", 72);
+    addField("Label9", QStringLiteral("Value:"), "edValue", 96);
+    RegPanel->hide();
+}
+
+// The found-files list fills the space below the panels, the side bar at its right;
+// the registry list lies in the same cell as the found-files list and so has its bounds.
+void TfrmMain::buildListArea(QWidget *parent)
+{
+    auto *area = new QWidget(parent);
+    area->setObjectName(QStringLiteral("listArea"));
+    auto *layout = new QGridLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    static_cast<QGridLayout *>(parent->layout())->addWidget(area, 2, 0);
+    static_cast<QGridLayout *>(parent->layout())->setRowStretch(2, 1);
+
+    FileListView1 = makeReportList(area, "FileListView1",
+                                   {QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Type"),
+                                    QStringLiteral("Modified"), QStringLiteral("Attr"), QStringLiteral("Path")},
+                                   {100, 60, 60, 100, 40, 215});
+    layout->addWidget(FileListView1, 0, 0);
+
+    RegList = makeReportList(area, "RegList",
+                             {QStringLiteral("Registry Key"), QStringLiteral("Last Modification"),
+                              QStringLiteral("String/Value"), QStringLiteral("File/Path Reference")},
+                             {300, 0, 100, 300});
+    RegList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    RegList->setColumnHidden(1, true);
+    layout->addWidget(RegList, 0, 0);
+    RegList->hide();
+
+    buildSideBar(area);
+    layout->addWidget(Panel6, 0, 1);
+}
+
+void TfrmMain::buildSideBar(QWidget *parent)
+{
+    Panel6 = makePanel(parent, "Panel6");
+    Panel6->setFixedWidth(SideBarWidth);
+    const auto addButton = [&](const char *name, int top, const QIcon &icon, const QString &hint) {
+        QToolButton *button = makeButton(Panel6, name, QString(), QRect(2, top, 31, 31));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIcon(icon);
+        button->setIconSize(QSize(20, 20));
+        button->setAutoRaise(true);
+        setHint(button, hint);
+        return button;
+    };
+    addButton("Speedbutton4", 4, kx::app::glyphs::viewStyle(), QStringLiteral("ViewStyle"))
+        ->setPopupMode(QToolButton::InstantPopup);
+    addButton("RxSpeedButton1", 38, kx::app::glyphs::tools(), QStringLiteral("Tools"))
+        ->setPopupMode(QToolButton::InstantPopup);
+    addButton("ToolbarButton975", 72, kx::app::glyphs::systemInfo(), QStringLiteral("System Information"));
+}
+
+// The three panels lie side by side at fixed places, as the window's width is fixed.
+void TfrmMain::buildStatusBar()
+{
+    status_label = new QStatusBar(this);
+    status_label->setObjectName(QStringLiteral("status_label"));
+    status_label->setSizeGripEnabled(false);
+    status_label->setFixedHeight(StatusBarHeight);
+    setStatusBar(status_label);
+    const std::array<Qt::Alignment, StatusPanelCount> alignments = {
+        Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter};
+    int left = 0;
+    for (int panel = 0; panel < StatusPanelCount; ++panel) {
+        auto *label = new QLabel(status_label);
+        label->setObjectName(QStringLiteral("status_panel%1").arg(panel));
+        label->setGeometry(left, 1, StatusPanelWidths[panel], StatusBarHeight - 1);
+        label->setAlignment(alignments[panel]);
+        label->setContentsMargins(3, 0, 3, 0);
+        const bool bevelled = panel < StatusPanelCount - 1;
+        label->setFrameStyle(bevelled ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        m_statusPanels[panel] = label;
+        left += StatusPanelWidths[panel];
+    }
+}
+
+void TfrmMain::buildHiddenControls(QWidget *parent)
+{
+    Memo1 = new QPlainTextEdit(parent);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    sel_files = new QListWidget(parent);
+    sel_files->setObjectName(QStringLiteral("sel_files"));
+    SelReg = new QListWidget(parent);
+    SelReg->setObjectName(QStringLiteral("SelReg"));
+    back_pic = makeLabel(parent, "back_pic", QString(), QRect(0, 0, FixedWidth, HeaderHeight));
+    Label_stat_ver = makeLabel(parent, "Label_stat_ver", QStringLiteral("v4.3 (658)"), QRect(0, 0, 80, 16));
+    QLabel *language = makeLabel(parent, "lbl_lang", QStringLiteral("Language English"), QRect(0, 0, 160, 16));
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Memo1, sel_files, SelReg, back_pic, Label_stat_ver, language})
+        hidden->hide();
+}
+
+void TfrmMain::buildTimers()
+{
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(100);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(1000);
+}

@@ -1,0 +1,180 @@
+// The main window's menus, one builder each, and the wiring of its commands.
+
+#include "TfrmMain.h"
+
+#include "HeaderPicture.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+QAction *TfrmMain::addMenuEntry(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void TfrmMain::buildMenus()
+{
+    buildHelpMenu();
+    buildToolsMenu();
+    buildMaintenanceMenu();
+    buildViewMenu();
+    buildTrayMenu();
+    buildFileMenu();
+    buildFilterMenu();
+    buildDiskMenu();
+    buildListMenu();
+}
+
+void TfrmMain::buildHelpMenu()
+{
+    help_popup = new QMenu(this);
+    help_popup->setObjectName(QStringLiteral("help_popup"));
+    addMenuEntry(help_popup, "IntroUsage1", QStringLiteral("&Introduction && Usage"));
+    addMenuEntry(help_popup, "Howtousehelp1", QStringLiteral("&How to use help.."));
+    help_popup->addSeparator();
+    addMenuEntry(help_popup, "NorvaleOnline1", QStringLiteral("Norvale Online"));
+    addMenuEntry(help_popup, "mnu_Kestrixhome", QStringLiteral("Kestrix's Homepage"));
+    help_popup->addSeparator();
+    addMenuEntry(help_popup, "About2", QStringLiteral("About.."));
+    btn_About->setMenu(help_popup);
+}
+
+void TfrmMain::buildToolsMenu()
+{
+    tools_popup = new QMenu(this);
+    tools_popup->setObjectName(QStringLiteral("tools_popup"));
+    addMenuEntry(tools_popup, "Options1", QStringLiteral("&Options"));
+    Printfoundfiles1 = addMenuEntry(tools_popup, "Printfoundfiles1", QStringLiteral("&Print \"Found-files\".."));
+    Printfoundfiles1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Label12->setMenu(tools_popup);
+}
+
+void TfrmMain::buildMaintenanceMenu()
+{
+    verktyg = new QMenu(this);
+    verktyg->setObjectName(QStringLiteral("verktyg"));
+    addMenuEntry(verktyg, "Scandisk1", QStringLiteral("1. Scandisk"));
+    addMenuEntry(verktyg, "Scanreg1", QStringLiteral("2. Registry Scanner"));
+    addMenuEntry(verktyg, "N3RegEdit1", QStringLiteral("3. Registry Editor"));
+    addMenuEntry(verktyg, "N41", QStringLiteral("4. Disk Defragmenter"));
+    addMenuEntry(verktyg, "N5SystemConfiguration1", QStringLiteral("5. System Configuration"));
+    findChild<QToolButton *>(QStringLiteral("RxSpeedButton1"))->setMenu(verktyg);
+}
+
+void TfrmMain::buildViewMenu()
+{
+    pop_view = new QMenu(this);
+    pop_view->setObjectName(QStringLiteral("pop_view"));
+    addMenuEntry(pop_view, "mnu_icon", QStringLiteral("Icon"));
+    addMenuEntry(pop_view, "mnu_list", QStringLiteral("List"));
+    addMenuEntry(pop_view, "mnu_report", QStringLiteral("Report"));
+    addMenuEntry(pop_view, "mnu_smallicon", QStringLiteral("Small Icon"));
+    findChild<QToolButton *>(QStringLiteral("Speedbutton4"))->setMenu(pop_view);
+}
+
+// The tray icon exists only where the desktop offers a tray (never on the offscreen
+// platform); its menu exists always.
+void TfrmMain::buildTrayMenu()
+{
+    traypop = new QMenu(this);
+    traypop->setObjectName(QStringLiteral("traypop"));
+    Scan1 = addMenuEntry(traypop, "Scan1", QStringLiteral("&Scan.."));
+    Scan1->setVisible(false);
+    addMenuEntry(traypop, "ShowKestrix1", QStringLiteral("Show Kestrix.."))->setEnabled(false);
+    traypop->addSeparator();
+    addMenuEntry(traypop, "Options2", QStringLiteral("&Options"));
+    traypop->addSeparator();
+    addMenuEntry(traypop, "SystemInformation1", QStringLiteral("System &Information.."));
+    traypop->addSeparator();
+    addMenuEntry(traypop, "About1", QStringLiteral("&About.."));
+    Exit1 = addMenuEntry(traypop, "Exit1", QStringLiteral("E&xit"));
+
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        Main_tray = new QSystemTrayIcon(QIcon(kx::app::idleIndicatorFrame()), this);
+        Main_tray->setObjectName(QStringLiteral("Main_tray"));
+        Main_tray->setContextMenu(traypop);
+        Main_tray->setToolTip(windowTitle());
+        Main_tray->show();
+    }
+}
+
+void TfrmMain::buildFileMenu()
+{
+    file_popup = new QMenu(this);
+    file_popup->setObjectName(QStringLiteral("file_popup"));
+    Find1 = addMenuEntry(file_popup, "Find1", QStringLiteral("&Scan"));
+    Exit2 = addMenuEntry(file_popup, "Exit2", QStringLiteral("E&xit"));
+}
+
+void TfrmMain::buildFilterMenu()
+{
+    filter_pop = new QMenu(this);
+    filter_pop->setObjectName(QStringLiteral("filter_pop"));
+    addMenuEntry(filter_pop, "NormalSearch1", QStringLiteral("Normal Search"));
+    addMenuEntry(filter_pop, "Extrafiles1", QStringLiteral("Extra files"));
+    filter_pop->addSeparator();
+    addMenuEntry(filter_pop, "Settings1", QStringLiteral("Settings.."));
+    filter_pop->addSeparator();
+    for (int n = 0; n < int(mnuFilter.size()); ++n) {
+        const QByteArray name = "mnuFilter" + QByteArray::number(n + 1) + '1';
+        mnuFilter[n] = addMenuEntry(filter_pop, name.constData(), QStringLiteral("<not set>"));
+        mnuFilter[n]->setEnabled(false);
+    }
+    findChild<QToolButton *>(QStringLiteral("ToolbarButton973"))->setMenu(filter_pop);
+}
+
+void TfrmMain::buildDiskMenu()
+{
+    disk_pop = new QMenu(this);
+    disk_pop->setObjectName(QStringLiteral("disk_pop"));
+    addMenuEntry(disk_pop, "Diskinformation1", QStringLiteral("Disk information.."))->setEnabled(false);
+    DiskListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DiskListView1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { disk_pop->popup(DiskListView1->mapToGlobal(at)); });
+}
+
+void TfrmMain::buildListMenu()
+{
+    list_pop = new QMenu(this);
+    list_pop->setObjectName(QStringLiteral("list_pop"));
+    mnu_SelectAll = addMenuEntry(list_pop, "mnu_SelectAll", QStringLiteral("&Select All"));
+    mnu_SelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnu_Delete = addMenuEntry(list_pop, "mnu_Delete", QStringLiteral("&Delete"));
+    mnu_Delete->setShortcut(QKeySequence(Qt::Key_Delete));
+    list_pop->addSeparator();
+    mnu_Prop = addMenuEntry(list_pop, "mnu_Prop", QStringLiteral("&Properties"));
+    mnu_Prop->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
+    FileListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FileListView1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { list_pop->popup(FileListView1->viewport()->mapToGlobal(at)); });
+}
+
+void TfrmMain::connectCommands()
+{
+    connect(btnFind, &QToolButton::clicked, this, &TfrmMain::btnFind2Click);
+    connect(Scan1, &QAction::triggered, this, &TfrmMain::btnFind2Click);
+    connect(btnSelectAll, &QToolButton::clicked, this, &TfrmMain::btnSelectAll2Click);
+    connect(mnu_SelectAll, &QAction::triggered, this, &TfrmMain::btnSelectAll2Click);
+    connect(btnDelete, &QToolButton::clicked, this, &TfrmMain::btnDelete2Click);
+    connect(mnu_Delete, &QAction::triggered, this, &TfrmMain::btnDelete2Click);
+    connect(RxSpeedButton2, &QToolButton::clicked, this, &TfrmMain::RxSpeedButton2Click);
+    connect(RxSpeedButton3, &QToolButton::clicked, this, &TfrmMain::RxSpeedButton3Click);
+    connect(RxSpeedButton4, &QToolButton::clicked, this, &TfrmMain::RxSpeedButton4Click);
+    connect(btnExit, &QToolButton::clicked, this, &TfrmMain::sys_closeClick);
+    connect(Exit1, &QAction::triggered, this, &TfrmMain::sys_closeClick);
+    connect(Find1, &QAction::triggered, this, &TfrmMain::btnFind2Click);
+    connect(Exit2, &QAction::triggered, this, &TfrmMain::sys_closeClick);
+    connect(findChild<QToolButton *>(QStringLiteral("sys_close")), &QToolButton::clicked, this,
+            &TfrmMain::sys_closeClick);
+    connect(edtDirectory, &QLineEdit::textChanged, this, &TfrmMain::edtDirectoryChange);
+    connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TfrmMain::Timer2Timer);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Creates the real main window on the offscreen platform, with the settings of the
+// environment ($XDG_CONFIG_HOME/kestrix99/user.reg) and drives of the environment
+// (WINEPREFIX or the mounts), for the sub-commands that drive a scan headless. The
+// window is never shown; its post-start steps run only when asked.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QIODevice;
+class TfrmMain;
+
+namespace kx::settings {
+class SettingsStore;
+}
+
+namespace kx::bench {
+
+class MainWindowHarness
+{
+public:
+    // arguments: the program's command line without the program name.
+    explicit MainWindowHarness(const QStringList &arguments = {});
+    ~MainWindowHarness();
+
+    TfrmMain &window() { return *m_window; }
+
+    // Runs the post-start steps at once (help file, drive list, command-line scan)
+    // instead of 100 ms after the message loop starts.
+    void runPostStartSteps();
+
+    // One output line of an entry: the texts of its columns, then its exact host path,
+    // tab-separated (see bench/README.md for the escapes).
+    static QByteArray entryLine(const QStringList &columns, const QString &hostPath);
+    static void writeEntry(QIODevice &out, const QStringList &columns, const QString &hostPath);
+
+private:
+    std::unique_ptr<settings::SettingsStore> m_settings;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+} // namespace kx::bench

@@ -1,0 +1,459 @@
+#include "AppFolders.h"
+#include "CommandLine.h"
+#include "ProgramWindows.h"
+#include "Registry.h"
+#include "SettingsStore.h"
+#include "TestEnvironment.h"
+#include "TfrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using kx::app::CommandLine;
+using kx::app::CommandLineOption;
+using Kind = kx::app::CommandLineOption::Kind;
+
+Q_DECLARE_METATYPE(QList<CommandLineOption>)
+
+namespace {
+
+// A main window made as the program makes it, with the settings of the test environment.
+struct MainWindowUnderTest
+{
+    explicit MainWindowUnderTest(const QStringList &arguments = {})
+        : window(store, CommandLine(arguments))
+    {
+    }
+
+    template <typename Control>
+    Control *control(const char *name)
+    {
+        auto *found = window.findChild<Control *>(QLatin1String(name));
+        if (!found)
+            qFatal("the main window has no control %s", name);
+        return found;
+    }
+
+    QWidget *widget(const char *name) { return control<QWidget>(name); }
+    bool shows(const char *name) { return widget(name)->isVisibleTo(&window); }
+
+    // Lets the layouts place what was just shown or hidden.
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        window.centralWidget()->layout()->activate();
+    }
+
+    kx::settings::SettingsStore store;
+    TfrmMain window;
+};
+
+QString userHive()
+{
+    return kx::platform::userConfigFolder() + QStringLiteral("/user.reg");
+}
+
+QString storedMainValue(const QString &name)
+{
+    kx::platform::Registry registry(kx::platform::RegistryLocation::program(), false);
+    const kx::platform::RegistryKey key =
+        registry.openKey(kx::platform::RegistryRoot::CurrentUser, QStringLiteral("Software\\Norvale\\Kestrix 99"));
+    return key.readString(name).value_or(QStringLiteral("<missing>"));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        auto &environment = kx::test::TestEnvironment::current();
+        environment.makeFile(QStringLiteral("drive_c/Temp/a.tmp"), "a");
+        environment.makeFile(QStringLiteral("drive_c/Temp/b.tmp"), "b");
+        environment.makeFile(QStringLiteral("drive_c/Temp/keep.txt"), "k");
+        environment.makeFolder(QStringLiteral("drive_c/Temp/sub.tmp"));
+    }
+
+    // Every test starts from the defaults: nothing stored yet.
+    void init() { QFile::remove(userHive()); }
+
+    void commandLineOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QList<CommandLineOption>>("options");
+        const QString longSpecs(1200, QLatin1Char('x'));
+        QTest::newRow("no arguments") << QStringList() << QList<CommandLineOption>();
+        QTest::newRow("first argument is never an option")
+            << QStringList{QStringLiteral("-autodel")} << QList<CommandLineOption>();
+        QTest::newRow("options in their order, lower-cased")
+            << QStringList{QStringLiteral("\\"), QStringLiteral("-AUTOSCAN"), QStringLiteral("-AutoDel"),
+                           QStringLiteral("-Ignore=A.TMP, B.TMP"), QStringLiteral("-autoscanning")}
+            << QList<CommandLineOption>{{Kind::AutoScan, {}},
+                                        {Kind::AutoDelete, {}},
+                                        {Kind::Ignore, QStringLiteral("a.tmp,b.tmp")},
+                                        {Kind::AutoScan, {}}};
+        QTest::newRow("only exact -autodel")
+            << QStringList{QStringLiteral("\\"), QStringLiteral("-autodelete")} << QList<CommandLineOption>();
+        QTest::newRow("at most 999 characters of file specifications")
+            << QStringList{QStringLiteral("\\"), QStringLiteral("-delete=") + longSpecs}
+            << QList<CommandLineOption>{{Kind::Delete, longSpecs.left(999)}};
+        QTest::newRow("host paths keep their case")
+            << QStringList{QStringLiteral("\\"), QStringLiteral("-DELETE=/Tmp/X.LOG,C:\\A.TMP")}
+            << QList<CommandLineOption>{{Kind::Delete, QStringLiteral("/Tmp/X.LOG,c:\\a.tmp")}};
+    }
+    void commandLineOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QList<CommandLineOption>, options);
+        QCOMPARE(CommandLine(arguments).options(), options);
+    }
+
+    void commandLineReachesWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("folderMask");
+        QTest::addColumn<bool>("autoDelete");
+        QTest::addColumn<QStringList>("ignored");
+        QTest::addColumn<QStringList>("deleted");
+        const QString hostTemp = kx::test::TestEnvironment::current().drivePath('C') + QStringLiteral("/Temp/");
+        QTest::newRow("folder") << QStringList{QStringLiteral("\\windows\\temp")} << QStringLiteral("\\windows\\temp")
+                                << false << QStringList() << QStringList();
+        QTest::newRow("root and -autodel") << QStringList{QStringLiteral("\\"), QStringLiteral("-autodel")}
+                                           << QStringLiteral("\\") << true << QStringList() << QStringList();
+        QTest::newRow("-autodel alone is the folder mask") << QStringList{QStringLiteral("-autodel")}
+                                                           << QStringLiteral("-autodel") << false << QStringList()
+                                                           << QStringList();
+        QTest::newRow("ignore in capitals")
+            << QStringList{QStringLiteral("\\"), QStringLiteral("-IGNORE=C:\\TEMP\\*.TMP")} << QStringLiteral("\\")
+            << false << QStringList{QStringLiteral("c:\\temp\\a.tmp"), QStringLiteral("c:\\temp\\b.tmp")}
+            << QStringList();
+        QTest::newRow("repeated -delete adds up, missing files add nothing")
+            << QStringList{QStringLiteral("\\"), QStringLiteral("-delete=c:\\temp\\a.tmp"),
+                           QStringLiteral("-Delete=C:\\Temp\\B.tmp,c:\\temp\\missing.tmp")}
+            << QStringLiteral("\\") << false << QStringList()
+            << QStringList{QStringLiteral("c:\\temp\\a.tmp"), QStringLiteral("c:\\temp\\b.tmp")};
+        QTest::newRow("*.* lists no folder")
+            << QStringList{QStringLiteral("\\"), QStringLiteral("-delete=c:\\temp\\*.*")} << QStringLiteral("\\")
+            << false << QStringList()
+            << QStringList{QStringLiteral("c:\\temp\\a.tmp"), QStringLiteral("c:\\temp\\b.tmp"),
+                           QStringLiteral("c:\\temp\\keep.txt")};
+        QTest::newRow("host path gives DOS names")
+            << QStringList{QStringLiteral("\\"), QStringLiteral("-delete=") + hostTemp + QStringLiteral("*.TMP")}
+            << QStringLiteral("\\") << false << QStringList()
+            << QStringList{QStringLiteral("C:\\Temp\\a.tmp"), QStringLiteral("C:\\Temp\\b.tmp")};
+    }
+    void commandLineReachesWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, folderMask);
+        QFETCH(bool, autoDelete);
+        QFETCH(QStringList, ignored);
+        QFETCH(QStringList, deleted);
+        MainWindowUnderTest t(arguments);
+        QCOMPARE(t.control<QLineEdit>("edtDirectory")->text(), folderMask);
+        QCOMPARE(t.window.state().AutoDelete, autoDelete);
+        QCOMPARE(t.window.state().IgnoreFileList.toStringList(), ignored);
+        QCOMPARE(t.window.state().DeleteFileList.toStringList(), deleted);
+    }
+
+    void postStartSteps_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("no arguments") << QStringList() << false;
+        QTest::newRow("folder only") << QStringList{QStringLiteral("\\windows\\temp")} << false;
+        QTest::newRow("-autodel alone") << QStringList{QStringLiteral("-autodel")} << false;
+        QTest::newRow("root and -autodel") << QStringList{QStringLiteral("\\"), QStringLiteral("-autodel")} << true;
+    }
+    void postStartSteps()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, closes);
+        MainWindowUnderTest t(arguments);
+        t.window.show();
+        t.window.Timer1Timer();
+        QCOMPARE(t.window.helpFile(), QStringLiteral("\\help\\Kestrix99.hlp"));
+        QCOMPARE(t.window.windowTitle(), QStringLiteral("Kestrix 99 - "));
+        QCOMPARE(t.window.isVisible(), !closes);
+        // Closing writes the settings back.
+        QCOMPARE(storedMainValue(QStringLiteral("DirectoryMask")) != QStringLiteral("<missing>"), closes);
+    }
+
+    void creationSteps()
+    {
+        MainWindowUnderTest t;
+        QVERIFY(t.window.state().StartupComplete);
+        QCOMPARE(t.window.statusText(2), QStringLiteral("v4.3 (658)"));
+        QVERIFY(t.control<QToolButton>("RxSpeedButton2")->isChecked());
+        QVERIFY(!t.control<QToolButton>("btnDelete")->isEnabled());
+        QVERIFY(!t.control<QToolButton>("btnSelectAll")->isEnabled());
+        for (const char *entry : {"mnu_SelectAll", "Printfoundfiles1", "mnu_Delete", "mnu_Prop"})
+            QVERIFY2(!t.control<QAction>(entry)->isEnabled(), entry);
+        QCOMPARE(t.control<QAction>("mnuFilter31")->text(), QStringLiteral("<not set>"));
+        QCOMPARE(t.control<QLabel>("lbl_active_filter")->text(), QStringLiteral("Normal Search"));
+        QCOMPARE(t.window.savedListFile(), kx::platform::userDataFolder() + QStringLiteral("/sys/Saved.kdl"));
+        QCOMPARE(t.window.newListFile(), kx::platform::userDataFolder() + QStringLiteral("/sys/New.kdl"));
+    }
+
+    // A mask list stored with the wrong type stops the creation: the window then
+    // closes itself when it is first activated.
+    void incompleteStartupClosesOnActivation()
+    {
+        {
+            kx::platform::Registry registry(kx::platform::RegistryLocation::program(), false);
+            kx::platform::RegistryKey key = registry.openKey(
+                kx::platform::RegistryRoot::CurrentUser, QStringLiteral("Software\\Norvale\\Kestrix 99"), true);
+            QVERIFY(key.writeDword(QStringLiteral("FilesToFind"), 1));
+            QVERIFY(registry.save());
+        }
+        MainWindowUnderTest t;
+        QVERIFY(!t.window.state().StartupComplete);
+        t.window.show();
+        t.window.FormActivate();
+        QVERIFY(!t.window.isVisible());
+    }
+
+    void windowsCreatedHiddenInOrder()
+    {
+        kx::settings::SettingsStore store;
+        const kx::app::ProgramWindows windows(store, CommandLine());
+        QStringList classes;
+        for (const QWidget *window : windows.windows()) {
+            QVERIFY2(!window->isVisible(), window->metaObject()->className());
+            classes.append(QLatin1String(window->metaObject()->className()));
+        }
+        QCOMPARE(classes, (QStringList{"TfrmMain", "TfrmControlPanel", "TfrmAbout", "Tfilter_settings", "TfrmSplash",
+                                       "TfrmFileProperties", "TfrmDriveInfo", "TfrmCredits", "TfrmInfo",
+                                       "TfrmRuntimeError", "TfrmPrintStatus", "TfrmSysInfo", "TfrmDir", "TfrmLog"}));
+        QCOMPARE(&windows.mainWindow(), windows.windows().front());
+    }
+
+    void registryObjectFollowsRegMode()
+    {
+        MainWindowUnderTest t;
+        t.window.show();
+        t.window.RxSpeedButton4Click();
+        t.settle();
+        QVERIFY(t.window.state().RegistryModeActive);
+        QVERIFY(t.window.registryAccess());
+        QCOMPARE(t.window.registryAccess()->location().folder, kx::test::TestEnvironment::current().winePrefix());
+        QVERIFY(t.shows("RegPanel") && t.shows("RegList"));
+        QCOMPARE(t.widget("RegPanel")->geometry(), t.widget("Panel4")->geometry());
+        QCOMPARE(t.widget("RegList")->geometry(), t.widget("FileListView1")->geometry());
+        for (const char *shown : {"RxSpeedButton5", "RxSpeedButton6", "RxSpeedButton7"})
+            QVERIFY2(t.shows(shown), shown);
+        for (const char *hidden : {"btnFind", "btnSearch", "btnSelectAll", "btnDelete"})
+            QVERIFY2(!t.shows(hidden), hidden);
+
+        t.window.RxSpeedButton2Click();
+        QVERIFY(!t.window.state().RegistryModeActive);
+        QVERIFY(!t.window.registryAccess());
+        QVERIFY(!t.shows("RegPanel") && !t.shows("RegList") && !t.shows("dup_panel"));
+        QVERIFY(t.shows("btnFind") && t.widget("btnFind")->isEnabled());
+        QVERIFY(t.shows("btnSelectAll") && t.widget("btnSelectAll")->isEnabled());
+        QVERIFY(t.shows("btnDelete"));
+        QVERIFY(!t.shows("btnSearch") && !t.widget("btnSearch")->isEnabled());
+        QVERIFY(!t.shows("RxSpeedButton5"));
+
+        t.window.RxSpeedButton4Click();
+        t.window.RxSpeedButton3Click();
+        QVERIFY(!t.window.state().RegistryModeActive);
+        QVERIFY(!t.window.registryAccess());
+        QVERIFY(t.control<QToolButton>("RxSpeedButton3")->isChecked());
+        QVERIFY(t.shows("dup_panel") && !t.shows("RegPanel"));
+        QVERIFY(t.shows("btnSearch") && t.widget("btnSearch")->isEnabled());
+        QVERIFY(!t.shows("btnFind") && !t.widget("btnFind")->isEnabled());
+        QVERIFY(t.shows("btnSelectAll") && !t.widget("btnSelectAll")->isEnabled());
+        QVERIFY(t.shows("btnDelete") && !t.shows("RxSpeedButton7"));
+    }
+
+    void modeSwitchAndFoundFiles_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("Dup") << int(kx::app::ScanMode::Dup) << true;
+        QTest::newRow("Tmp") << int(kx::app::ScanMode::Tmp) << true;
+        QTest::newRow("Reg") << int(kx::app::ScanMode::Reg) << false;
+    }
+    void modeSwitchAndFoundFiles()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, emptied);
+        MainWindowUnderTest t;
+        auto *list = t.control<QTreeWidget>("FileListView1");
+        list->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("a.tmp")}));
+        list->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("b.tmp")}));
+        const char *counters[] = {"s_lbl_size", "s_lbl_found", "s_lbl_scdirs"};
+        for (const char *counter : counters)
+            t.control<QLabel>(counter)->setText(QStringLiteral("12"));
+
+        switch (kx::app::ScanMode(mode)) {
+        case kx::app::ScanMode::Tmp: t.window.RxSpeedButton2Click(); break;
+        case kx::app::ScanMode::Dup: t.window.RxSpeedButton3Click(); break;
+        case kx::app::ScanMode::Reg: t.window.RxSpeedButton4Click(); break;
+        }
+        QCOMPARE(int(t.window.state().ScanMode), mode);
+        QCOMPARE(t.window.foundFileCount(), emptied ? 0 : 2);
+        for (const char *counter : counters)
+            QCOMPARE(t.control<QLabel>(counter)->text(), emptied ? QStringLiteral("0") : QStringLiteral("12"));
+    }
+
+    void emptiedFolderMaskBecomesRoot()
+    {
+        MainWindowUnderTest t({QStringLiteral("\\windows")});
+        auto *folderMask = t.control<QLineEdit>("edtDirectory");
+        folderMask->clear();
+        QCOMPARE(folderMask->text(), QStringLiteral("\\"));
+        folderMask->setText(QStringLiteral("\\temp"));
+        QTest::keyClick(folderMask, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(folderMask, Qt::Key_Backspace);
+        QCOMPARE(folderMask->text(), QStringLiteral("\\"));
+    }
+
+    void closeDuringScan_data()
+    {
+        QTest::addColumn<bool>("byExitButton");
+        QTest::newRow("exit button") << true;
+        QTest::newRow("window's close box") << false;
+    }
+    void closeDuringScan()
+    {
+        QFETCH(bool, byExitButton);
+        MainWindowUnderTest t;
+        t.window.show();
+        t.control<QLineEdit>("edtDirectory")->setText(QStringLiteral("\\windows\\temp"));
+        t.window.state().JunkScanRunning = true;
+        if (byExitButton)
+            t.control<QToolButton>("btnExit")->click();
+        else
+            t.window.close();
+        QVERIFY(t.window.state().StopRequested);
+        QVERIFY(!t.window.isVisible());
+        QCOMPARE(storedMainValue(QStringLiteral("DirectoryMask")), QStringLiteral("\\windows\\temp"));
+    }
+
+    void scanButtonStopsRunningScan()
+    {
+        MainWindowUnderTest t;
+        auto *scan = t.control<QToolButton>("btnFind");
+        scan->click();
+        QVERIFY(!t.window.state().StopRequested);
+        t.window.state().JunkScanRunning = true;
+        scan->click();
+        QVERIFY(t.window.state().StopRequested);
+    }
+
+    void tmpCommandState_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<bool>("idleControls");
+        QTest::newRow("scanning") << 0 << false << false << false;
+        QTest::newRow("ended with files") << 1 << true << true << true;
+        QTest::newRow("ended without files") << 2 << false << false << true;
+    }
+    void tmpCommandState()
+    {
+        QFETCH(int, phase);
+        QFETCH(bool, selectAll);
+        QFETCH(bool, print);
+        QFETCH(bool, idleControls);
+        MainWindowUnderTest t;
+        t.widget("btnDelete")->setEnabled(true);
+        t.control<QAction>("mnu_Prop")->setEnabled(true);
+        t.window.setStatusText(1, QStringLiteral(" \\temp.."));
+        if (phase == 0)
+            t.window.enterScanningState();
+        else
+            t.window.leaveScanningState(phase == 1);
+        QCOMPARE(t.widget("btnSelectAll")->isEnabled(), selectAll);
+        QCOMPARE(t.control<QAction>("mnu_SelectAll")->isEnabled(), selectAll);
+        QVERIFY(!t.widget("btnDelete")->isEnabled());
+        QVERIFY(!t.control<QAction>("mnu_Delete")->isEnabled());
+        QVERIFY(!t.control<QAction>("mnu_Prop")->isEnabled());
+        QCOMPARE(t.control<QAction>("Printfoundfiles1")->isEnabled(), print);
+        QCOMPARE(t.widget("DiskListView1")->isEnabled(), idleControls);
+        // A mode switch would empty the list the scan is filling.
+        QCOMPARE(t.widget("RxSpeedButton3")->isEnabled(), idleControls);
+        // While scanning the search keeps its folder in panel 1; files listed clear it.
+        if (phase != 2)
+            QCOMPARE(t.window.statusText(1).isEmpty(), phase == 1);
+    }
+
+    void layoutGeometry()
+    {
+        MainWindowUnderTest t;
+        t.window.show();
+        t.settle();
+        QCOMPARE(t.window.width(), 640);
+        QCOMPARE(t.window.minimumWidth(), 640);
+        QCOMPARE(t.window.maximumWidth(), 640);
+        QCOMPARE(t.window.minimumHeight(), 480);
+
+        for (const char *button : {"btnFind", "btnSelectAll", "btnDelete", "Label12"})
+            QCOMPARE(t.widget(button)->size(), QSize(100, 28));
+        QCOMPARE(t.widget("btnSearch")->geometry(), t.widget("btnFind")->geometry());
+        QCOMPARE(t.widget("RxSpeedButton5")->geometry(), t.widget("btnFind")->geometry());
+        QCOMPARE(t.widget("RxSpeedButton6")->geometry(), t.widget("btnSelectAll")->geometry());
+        QCOMPARE(t.widget("RxSpeedButton7")->geometry(), t.widget("btnDelete")->geometry());
+        QCOMPARE(t.widget("scan_anim")->size(), QSize(48, 48));
+        QCOMPARE(t.widget("Image2")->height(), 62);
+
+        const QRect panel4 = t.widget("Panel4")->geometry();
+        QCOMPARE(panel4, QRect(0, 62, 640, 127));
+        const QRect dupPanel = t.widget("dup_panel")->geometry();
+        for (const char *covered : {"Label3", "edtDirectory", "Label2"})
+            QVERIFY2(dupPanel.contains(t.widget(covered)->geometry()), covered);
+
+        const QWidget *sideBar = t.widget("Panel6");
+        QCOMPARE(sideBar->width(), 35);
+        QCOMPARE(sideBar->mapTo(&t.window, QPoint(sideBar->width(), 0)).x(), 640);
+        QCOMPARE(t.widget("FileListView1")->geometry().right() + 1, sideBar->geometry().left());
+
+        const int widths[] = {160, 400, 80};
+        int left = 0;
+        for (int panel = 0; panel < 3; ++panel) {
+            const QWidget *section = t.widget(QByteArray("status_panel" + QByteArray::number(panel)).constData());
+            QCOMPARE(section->geometry().left(), left);
+            QCOMPARE(section->width(), widths[panel]);
+            left += widths[panel];
+        }
+
+        for (const char *outside : {"Label11", "Label13", "sys_close", "main_caption", "lbl_caption", "Label10"}) {
+            const QWidget *control = t.widget(outside);
+            QVERIFY2(control->mapTo(&t.window, QPoint(0, 0)).x() >= 640, outside);
+        }
+    }
+
+    void startHeightBecomesMinimum()
+    {
+        {
+            MainWindowUnderTest first;
+            first.window.resize(640, 600);
+            first.window.close();
+        }
+        QCOMPARE(storedMainValue(QStringLiteral("FormH")), QStringLiteral("600"));
+        MainWindowUnderTest second;
+        QCOMPARE(second.window.height(), 600);
+        QCOMPARE(second.window.state().MinTrackSize, QSize(640, 600));
+        second.window.resize(640, 500);
+        QCOMPARE(second.window.height(), 600);
+        second.window.resize(700, 700);
+        QCOMPARE(second.window.size(), QSize(640, 700));
+    }
+};
+
+KX_TEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
