@@ -11,5 +11,6 @@ using BenchCommand = int (*)(const QStringList &arguments);
 int walkCommand(const QStringList &arguments);   // walk FOLDER [--masks normal|LIST]
 int hiveCommand(const QStringList &arguments);   // hive IN OUT
 int screenshotCommand(const QStringList &arguments); // screenshot FILE [tmp|dup|reg]
+int fileListCommand(const QStringList &arguments); // filelist N
 
 } // namespace kx::bench

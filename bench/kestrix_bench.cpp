@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     const QMap<QString, BenchCommand> commands = {
         {"hive", hiveCommand},
         {"screenshot", screenshotCommand},
+        {"filelist", fileListCommand},
     };
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || !commands.contains(arguments.first())) {

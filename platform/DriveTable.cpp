@@ -1,5 +1,7 @@
 #include "DriveTable.h"
 
+#include "ConfiguredDriveTypes.h"
+
 #include "AppFolders.h"
 #include "HostNames.h"
 #include "MountDrives.h"
@@ -31,8 +33,10 @@ DriveTable DriveTable::fromEnvironment(const WineDriveTypes &configuredTypes)
 {
     const QList<MountEntry> mounts = MountTable::read();
     const QString folder = dosDevicesFolder();
-    if (!folder.isEmpty())
-        return DriveTable(DosDeviceDrives(configuredTypes, mounts).drives(folder));
+    if (!folder.isEmpty()) {
+        const WineDriveTypes types = configuredTypes ? configuredTypes : ConfiguredDriveTypes::fromEnvironment().lookup();
+        return DriveTable(DosDeviceDrives(types, mounts).drives(folder));
+    }
     return DriveTable(MountDrives().drives(mounts));
 }
 

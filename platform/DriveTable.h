@@ -18,7 +18,8 @@ public:
     DriveTable() = default;
     explicit DriveTable(QList<Drive> drives);
 
-    // Reads the drives from the source the environment selects.
+    // Reads the drives from the source the environment selects. Without configuredTypes,
+    // the types configured in the registry (HKEY_LOCAL_MACHINE\Software\Wine\Drives) apply.
     static DriveTable fromEnvironment(const WineDriveTypes &configuredTypes = WineDriveTypes());
     // The dosdevices folder the environment selects; empty when drives come from mounts.
     static QString dosDevicesFolder();

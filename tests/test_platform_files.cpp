@@ -171,10 +171,26 @@ private slots:
     {
         env().addDrive('B');
         const auto cleanUp = qScopeGuard([] { env().removeDrive('B'); });
-        const DriveTable table = DriveTable::fromEnvironment();
+        const auto nothingConfigured = [](QChar) { return std::optional<QString>(); };
+        const DriveTable table = DriveTable::fromEnvironment(nothingConfigured);
         QCOMPARE(table.drive('B')->type, DriveType::Removable);
         QVERIFY(table.drive('B')->floppy);
         QCOMPARE(table.drive('C')->type, DriveType::Fixed);
+    }
+
+    void typesConfiguredInThePrefixRegistry()
+    {
+        // The test prefix's system.reg holds [Software\\Wine\\Drives] "b:"="hd", "e:"="cdrom".
+        env().addDrive('B', "hd");
+        env().addDrive('E', "cdrom");
+        const auto cleanUp = qScopeGuard([] {
+            env().removeDrive('B');
+            env().removeDrive('E');
+        });
+        const DriveTable table = DriveTable::fromEnvironment();
+        QCOMPARE(table.drive('B')->type, DriveType::Fixed);
+        QVERIFY(!table.drive('B')->floppy);
+        QCOMPARE(table.drive('E')->type, DriveType::CdRom);
     }
 
     void drivesWithoutWinePrefix()

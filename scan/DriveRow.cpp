@@ -1,0 +1,19 @@
+#include "DriveRow.h"
+
+namespace kx::scan {
+
+QList<DriveRow> DriveRow::rowsOf(const platform::DriveTable &drives, bool selectLocalDrives)
+{
+    QList<DriveRow> rows;
+    for (const platform::Drive &drive : drives.listedDrives()) {
+        DriveRow row;
+        row.caption = drive.displayName();
+        row.type = drive.type;
+        row.floppy = drive.floppy;
+        row.preselected = selectLocalDrives && drive.type == platform::DriveType::Fixed;
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace kx::scan

@@ -1,0 +1,30 @@
+#pragma once
+// One entry of the found-files list, kept compact (a million of them must fit): the
+// shown name and the exact name as texts, every other field as a number or an index
+// into a table shared by all entries. The shown texts are made from these on demand.
+
+#include "LocalMinutes.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kx::scan {
+
+struct FileListEntry
+{
+    QString caption;                            // the name in lower case, as shown
+    QString name;                               // the exact name (shares caption's text when equal)
+    std::int64_t size = 0;                      // bytes
+    std::int32_t modified = LocalMinutes::None; // local minute of the last write
+    quint32 folder = 0;                         // FolderTable index
+    quint32 type = 0;                           // FileTypeTable index
+    quint8 attributes = 0;                      // read-only, hidden, system and archive bits
+    bool modifiedSecondsPast = false;           // seconds past the minute (00:00:30 is not midnight)
+};
+
+// "R", "H", "S", "A" or a blank each, in that order, from FileAttribute bits.
+void attributeLetters(quint32 attributes, char16_t (&letters)[4]);
+QString attributeText(quint32 attributes);
+
+} // namespace kx::scan
