@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "HostNames.h"
 #include "ProgramWindows.h"
+#include "QtDialogPresenter.h"
 #include "SettingsStore.h"
 #include "Shells/TfrmSplash.h"
 #include "TfrmMain.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     splash->showAndPaint();
 
     QApplication::setApplicationName(QStringLiteral("Kestrix 99"));
+    kx::platform::installQtDialogPresenter();
     kx::settings::SettingsStore settings;
     const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
     const kx::app::ProgramWindows windows(settings, commandLine, splash);
