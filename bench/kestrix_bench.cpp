@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QMap<QString, BenchCommand> commands = {
         {"hive", hiveCommand},
+        {"walk", walkCommand},
         {"screenshot", screenshotCommand},
         {"filelist", fileListCommand},
     };

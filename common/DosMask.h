@@ -1,9 +1,9 @@
 #pragma once
 // One DOS wildcard mask, compiled once and matched against many file names.
 //
-// Rules: case-insensitive (Unicode simple case folding); "*" matches any run of
-// characters, dots included, also an empty one; "?" matches one character, or none
-// where the name ends or where its last dot (the extension's dot) follows, so
+// Rules: case-insensitive (see upcaseForNames); "*" matches any run of characters,
+// dots included, also an empty one; "?" matches one character other than a dot, or
+// none where the name ends or a dot follows, as the Windows directory search does, so
 // "ab?.txt" matches "ab.txt" and "*.bk?" matches "x.bk". Every other character matches
 // itself only; a lone surrogate (an undecodable byte of a host name) is an ordinary
 // character that only "?" and "*" match.

@@ -12,7 +12,7 @@ FoldedName::FoldedName(QStringView name)
             c = QChar::surrogateToUcs4(char16_t(c), name[++i].unicode());
         if (c == U'.')
             m_lastDot = m_chars.size();
-        m_chars.append(foldCase(c));
+        m_chars.append(upcaseForNames(c));
     }
 }
 

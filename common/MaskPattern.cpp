@@ -106,7 +106,7 @@ bool MaskPattern::literalsMatch(const FoldedName &name) const
 }
 
 // Runs the middle tokens over name[from, to); positions are those of the whole name,
-// since where "?" may match nothing depends on the name's end and its last dot.
+// since where "?" may match nothing depends on the name's end.
 bool MaskPattern::middleMatches(const FoldedName &name, qsizetype from, qsizetype to) const
 {
     const qsizetype tokenCount = qsizetype(m_middle.size());
@@ -117,7 +117,9 @@ bool MaskPattern::middleMatches(const FoldedName &name, qsizetype from, qsizetyp
 
     // Adds the positions reachable without consuming a character at name position i.
     const auto close = [&](StateSet &states, qsizetype i) {
-        const bool questionMayBeEmpty = i == name.size() || i == name.lastDot();
+        // As in the Windows directory search, "?" never consumes a dot: at a dot or at
+        // the end of the name it matches nothing instead.
+        const bool questionMayBeEmpty = i == name.size() || name.at(i) == U'.';
         for (qsizetype t = 0; t < tokenCount; ++t) {
             if (!states.test(t))
                 continue;
@@ -138,7 +140,7 @@ bool MaskPattern::middleMatches(const FoldedName &name, qsizetype from, qsizetyp
             const char32_t token = m_middle[t];
             if (token == AnyRun)
                 next->set(t);
-            else if (token == OneOrNone || token == c)
+            else if ((token == OneOrNone && c != U'.') || token == c)
                 next->set(t + 1);
         }
         if (next->isEmpty())

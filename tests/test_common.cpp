@@ -320,13 +320,13 @@ private slots:
         row("q inside needs one", "a?c", "ac", false);
         row("qq at end none", "??", "a", true);
         // "?" may match nothing only before the last dot.
-        row("q before inner dot", "a??.b.c", "a.b.c", false);
+        row("q at an inner dot matches nothing", "a??.b.c", "a.b.c", true);
         row("bk? bk", "*.bk?", "x.bk", true);
         row("bk? BK", "*.bk?", "X.BK", true);
         row("bk? bk1", "*.bk?", "x.bk1", true);
         row("bk? bak", "*.bk?", "x.bak", false);
         row("bk? bk12", "*.bk?", "x.bk12", false);
-        row("bk? trailing dot", "*.bk?", "x.bk.", true); // "?" is any one character
+        row("bk? trailing dot", "*.bk?", "x.bk.", false); // "?" never consumes a dot
         row("?~? a~", "*.?~?", "x.a~", true);
         row("?~? a~b", "*.?~?", "x.a~b", true);
         row("?~? ~", "*.?~?", "x.~", false);
@@ -372,12 +372,13 @@ private slots:
         row("dot star needs no dot", "a.b.*", "a.b", false);
         row("dot star", "a.b.*", "a.b.c", true);
         row("hidden ext", "*.bashrc", ".bashrc", true);
-        row("q before hidden dot", "?bashrc", ".bashrc", true);
+        row("q is no dot", "?bashrc", ".bashrc", false);
         row("empty mask", "", "a", false);
         row("umlaut", QString::fromUtf8("*.ä"), QString::fromUtf8("X.Ä"), true);
         row("no full folding", QString::fromUtf8("straße.*"), "STRASSE.txt", false);
         row("final sigma", QString::fromUtf8("*.σ"), QString::fromUtf8("a.ς"), true);
-        row("kelvin sign", "*.k", withChar("a.", 0x212A, ""), true);
+        row("kelvin sign is no k", "*.k", withChar("a.", 0x212A, ""), false);
+        row("dotless i is no i", "*.ilk", withChar("x.", 0x0131, "lk"), false);
         row("supplementary case", withChar("", 0x10400, ".txt"), withChar("", 0x10428, ".TXT"), true);
         row("pair is one character", "?x", withChar("", 0x10428, "x"), true);
         row("lone surrogate and ?", "?.tmp", withChar("", 0xDC80, ".tmp"), true);
