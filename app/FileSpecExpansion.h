@@ -11,11 +11,11 @@
 namespace kx::app {
 
 // Splits text as comma text into a sorted list without duplicates (compared
-// case-insensitively) and, for each specification in that order, adds to target the
-// specification's path part (up to and including its last "\" or ":") followed by the
-// name of every matching entry. A specification written as a host path ("/var/tmp/*.log")
+// case-insensitively) and, for each file pattern in that order, adds to target the
+// file pattern's path part (up to and including its last "\" or ":") followed by the
+// name of every matching entry. A file pattern written as a host path ("/var/tmp/*.log")
 // gives the DOS path of the drive that holds it; none when no drive holds it.
-// Folders never enter the list ("." and ".." included); a specification that matches
+// Folders never enter the list ("." and ".." included); a file pattern that matches
 // nothing adds nothing.
 void expandFileSpecs(SortedStringList &target, const QString &text,
                      const platform::DriveTable &drives = platform::DriveTable::fromEnvironment());

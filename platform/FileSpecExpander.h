@@ -1,5 +1,5 @@
 #pragma once
-// Lists what a file specification of the command line names: a DOS path or a host path
+// Lists what a file file pattern of the command line names: a DOS path or a host path
 // ("/...", "./...", "../...") whose last part may hold wildcards. Entries of every
 // attribute are listed except folders, so a folder never reaches a delete list.
 
@@ -13,7 +13,7 @@ namespace kx::platform {
 class FileSpecExpander
 {
 public:
-    // compiler turns the specification's last part into a matcher (the program's DOS
+    // compiler turns the file pattern's last part into a matcher (the program's DOS
     // wildcard rules by default); DOS paths without a drive letter are on defaultDrive.
     explicit FileSpecExpander(const DriveTable &drives, const MaskCompiler &compiler = dosMaskCompiler(),
                               QChar defaultDrive = QLatin1Char('C'));

@@ -1,5 +1,5 @@
 #pragma once
-// The entries that one file specification ("C:\Temp\*.tmp", "/var/tmp/x.log") names.
+// The entries that one file file pattern ("C:\Temp\*.tmp", "/var/tmp/x.log") names.
 
 #include "FolderEntry.h"
 
@@ -12,18 +12,18 @@ namespace kx::platform {
 
 struct FileSpecMatches
 {
-    // The specification up to and including its last "\", "/" or ":", as written.
+    // The file pattern up to and including its last "\", "/" or ":", as written.
     QString pathPart;
     // The DOS path of the folder, ending in "\"; empty when no drive holds it.
     QString dosPathPart;
-    // The host folder that was read; empty when the specification names no folder.
+    // The host folder that was read; empty when the file pattern names no folder.
     QString hostFolder;
-    // True when the specification was a host path rather than a DOS path.
+    // True when the file pattern was a host path rather than a DOS path.
     bool hostSpec = false;
     // The matching entries that are not folders, in the folder's order.
     std::vector<FolderEntry> entries;
 
-    // pathPart followed by each entry's name (a DOS name for a DOS specification).
+    // pathPart followed by each entry's name (a DOS name for a DOS file pattern).
     QStringList paths() const;
     // dosPathPart followed by each entry's DOS name; empty when dosPathPart is.
     QStringList dosPaths() const;
