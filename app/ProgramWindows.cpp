@@ -1,9 +1,11 @@
 #include "ProgramWindows.h"
 
+#include "SettingsStore.h"
 #include "TfrmMain.h"
+#include "Tfilter_settings.h"
+#include "TfrmControlPanel.h"
 
 #include "Shells/TfrmAbout.h"
-#include "Shells/TfrmControlPanel.h"
 #include "Shells/TfrmCredits.h"
 #include "Shells/TfrmDir.h"
 #include "Shells/TfrmDriveInfo.h"
@@ -14,7 +16,6 @@
 #include "Shells/TfrmRuntimeError.h"
 #include "Shells/TfrmSplash.h"
 #include "Shells/TfrmSysInfo.h"
-#include "Shells/Tfilter_settings.h"
 
 namespace kx::app {
 
@@ -25,9 +26,9 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     m_mainWindow = mainWindow.get();
     m_windows.push_back(std::move(mainWindow));
     // The Options dialog sets its controls from the loaded option values when it is made.
-    create<TfrmControlPanel>();
+    m_mainWindow->attachControlPanel(create<TfrmControlPanel>(settings.options(), m_mainWindow->filters()));
     create<TfrmAbout>();
-    create<Tfilter_settings>();
+    m_mainWindow->attachFilterSettings(create<Tfilter_settings>());
     create<TfrmSplash>();
     create<TfrmFileProperties>();
     create<TfrmDriveInfo>();
@@ -54,10 +55,13 @@ std::vector<QWidget *> ProgramWindows::windows() const
     return result;
 }
 
-template <typename Window>
-void ProgramWindows::create()
+template <typename Window, typename... Arguments>
+Window &ProgramWindows::create(Arguments &&...arguments)
 {
-    m_windows.push_back(std::make_unique<Window>());
+    auto window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
+    Window &created = *window;
+    m_windows.push_back(std::move(window));
+    return created;
 }
 
 } // namespace kx::app

@@ -34,8 +34,8 @@ public:
     std::vector<QWidget *> windows() const;
 
 private:
-    template <typename Window>
-    void create();
+    template <typename Window, typename... Arguments>
+    Window &create(Arguments &&...arguments);
 
     std::vector<std::unique_ptr<QWidget>> m_windows;
     TfrmMain *m_mainWindow = nullptr;

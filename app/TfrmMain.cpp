@@ -7,11 +7,14 @@
 #include "ApplyLanguage.h"
 #include "ButtonGlyphs.h"
 #include "FileSpecExpansion.h"
+#include "FilterState.h"
 #include "LanguageFiles.h"
 #include "MainWindowSettings.h"
 #include "Registry.h"
 #include "SettingsError.h"
 #include "SettingsStore.h"
+#include "TDiskListView.h"
+#include "TFileListView.h"
 #include "UiTextTable.h"
 
 #include <QAction>
@@ -53,7 +56,10 @@ TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::Command
       m_helpFile(QStringLiteral("help\\Kestrix99.hlp"))
 {
     setObjectName(QStringLiteral("frmMain"));
+    m_filters = std::make_unique<kx::settings::FilterState>(m_settings.options(),
+                                                            [this] { return m_state.JunkScanRunning; });
     buildWindow();
+    connectFilterCommands();
     m_settingsWindow = std::make_unique<kx::app::MainWindowSettings>(
         *this, kx::app::MainWindowSettings::Fields{edtFileMask, edtRootDir, edtSkipFolder, edtDirectory},
         [this] { CheckToolbar(); });
@@ -276,28 +282,6 @@ void TfrmMain::bringApplicationToFront()
 // ---------------------------------------------------------------------------------
 // Commands
 
-void TfrmMain::btnFind2Click()
-{
-    if (m_state.JunkScanRunning) {
-        m_state.StopRequested = true;
-        return;
-    }
-    runJunkSearch();
-}
-
-void TfrmMain::btnSelectAll2Click()
-{
-    FileListView1->selectAll();
-    const bool anySelected = !FileListView1->selectedItems().isEmpty();
-    btnDelete->setEnabled(anySelected);
-    mnu_Delete->setEnabled(anySelected);
-}
-
-void TfrmMain::btnDelete2Click()
-{
-    // The delete engine removes the selected entries by the chosen method.
-}
-
 void TfrmMain::edtDirectoryChange(const QString &text)
 {
     if (text.isEmpty())
@@ -391,7 +375,7 @@ void TfrmMain::clearFoundFiles()
 
 int TfrmMain::foundFileCount() const
 {
-    return FileListView1->topLevelItemCount();
+    return FileListView1->count();
 }
 
 // ---------------------------------------------------------------------------------
@@ -513,16 +497,6 @@ void TfrmMain::AppException(const QString &message)
                               Qt::QueuedConnection);
 }
 
-void TfrmMain::selectNormalFilter()
-{
-    // The filters make Normal the active filter here.
-}
-
-void TfrmMain::createDuplicateWorkLists()
-{
-    // The duplicate candidate collection creates its work lists here.
-}
-
 void TfrmMain::SetAVI(int)
 {
     // The header animation switches the scan indicator's animation kind here.
@@ -533,40 +507,8 @@ void TfrmMain::setTrayAnimated(bool)
     // The tray icon starts or stops its animation here.
 }
 
-void TfrmMain::applyListLooks()
-{
-    // The found-files list, the registry list and the drive list take GridLines and
-    // FlatScroll here.
-}
-
 void TfrmMain::sndPlay(const QString &)
 {
     // The sounds play the named wave file here, without waiting for it.
 }
 
-void TfrmMain::fillDriveList()
-{
-    // The drive list reads the drives here and selects the local fixed ones.
-}
-
-QString TfrmMain::selectedDriveLetters() const
-{
-    // The drive list answers its selection here, as upper-case letters ("CD").
-    return {};
-}
-
-void TfrmMain::runJunkSearch()
-{
-    // The junk-file search runs here (it calls enterScanningState and leaveScanningState).
-}
-
-void TfrmMain::Timer2Timer()
-{
-    Timer2->stop();
-    // The saved duplicate lists are offered here.
-}
-
-void TfrmMain::saveDuplicateLists()
-{
-    // The duplicate comparison writes the list to Saved.kdl and New.kdl here.
-}

@@ -33,15 +33,29 @@ class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+class TDiskListView;
+class TFileListView;
+class TfrmControlPanel;
+class Tfilter_settings;
 
 namespace kx::platform {
 class Registry;
 }
 namespace kx::settings {
 class SettingsStore;
+class FilterState;
+enum class Filter;
 }
 namespace kx::app {
 class MainWindowSettings;
+class DuplicateWindowHost;
+}
+namespace kx::duplicates {
+class DuplicateSearch;
+}
+namespace kx::scan {
+struct DriveInfoFields;
+struct JunkSearchRules;
 }
 
 class TfrmMain : public QMainWindow
@@ -72,6 +86,8 @@ public:
     QString savedListFile() const { return m_savedListFile; }
     QString skipListFile() const { return m_skipListFile; }
     QString newListFile() const { return m_newListFile; }
+    // The duplicate finder of the Dup mode.
+    kx::duplicates::DuplicateSearch *duplicateSearch() const { return m_duplicates; }
 
     // Status bar panels 0 (activity), 1 (details), 2 (version).
     QString statusText(int panel) const;
@@ -94,12 +110,26 @@ public:
     // kx::app::expandFileSpecs) and adds them to the list.
     void ExpandFileSpecs(kx::SortedStringList &target, const QString &text);
 
+    // Filters: the active filter and its masks, which the junk-file search reads.
+    kx::settings::FilterState &filters() { return *m_filters; }
+    const kx::SortedStringList &activeMaskList() const;
+    // The Options dialog and the filter settings dialog, once they are created.
+    void attachControlPanel(TfrmControlPanel &controlPanel);
+    void attachFilterSettings(Tfilter_settings &filterSettings);
+
 public slots:
     // Scan: starts a junk-file scan, or asks the running one to stop.
     void btnFind2Click();
     // Select All and Delete: filled by the found-files list and the delete engine.
     void btnSelectAll2Click();
     void btnDelete2Click();
+    // del_combo chose a delete method: the Options dialog's button of that method is
+    // checked and its handler run (TfrmMainDelete.cpp).
+    void del_comboChange(int index);
+
+    // The Dup panel: Scan or Stop of a duplicate search; an emptied In box gets "\" back.
+    void btnSearchClick();
+    void edtRootDirChange(const QString &text);
 
     // The three mode buttons.
     void RxSpeedButton2Click(); // Tmp
@@ -114,6 +144,22 @@ public slots:
     void Timer1Timer();
     // Closes the window when its creation did not complete.
     void FormActivate();
+
+    // Options1, Options2: the Options dialog, with Scan disabled while it is open.
+    void Label10Click();
+    // Filters: Normal (ToolbarButton971, the main part of ToolbarButton973,
+    // NormalSearch1), Extra (ToolbarButton972, Extrafiles1), the user filters of the
+    // filter menu, and the filter settings dialog (Settings1, the Options dialog's Setup).
+    void ToolbarButton971Click();
+    void ToolbarButton972Click();
+    void mnuFilter11Click();
+    void mnuFilter21Click();
+    void mnuFilter31Click();
+    void mnuFilter41Click();
+    void mnuFilter51Click();
+    void Filtersettings1Click();
+    // Enables each user filter's Options button and menu entry when the filter holds masks.
+    void UpdateUserFilterStates();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -188,6 +234,8 @@ private:
     void installErrorHandler();                    // application-wide error handler
     void AppException(const QString &message);     // application-wide error handler
     void selectNormalFilter();                     // filters
+    void connectFilterCommands();                  // filters
+    void showActiveFilterName(kx::settings::Filter filter); // filters
     void createDuplicateWorkLists();               // duplicate candidate collection
     void SetAVI(int kind);                         // header animation
     void setTrayAnimated(bool animated);           // tray icon
@@ -197,6 +245,23 @@ private:
     QString selectedDriveLetters() const;          // drive list
     void runJunkSearch();                          // junk-file search
     void Timer2Timer();                            // saved duplicate lists
+
+    // Drive list and found-files list (TfrmMainLists.cpp).
+    void DiskListView1Change(const QString &driveLetters);
+    void DiskListView1SelectItem(const kx::scan::DriveInfoFields &fields);
+    void Diskinformation1Click();
+    void FileListView1Click();
+    void FileListView1SelectItem();
+    void followFileSelection();
+    void connectListCommands();
+
+    // Delete engine (TfrmMainDelete.cpp).
+    void connectDeleteOptions();
+    void showCountersAfterDeletion(qint64 removedKB);
+
+    // Junk-file search (TfrmMainJunkSearch.cpp).
+    void writeReportHeader();
+    kx::scan::JunkSearchRules junkSearchRules() const;
     void saveDuplicateLists();                     // saved duplicate lists
 
     kx::settings::SettingsStore &m_settings;
@@ -205,10 +270,15 @@ private:
     kx::app::MainState m_state;
     std::unique_ptr<kx::platform::Registry> m_registry;
     std::unique_ptr<kx::app::MainWindowSettings> m_settingsWindow;
+    std::unique_ptr<kx::settings::FilterState> m_filters;
+    TfrmControlPanel *m_controlPanel = nullptr;
+    Tfilter_settings *m_filterSettings = nullptr;
     QString m_helpFile;
     QString m_savedListFile;
     QString m_skipListFile;
     QString m_newListFile;
+    std::shared_ptr<kx::app::DuplicateWindowHost> m_duplicateHost;
+    kx::duplicates::DuplicateSearch *m_duplicates = nullptr; // a child of the window
     bool m_activatedOnce = false;
 
     // Header strip.
@@ -234,7 +304,7 @@ private:
 
     // Input and status strip.
     QFrame *Panel4 = nullptr;
-    QWidget *DiskListView1 = nullptr;
+    TDiskListView *DiskListView1 = nullptr;
     QLineEdit *edtDirectory = nullptr;
     QFrame *dup_panel = nullptr;
     QLineEdit *edtFileMask = nullptr;
@@ -248,7 +318,7 @@ private:
     QFrame *RegPanel = nullptr;
 
     // List area and side bar.
-    QTreeWidget *FileListView1 = nullptr;
+    TFileListView *FileListView1 = nullptr;
     QTreeWidget *RegList = nullptr;
     QFrame *Panel6 = nullptr;
 

@@ -2,6 +2,8 @@
 
 #include "ButtonGlyphs.h"
 #include "HeaderPicture.h"
+#include "TDiskListView.h"
+#include "TFileListView.h"
 #include "TfrmMain.h"
 
 #include <QButtonGroup>
@@ -81,8 +83,8 @@ QLabel *makeCounter(QWidget *parent, const char *name, const QRect &bounds)
     return counter;
 }
 
-// The found-files list and the registry list are plain report views here; their own
-// list controls take these places, with the same names.
+// The registry list is a plain report view here; its own list control takes this
+// place, with the same name.
 QTreeWidget *makeReportList(QWidget *parent, const char *name, const QStringList &columns,
                             const QList<int> &widths)
 {
@@ -128,6 +130,7 @@ void TfrmMain::buildWindow()
     buildMenus();
     buildTimers();
     connectCommands();
+    connectListCommands();
 }
 
 void TfrmMain::buildHeader(QWidget *parent)
@@ -242,9 +245,10 @@ void TfrmMain::buildInputPanel(QWidget *parent)
     Panel4->setFixedHeight(InputPanelHeight);
     static_cast<QGridLayout *>(parent->layout())->addWidget(Panel4, 1, 0);
 
-    auto *driveList = makeReportList(Panel4, "DiskListView1", {QStringLiteral("Select drives")}, {150});
-    driveList->setGeometry(4, 4, 172, InputPanelHeight - 8);
-    DiskListView1 = driveList;
+    DiskListView1 = new TDiskListView(Panel4);
+    DiskListView1->setObjectName(QStringLiteral("DiskListView1"));
+    DiskListView1->setGeometry(4, 4, 172, InputPanelHeight - 8);
+    DiskListView1->setHotTracking(true);
 
     buildFolderMaskArea(Panel4);
     buildDupPanel(Panel4);
@@ -364,10 +368,9 @@ void TfrmMain::buildListArea(QWidget *parent)
     static_cast<QGridLayout *>(parent->layout())->addWidget(area, 2, 0);
     static_cast<QGridLayout *>(parent->layout())->setRowStretch(2, 1);
 
-    FileListView1 = makeReportList(area, "FileListView1",
-                                   {QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Type"),
-                                    QStringLiteral("Modified"), QStringLiteral("Attr"), QStringLiteral("Path")},
-                                   {100, 60, 60, 100, 40, 215});
+    FileListView1 = new TFileListView(area);
+    FileListView1->setObjectName(QStringLiteral("FileListView1"));
+    FileListView1->setHotTracking(true);
     layout->addWidget(FileListView1, 0, 0);
 
     RegList = makeReportList(area, "RegList",

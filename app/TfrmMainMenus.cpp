@@ -3,9 +3,12 @@
 #include "TfrmMain.h"
 
 #include "HeaderPicture.h"
+#include "TDiskListView.h"
+#include "TFileListView.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -69,14 +72,10 @@ void TfrmMain::buildMaintenanceMenu()
     findChild<QToolButton *>(QStringLiteral("RxSpeedButton1"))->setMenu(verktyg);
 }
 
+// The found-files list brings its view-style menu.
 void TfrmMain::buildViewMenu()
 {
-    pop_view = new QMenu(this);
-    pop_view->setObjectName(QStringLiteral("pop_view"));
-    addMenuEntry(pop_view, "mnu_icon", QStringLiteral("Icon"));
-    addMenuEntry(pop_view, "mnu_list", QStringLiteral("List"));
-    addMenuEntry(pop_view, "mnu_report", QStringLiteral("Report"));
-    addMenuEntry(pop_view, "mnu_smallicon", QStringLiteral("Small Icon"));
+    pop_view = FileListView1->viewStyleMenu();
     findChild<QToolButton *>(QStringLiteral("Speedbutton4"))->setMenu(pop_view);
 }
 
@@ -135,26 +134,21 @@ void TfrmMain::buildDiskMenu()
 {
     disk_pop = new QMenu(this);
     disk_pop->setObjectName(QStringLiteral("disk_pop"));
-    addMenuEntry(disk_pop, "Diskinformation1", QStringLiteral("Disk information.."))->setEnabled(false);
+    disk_pop->addAction(DiskListView1->diskInformationAction());
     DiskListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DiskListView1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { disk_pop->popup(DiskListView1->mapToGlobal(at)); });
+            [this](const QPoint &at) { disk_pop->popup(DiskListView1->viewport()->mapToGlobal(at)); });
 }
 
+// The found-files list brings its popup menu and shows it; Select All goes through
+// the window's own command, which also follows with the command state.
 void TfrmMain::buildListMenu()
 {
-    list_pop = new QMenu(this);
-    list_pop->setObjectName(QStringLiteral("list_pop"));
-    mnu_SelectAll = addMenuEntry(list_pop, "mnu_SelectAll", QStringLiteral("&Select All"));
-    mnu_SelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnu_Delete = addMenuEntry(list_pop, "mnu_Delete", QStringLiteral("&Delete"));
-    mnu_Delete->setShortcut(QKeySequence(Qt::Key_Delete));
-    list_pop->addSeparator();
-    mnu_Prop = addMenuEntry(list_pop, "mnu_Prop", QStringLiteral("&Properties"));
-    mnu_Prop->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
-    FileListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FileListView1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { list_pop->popup(FileListView1->viewport()->mapToGlobal(at)); });
+    list_pop = FileListView1->popupMenu();
+    mnu_SelectAll = FileListView1->selectAllAction();
+    mnu_Delete = FileListView1->deleteAction();
+    mnu_Prop = FileListView1->propertiesAction();
+    disconnect(mnu_SelectAll, &QAction::triggered, FileListView1, &TFileListView::selectAll);
 }
 
 void TfrmMain::connectCommands()
@@ -164,6 +158,7 @@ void TfrmMain::connectCommands()
     connect(btnSelectAll, &QToolButton::clicked, this, &TfrmMain::btnSelectAll2Click);
     connect(mnu_SelectAll, &QAction::triggered, this, &TfrmMain::btnSelectAll2Click);
     connect(btnDelete, &QToolButton::clicked, this, &TfrmMain::btnDelete2Click);
+    connect(del_combo, &QComboBox::activated, this, &TfrmMain::del_comboChange);
     connect(mnu_Delete, &QAction::triggered, this, &TfrmMain::btnDelete2Click);
     connect(RxSpeedButton2, &QToolButton::clicked, this, &TfrmMain::RxSpeedButton2Click);
     connect(RxSpeedButton3, &QToolButton::clicked, this, &TfrmMain::RxSpeedButton3Click);

@@ -12,5 +12,7 @@ int walkCommand(const QStringList &arguments);   // walk FOLDER [--masks normal|
 int hiveCommand(const QStringList &arguments);   // hive IN OUT
 int screenshotCommand(const QStringList &arguments); // screenshot FILE [tmp|dup|reg]
 int fileListCommand(const QStringList &arguments); // filelist N
+int junkCommand(const QStringList &arguments);     // junk [--drives L] [--mask M] [--filter F]
+int dupCommand(const QStringList &arguments);      // dup [--drives L] [--find M] [--in R] [--skip S]
 
 } // namespace kx::bench

@@ -17,6 +17,8 @@ int main(int argc, char *argv[])
         {"walk", walkCommand},
         {"screenshot", screenshotCommand},
         {"filelist", fileListCommand},
+        {"junk", junkCommand},
+        {"dup", dupCommand},
     };
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || !commands.contains(arguments.first())) {

@@ -3,6 +3,8 @@
 #include "FileEntryOrder.h"
 #include "HostFileInfo.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <numeric>
 
@@ -57,6 +59,28 @@ std::optional<std::int64_t> FileListModel::addFile(const QString &dosPath, const
     if (!found || found->isFolder())
         return std::nullopt;
     return addFile(FoundFile::fromEntry(FoundFile::dosFolderOf(dosPath), hostFolderOf(hostPath), *found));
+}
+
+void FileListModel::addSavedEntry(const QString &caption, const QStringList &subItems, const QString &hostPath)
+{
+    const auto field = [&subItems](int index) { return index < subItems.size() ? subItems.at(index) : QString(); };
+    FileListEntry entry;
+    entry.caption = caption;
+    const qsizetype slash = hostPath.lastIndexOf(u'/');
+    entry.name = hostPath.isEmpty() ? caption : hostPath.mid(slash + 1);
+    entry.size = field(0).toLongLong();
+    QDateTime modified = QDateTime::fromString(field(2), QStringLiteral("yyyy/MM/dd hh:mm"));
+    if (!modified.isValid())
+        modified = QDateTime::fromString(field(2), QStringLiteral("yyyy/MM/dd"));
+    if (modified.isValid())
+        entry.modified = m_localMinutes.fromUtcNs(modified.toMSecsSinceEpoch() * 1000000);
+    const QString letters = field(3);
+    entry.attributes = quint8((letters.contains(u'R') ? fa::ReadOnly : 0) | (letters.contains(u'H') ? fa::Hidden : 0)
+                              | (letters.contains(u'S') ? fa::System : 0) | (letters.contains(u'A') ? fa::Archive : 0));
+    entry.folder = m_folders.intern(FoundFile::normalDosFolder(field(4)), hostFolderOf(hostPath));
+    entry.type = m_types.typeOf(entry.caption);
+    m_entries.push_back(std::move(entry));
+    announceLater();
 }
 
 void FileListModel::clear()
@@ -334,6 +358,16 @@ void FileListModel::setColumnCaptions(const QStringList &captions)
     for (int column = 0; column < ColumnCount && column < captions.size(); ++column)
         m_captions[column] = captions.at(column);
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+bool FileListModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount
+        || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    m_captions[section] = value.toString();
+    emit headerDataChanged(Qt::Horizontal, section, section);
+    return true;
 }
 
 int FileListModel::rowCount(const QModelIndex &parent) const

@@ -53,6 +53,11 @@ public:
     // an entry shown under the folder of dosPath. Nothing when it does not exist or is
     // a folder; else its size in bytes.
     std::optional<std::int64_t> addFile(const QString &dosPath, const QString &hostPath);
+    // Appends an entry from the texts of a saved list: the caption and the sub-items
+    // size, type, modified, attributes and folder as subItems() gives them; hostPath is
+    // where the file is now (it need not exist). Texts that cannot be read leave their
+    // field empty; the type follows from the caption.
+    void addSavedEntry(const QString &caption, const QStringList &subItems, const QString &hostPath);
     void clear();
     // Removes the entries at these rows (any order, duplicates ignored).
     void removeEntries(const QList<int> &rows);
@@ -116,6 +121,9 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A column caption (Qt::DisplayRole of a horizontal section); true when it was set.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:

@@ -3,6 +3,7 @@
 #include "ProgramWindows.h"
 #include "Registry.h"
 #include "SettingsStore.h"
+#include "TFileListView.h"
 #include "TestEnvironment.h"
 #include "TfrmMain.h"
 
@@ -184,7 +185,8 @@ private slots:
         t.window.show();
         t.window.Timer1Timer();
         QCOMPARE(t.window.helpFile(), QStringLiteral("\\help\\Kestrix99.hlp"));
-        QCOMPARE(t.window.windowTitle(), QStringLiteral("Kestrix 99 - "));
+        // The drive list pre-selects the fixed disk C:.
+        QCOMPARE(t.window.windowTitle(), QStringLiteral("Kestrix 99 - C: "));
         QCOMPARE(t.window.isVisible(), !closes);
         // Closing writes the settings back.
         QCOMPARE(storedMainValue(QStringLiteral("DirectoryMask")) != QStringLiteral("<missing>"), closes);
@@ -291,9 +293,13 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, emptied);
         MainWindowUnderTest t;
-        auto *list = t.control<QTreeWidget>("FileListView1");
-        list->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("a.tmp")}));
-        list->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("b.tmp")}));
+        auto *list = t.control<TFileListView>("FileListView1");
+        for (const char *name : {"a.tmp", "b.tmp"}) {
+            kx::scan::FoundFile file;
+            file.dosFolder = QStringLiteral("C:\\Temp");
+            file.name = QLatin1String(name);
+            list->AddFile(file);
+        }
         const char *counters[] = {"s_lbl_size", "s_lbl_found", "s_lbl_scdirs"};
         for (const char *counter : counters)
             t.control<QLabel>(counter)->setText(QStringLiteral("12"));

@@ -1,6 +1,9 @@
 #pragma once
 // The drive information dialog.
-// An empty named window for now: its controls and behaviour come with its own component.
+// A named window that keeps the fields of the drive chosen last; its controls and
+// behaviour come with its own component.
+
+#include "DriveInfoFields.h"
 
 #include <QDialog>
 
@@ -12,4 +15,15 @@ public:
     {
         setObjectName(QStringLiteral("frmDriveInfo"));
     }
+
+    // Filled by the drive list whenever its selection settles on one drive.
+    void setFields(const kx::scan::DriveInfoFields &fields)
+    {
+        m_fields = fields;
+        setWindowTitle(fields.caption);
+    }
+    const kx::scan::DriveInfoFields &fields() const { return m_fields; }
+
+private:
+    kx::scan::DriveInfoFields m_fields;
 };

@@ -1,0 +1,57 @@
+#include "JunkScanStatus.h"
+
+#include "UiTextTable.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+namespace kx::app {
+
+JunkScanStatus::JunkScanStatus(const Labels &labels, StatusSetter setStatus, const bool &stopRequested)
+    : m_labels(labels), m_setStatus(std::move(setStatus)), m_stopRequested(stopRequested)
+{
+    m_sinceMessages.start();
+}
+
+void JunkScanStatus::folderEntered(const QString &folder, int scannedFolders)
+{
+    m_folder = folder;
+    m_scannedFolders = scannedFolders;
+    m_folderChanged = true;
+}
+
+void JunkScanStatus::foundFilesChanged(int foundFiles, std::int64_t foundKB)
+{
+    m_foundFiles = foundFiles;
+    m_foundKB = foundKB;
+    m_foundChanged = true;
+}
+
+void JunkScanStatus::processEvents()
+{
+    if (m_sinceMessages.elapsed() < MessageIntervalMs)
+        return;
+    show();
+    QCoreApplication::processEvents();
+    m_sinceMessages.restart();
+}
+
+void JunkScanStatus::show()
+{
+    if (m_folderChanged) {
+        m_setStatus(0, uiText(UiTextKey::lng_lbl_scan));
+        m_setStatus(1, u' ' + m_folder + QStringLiteral(".."));
+        m_labels.scannedFolders->setText(QString::number(m_scannedFolders));
+        m_folderChanged = false;
+    }
+    if (m_foundChanged) {
+        m_labels.size->setText(QString::number(m_foundKB) + QStringLiteral(" KB"));
+        m_labels.found->setText(QString::number(m_foundFiles) + u' ' + uiText(UiTextKey::lng_lbl_files));
+        m_foundChanged = false;
+    }
+}
+
+} // namespace kx::app

@@ -1,0 +1,58 @@
+#pragma once
+// Shows a running junk-file search on the main window: the folder being searched in
+// the status bar, the three counters, and the Stop request. Texts are kept as the
+// search reports them and put on the window when it handles its messages (the only
+// moments it repaints), and once more when the search ends.
+//
+// The search offers to handle messages once per mask and folder, tens of thousands of
+// times a second on a fast disk; asking the system for messages costs a system call
+// each time, so they are handled at most once per MessageInterval. The window still
+// repaints many times a second and a Stop press arrives within that interval.
+
+#include "JunkSearchHost.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+
+namespace kx::app {
+
+class JunkScanStatus final : public kx::scan::JunkSearchHost
+{
+public:
+    struct Labels
+    {
+        QLabel *size = nullptr;           // s_lbl_size
+        QLabel *found = nullptr;          // s_lbl_found
+        QLabel *scannedFolders = nullptr; // s_lbl_scdirs
+    };
+    using StatusSetter = std::function<void(int panel, const QString &text)>;
+    static constexpr qint64 MessageIntervalMs = 15;
+
+    JunkScanStatus(const Labels &labels, StatusSetter setStatus, const bool &stopRequested);
+
+    void folderEntered(const QString &folder, int scannedFolders) override;
+    void foundFilesChanged(int foundFiles, std::int64_t foundKB) override;
+    void processEvents() override;
+    bool stopRequested() const override { return m_stopRequested; }
+
+    // Puts what the search reported last on the window.
+    void show();
+
+private:
+    Labels m_labels;
+    StatusSetter m_setStatus;
+    const bool &m_stopRequested;
+    QElapsedTimer m_sinceMessages;
+    QString m_folder;
+    int m_scannedFolders = 0;
+    int m_foundFiles = 0;
+    std::int64_t m_foundKB = 0;
+    bool m_folderChanged = false;
+    bool m_foundChanged = false;
+};
+
+} // namespace kx::app

@@ -1,0 +1,145 @@
+// The main window's part of the filters: the active filter's label, the filter buttons
+// and menu, the filter settings dialog, and the Options dialog that it opens.
+
+#include "TfrmMain.h"
+
+#include "FilterState.h"
+#include "Tfilter_settings.h"
+#include "TfrmControlPanel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+using kx::settings::Filter;
+
+const kx::SortedStringList &TfrmMain::activeMaskList() const
+{
+    return m_filters->activeMaskList();
+}
+
+void TfrmMain::selectNormalFilter()
+{
+    m_filters->reset();
+}
+
+void TfrmMain::connectFilterCommands()
+{
+    connect(m_filters.get(), &kx::settings::FilterState::filterChosen, this, &TfrmMain::showActiveFilterName);
+    const auto button = [this](const char *name) { return findChild<QToolButton *>(QLatin1String(name)); };
+    const auto entry = [this](const char *name) { return filter_pop->findChild<QAction *>(QLatin1String(name)); };
+    connect(button("ToolbarButton971"), &QToolButton::clicked, this, &TfrmMain::ToolbarButton971Click);
+    connect(button("ToolbarButton973"), &QToolButton::clicked, this, &TfrmMain::ToolbarButton971Click);
+    connect(button("ToolbarButton972"), &QToolButton::clicked, this, &TfrmMain::ToolbarButton972Click);
+    connect(entry("NormalSearch1"), &QAction::triggered, this, &TfrmMain::ToolbarButton971Click);
+    connect(entry("Extrafiles1"), &QAction::triggered, this, &TfrmMain::ToolbarButton972Click);
+    connect(entry("Settings1"), &QAction::triggered, this, &TfrmMain::Filtersettings1Click);
+    connect(mnuFilter[0], &QAction::triggered, this, &TfrmMain::mnuFilter11Click);
+    connect(mnuFilter[1], &QAction::triggered, this, &TfrmMain::mnuFilter21Click);
+    connect(mnuFilter[2], &QAction::triggered, this, &TfrmMain::mnuFilter31Click);
+    connect(mnuFilter[3], &QAction::triggered, this, &TfrmMain::mnuFilter41Click);
+    connect(mnuFilter[4], &QAction::triggered, this, &TfrmMain::mnuFilter51Click);
+    connect(tools_popup->findChild<QAction *>(QStringLiteral("Options1")), &QAction::triggered, this,
+            &TfrmMain::Label10Click);
+    connect(traypop->findChild<QAction *>(QStringLiteral("Options2")), &QAction::triggered, this,
+            &TfrmMain::Label10Click);
+}
+
+void TfrmMain::attachControlPanel(TfrmControlPanel &controlPanel)
+{
+    m_controlPanel = &controlPanel;
+    connectDeleteOptions();
+    connect(m_controlPanel, &TfrmControlPanel::filterSettingsRequested, this, &TfrmMain::Filtersettings1Click);
+    connect(m_controlPanel, &TfrmControlPanel::userFilterStatesUpdated, this, [this] {
+        for (int n = 0; n < int(mnuFilter.size()); ++n)
+            mnuFilter[n]->setEnabled(m_controlPanel->userFilterEnabled(n));
+    });
+}
+
+void TfrmMain::attachFilterSettings(Tfilter_settings &filterSettings)
+{
+    m_filterSettings = &filterSettings;
+}
+
+// The label names the filter by its Options button's caption.
+void TfrmMain::showActiveFilterName(Filter filter)
+{
+    lbl_active_filter->setText(m_filters->caption(filter));
+}
+
+// ---------------------------------------------------------------------------------
+// Filter choice; each is refused while a junk-file scan runs.
+
+void TfrmMain::ToolbarButton971Click()
+{
+    m_filters->choose(Filter::Normal);
+}
+
+void TfrmMain::ToolbarButton972Click()
+{
+    m_filters->choose(Filter::Extra);
+}
+
+void TfrmMain::mnuFilter11Click()
+{
+    m_filters->choose(Filter::User1);
+}
+
+void TfrmMain::mnuFilter21Click()
+{
+    m_filters->choose(Filter::User2);
+}
+
+void TfrmMain::mnuFilter31Click()
+{
+    m_filters->choose(Filter::User3);
+}
+
+void TfrmMain::mnuFilter41Click()
+{
+    m_filters->choose(Filter::User4);
+}
+
+void TfrmMain::mnuFilter51Click()
+{
+    m_filters->choose(Filter::User5);
+}
+
+// ---------------------------------------------------------------------------------
+// Filter settings
+
+void TfrmMain::Filtersettings1Click()
+{
+    if (!m_filterSettings || !m_filterSettings->edit(*m_filters))
+        return;
+    if (m_controlPanel)
+        m_controlPanel->showUserFilters();
+    showUserFilterNames();
+    UpdateUserFilterStates();
+}
+
+void TfrmMain::UpdateUserFilterStates()
+{
+    if (m_controlPanel) {
+        m_controlPanel->UpdateUserFilterStates();
+        return;
+    }
+    for (int n = 0; n < int(mnuFilter.size()); ++n)
+        mnuFilter[n]->setEnabled(m_filters->userFilterHasMasks(n));
+}
+
+// ---------------------------------------------------------------------------------
+// Options dialog
+
+// Scan stays disabled while the dialog is open and gets its former state back after.
+void TfrmMain::Label10Click()
+{
+    if (!m_controlPanel)
+        return;
+    m_controlPanel->prepareToOpen();
+    const bool scanEnabled = btnFind->isEnabled();
+    btnFind->setEnabled(false);
+    m_controlPanel->runModal();
+    btnFind->setEnabled(scanEnabled);
+}

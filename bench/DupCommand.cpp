@@ -1,0 +1,136 @@
+// dup [--drives LETTERS] [--find MASKS] [--in ROOTS] [--skip FRAGMENTS]
+//
+// Runs the real Scan of the main window's Dup panel, headless: the drive list filled as
+// at start (with the drives of LETTERS selected instead of the pre-selected ones, when
+// given), the three fields of the Dup panel set as a user would type them, every option
+// from the settings of the environment. Prints the found-files list in the entry format
+// of README.md, in the list's order (each group's head, then its duplicates). The time
+// of the search alone goes to stderr.
+
+#include "BenchCommand.h"
+
+#include "DuplicateComparer.h"
+#include "DuplicateSearch.h"
+#include "MainWindowHarness.h"
+#include "TDiskListView.h"
+#include "TFileListView.h"
+#include "TfrmMain.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextStream>
+
+#include <optional>
+
+namespace kx::bench {
+
+namespace {
+
+struct DupArguments
+{
+    std::optional<QString> drives;
+    std::optional<QString> find;
+    std::optional<QString> in;
+    std::optional<QString> skip;
+};
+
+std::optional<DupArguments> parse(const QStringList &arguments)
+{
+    DupArguments parsed;
+    for (qsizetype i = 0; i < arguments.size(); i += 2) {
+        if (i + 1 >= arguments.size())
+            return std::nullopt;
+        const QString &name = arguments[i];
+        const QString &value = arguments[i + 1];
+        if (name == QLatin1String("--drives"))
+            parsed.drives = value.toUpper();
+        else if (name == QLatin1String("--find"))
+            parsed.find = value;
+        else if (name == QLatin1String("--in"))
+            parsed.in = value;
+        else if (name == QLatin1String("--skip"))
+            parsed.skip = value;
+        else
+            return std::nullopt;
+    }
+    return parsed;
+}
+
+// Selects exactly the rows of the letters given; false when one has no row.
+bool selectDrives(TDiskListView &list, const QString &letters)
+{
+    list.clearSelection();
+    for (const QChar letter : letters) {
+        bool found = false;
+        for (int row = 0; row < list.topLevelItemCount() && !found; ++row) {
+            QTreeWidgetItem *item = list.topLevelItem(row);
+            if (TDiskListView::DriveLetterFromCaption(item->text(0)) == QString(letter)) {
+                item->setSelected(true);
+                found = true;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+void printEntries(const TFileListView &list)
+{
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        return;
+    const kx::scan::FileListModel &model = *list.model();
+    QStringList columns;
+    for (int row = 0; row < model.count(); ++row) {
+        columns.clear();
+        for (int column = 0; column < kx::scan::FileListModel::ColumnCount; ++column)
+            columns.append(model.text(row, column));
+        MainWindowHarness::writeEntry(out, columns, model.hostPath(row));
+    }
+}
+
+void setField(TfrmMain &window, const char *name, const std::optional<QString> &text)
+{
+    if (text)
+        window.findChild<QLineEdit *>(QLatin1String(name))->setText(*text);
+}
+
+} // namespace
+
+int dupCommand(const QStringList &arguments)
+{
+    const std::optional<DupArguments> parsed = parse(arguments);
+    if (!parsed) {
+        QTextStream(stderr) << "usage: kestrix-bench dup [--drives LETTERS] [--find MASKS] [--in ROOTS] "
+                               "[--skip FRAGMENTS]\n";
+        return 2;
+    }
+    MainWindowHarness harness;
+    TfrmMain &window = harness.window();
+    harness.runPostStartSteps();
+    auto *drives = window.findChild<TDiskListView *>(QStringLiteral("DiskListView1"));
+    if (parsed->drives && !selectDrives(*drives, *parsed->drives)) {
+        QTextStream(stderr) << "dup: no drive list row for a letter of " << *parsed->drives << '\n';
+        return 2;
+    }
+    setField(window, "edtFileMask", parsed->find);
+    setField(window, "edtRootDir", parsed->in);
+    setField(window, "edtSkipFolder", parsed->skip);
+
+    QElapsedTimer timer;
+    timer.start();
+    window.btnSearchClick();
+    const qint64 elapsedMs = timer.elapsed();
+
+    const auto *list = window.findChild<TFileListView *>(QStringLiteral("FileListView1"));
+    printEntries(*list);
+    const kx::duplicates::DuplicateComparer &comparer = window.duplicateSearch()->comparer();
+    QTextStream(stderr) << "dup: " << list->count() << " entries, " << comparer.DupFoundCount()
+                        << " duplicates, " << comparer.ComparedBytes() << " bytes compared on drives "
+                        << drives->GetSelectedDrives() << " in " << elapsedMs << " ms (search alone)\n";
+    return 0;
+}
+
+} // namespace kx::bench

@@ -1,0 +1,143 @@
+// junk [--drives LETTERS] [--mask FOLDERMASK] [--filter normal|extra|1..5]
+//
+// Runs the real Scan of the main window, headless: the drive list filled as at start
+// (with the drives of LETTERS selected instead of the pre-selected ones, when given),
+// the folder mask and the filter set as a user would set them, every other option from
+// the settings of the environment. Prints the found-files list in the entry format of
+// README.md, in the list's order. The time of the scan alone goes to stderr.
+
+#include "BenchCommand.h"
+
+#include "FilterState.h"
+#include "MainWindowHarness.h"
+#include "TDiskListView.h"
+#include "TFileListView.h"
+#include "TfrmMain.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextStream>
+
+#include <optional>
+
+namespace kx::bench {
+
+namespace {
+
+struct JunkArguments
+{
+    std::optional<QString> drives;
+    std::optional<QString> folderMask;
+    settings::Filter filter = settings::Filter::Normal;
+};
+
+std::optional<settings::Filter> filterFromArgument(const QString &value)
+{
+    if (value.compare(QLatin1String("normal"), Qt::CaseInsensitive) == 0)
+        return settings::Filter::Normal;
+    if (value.compare(QLatin1String("extra"), Qt::CaseInsensitive) == 0)
+        return settings::Filter::Extra;
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (ok && number >= 1 && number <= settings::UserFilterCount)
+        return settings::userFilter(number - 1);
+    return std::nullopt;
+}
+
+std::optional<JunkArguments> parse(const QStringList &arguments)
+{
+    JunkArguments parsed;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &name = arguments[i];
+        if (i + 1 >= arguments.size())
+            return std::nullopt;
+        const QString &value = arguments[++i];
+        if (name == QLatin1String("--drives")) {
+            parsed.drives = value.toUpper();
+        } else if (name == QLatin1String("--mask")) {
+            parsed.folderMask = value;
+        } else if (name == QLatin1String("--filter")) {
+            const std::optional<settings::Filter> filter = filterFromArgument(value);
+            if (!filter)
+                return std::nullopt;
+            parsed.filter = *filter;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return parsed;
+}
+
+// Selects exactly the rows of the letters given; false when one has no row.
+bool selectDrives(TDiskListView &list, const QString &letters)
+{
+    list.clearSelection();
+    for (const QChar letter : letters) {
+        bool found = false;
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+            QTreeWidgetItem *item = list.topLevelItem(row);
+            if (TDiskListView::DriveLetterFromCaption(item->text(0)) == QString(letter)) {
+                item->setSelected(true);
+                found = true;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+void printEntries(const TFileListView &list)
+{
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        return;
+    const kx::scan::FileListModel &model = *list.model();
+    QStringList columns;
+    for (int row = 0; row < model.count(); ++row) {
+        columns.clear();
+        for (int column = 0; column < kx::scan::FileListModel::ColumnCount; ++column)
+            columns.append(model.text(row, column));
+        MainWindowHarness::writeEntry(out, columns, model.hostPath(row));
+    }
+}
+
+} // namespace
+
+int junkCommand(const QStringList &arguments)
+{
+    const std::optional<JunkArguments> parsed = parse(arguments);
+    if (!parsed) {
+        QTextStream(stderr) << "usage: kestrix-bench junk [--drives LETTERS] [--mask FOLDERMASK] "
+                               "[--filter normal|extra|1..5]\n";
+        return 2;
+    }
+    MainWindowHarness harness;
+    TfrmMain &window = harness.window();
+    harness.runPostStartSteps();
+    auto *drives = window.findChild<TDiskListView *>(QStringLiteral("DiskListView1"));
+    if (parsed->drives && !selectDrives(*drives, *parsed->drives)) {
+        QTextStream(stderr) << "junk: no drive list row for a letter of " << *parsed->drives << '\n';
+        return 2;
+    }
+    if (parsed->folderMask)
+        window.findChild<QLineEdit *>(QStringLiteral("edtDirectory"))->setText(*parsed->folderMask);
+    if (!window.filters().choose(parsed->filter)) {
+        QTextStream(stderr) << "junk: the filter could not be chosen\n";
+        return 2;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    window.btnFind2Click();
+    const qint64 elapsedMs = timer.elapsed();
+
+    const auto *list = window.findChild<TFileListView *>(QStringLiteral("FileListView1"));
+    printEntries(*list);
+    QTextStream(stderr) << "junk: " << list->count() << " files on drives " << drives->GetSelectedDrives()
+                        << " in " << elapsedMs << " ms (scan alone)\n";
+    return 0;
+}
+
+} // namespace kx::bench

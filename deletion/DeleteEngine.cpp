@@ -1,0 +1,206 @@
+#include "DeleteEngine.h"
+
+#include "DeleteMethod.h"
+#include "DosPathResolver.h"
+#include "DriveTable.h"
+#include "MessageBoxes.h"
+#include "Options.h"
+#include "PlainDeleter.h"
+#include "RecycleBinDeleter.h"
+#include "SaveZipDialog.h"
+#include "SizeUnits.h"
+#include "TFileListView.h"
+#include "UiTextTable.h"
+#include "ZipArchiveCheck.h"
+#include "ZipBackup.h"
+#include "ZipNameProposal.h"
+
+#include <QItemSelection>
+#include <QItemSelectionModel>
+#include <QSet>
+
+#include <algorithm>
+
+namespace kx::deletion {
+
+using kx::platform::DialogButton;
+using kx::platform::MessageBoxes;
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+namespace {
+
+// At most this many files are named when files did not reach the archive.
+constexpr int MostNamedFiles = 20;
+
+QString zipFolderOnHost(const QString &dosFolder)
+{
+    const kx::platform::DosPathResolver resolver(kx::platform::DriveTable::fromEnvironment());
+    return resolver.toHost(dosFolder).value_or(QString());
+}
+
+} // namespace
+
+DeleteEngine::DeleteEngine(TFileListView &list, const kx::settings::Options &options, const DeleteFeedback &feedback)
+    : m_list(list),
+      m_options(options),
+      m_feedback(feedback),
+      m_zipFolderResolver(zipFolderOnHost),
+      m_clock([] { return QDateTime::currentDateTime(); })
+{
+}
+
+void DeleteEngine::setZipFolderResolver(std::function<QString(const QString &)> resolver)
+{
+    m_zipFolderResolver = std::move(resolver);
+}
+
+DeleteOutcome DeleteEngine::run()
+{
+    const QList<DeleteTarget> targets = selectedTargetsLastFirst(m_list);
+    switch (deleteMethodOf(m_options)) {
+    case DeleteMethod::RecycleBin:
+        return runRecycleBin(targets);
+    case DeleteMethod::ZipBackup:
+        return runZipBackup(targets);
+    case DeleteMethod::Plain:
+        break;
+    }
+    return runPlain(targets);
+}
+
+DeleteOutcome DeleteEngine::runRecycleBin(const QList<DeleteTarget> &targets)
+{
+    m_feedback.statusDetail(uiText(UiTextKey::lng_lbl_prepdelete));
+    const RecycleBinDeleter deleter(m_homeTrashPath);
+    const QList<int> removed = deleter.run(targets);
+    m_feedback.statusDetail(uiText(UiTextKey::lng_lbl_delete));
+    return removeEntries(targets, removed);
+}
+
+DeleteOutcome DeleteEngine::runPlain(const QList<DeleteTarget> &targets)
+{
+    m_feedback.statusDetail(uiText(UiTextKey::lng_lbl_delete));
+    const QList<int> removed = PlainDeleter().run(targets);
+    m_feedback.statusDetail(QString());
+    return removeEntries(targets, removed);
+}
+
+DeleteOutcome DeleteEngine::runZipBackup(const QList<DeleteTarget> &targets)
+{
+    m_feedback.statusDetail(addingFilesText());
+    const auto archivePath = SaveZipDialog::ask(m_zipFolderResolver(m_options.ZipDir),
+                                                zipNameProposal(m_clock()), m_dialogParent);
+    if (!archivePath) {
+        m_feedback.statusDetail(QString());
+        return DeleteOutcome{};
+    }
+
+    m_feedback.archiveAnimation(true);
+    m_feedback.statusDetail(addingText());
+    QStringList archivedFiles;
+    const QList<DeleteTarget> archived = archive(*archivePath, targets, archivedFiles);
+    m_feedback.statusDetail(QString());
+    m_feedback.archiveAnimation(false);
+
+    if (!m_options.MoveToZIP) {
+        DeleteOutcome outcome;
+        outcome.archivedFiles = archivedFiles;
+        return outcome;
+    }
+
+    // Only what the archive holds is deleted; a file that vanished meanwhile leaves the
+    // list as with every method.
+    QSet<int> archivedRows;
+    for (const DeleteTarget &target : archived)
+        archivedRows.insert(target.row);
+    QList<DeleteTarget> deletable;
+    QStringList kept;
+    for (const DeleteTarget &target : targets) {
+        if (archivedRows.contains(target.row) || !fileExists(target.hostPath))
+            deletable.append(target);
+        else
+            kept.append(target.dosPath);
+    }
+    if (!kept.isEmpty())
+        MessageBoxes::warning(zipErrorTitle(), notArchivedText(kept));
+    const QList<int> removed = PlainDeleter().run(deletable);
+    m_feedback.statusDetail(QString());
+    DeleteOutcome outcome = removeEntries(targets, removed);
+    outcome.archivedFiles = archivedFiles;
+    return outcome;
+}
+
+QList<DeleteTarget> DeleteEngine::archive(const QString &archivePath, const QList<DeleteTarget> &targets,
+                                          QStringList &archivedFiles)
+{
+    ZipBackup backup(archivePath);
+    QList<DeleteTarget> added;
+    bool archiveFailureShown = false;
+    for (const DeleteTarget &target : targets) {
+        if (!fileExists(target.hostPath))
+            continue;
+        archivedFiles.append(target.dosPath);
+        if (backup.add(target.hostPath, ZipBackup::entryNameFor(target.exactDosPath))) {
+            added.append(target);
+            continue;
+        }
+        // One message per file that failed, but only one for an archive that cannot be opened.
+        if (backup.archiveUnusable() && archiveFailureShown)
+            continue;
+        archiveFailureShown = backup.archiveUnusable();
+        MessageBoxes::error(zipErrorTitle(), zipErrorText());
+    }
+    if (!backup.finish() && !added.isEmpty())
+        MessageBoxes::error(zipErrorTitle(), zipErrorText());
+
+    const ZipArchiveCheck check(archivePath);
+    QList<DeleteTarget> held;
+    for (const DeleteTarget &target : added) {
+        if (check.holds(ZipBackup::entryNameFor(target.exactDosPath), target.hostPath))
+            held.append(target);
+    }
+    return held;
+}
+
+DeleteOutcome DeleteEngine::removeEntries(const QList<DeleteTarget> &targets, const QList<int> &removedRows)
+{
+    const kx::scan::FileListModel &model = *m_list.model();
+    DeleteOutcome outcome;
+    outcome.recount = true;
+    outcome.removedEntries = int(removedRows.size());
+    for (const int row : removedRows)
+        outcome.removedKB += kx::sizeToKB(model.size(row));
+
+    // Entries that stay keep their selection, whatever way the list drops the others.
+    const QSet<int> removed(removedRows.cbegin(), removedRows.cend());
+    QList<int> sortedRemoved = removedRows;
+    std::sort(sortedRemoved.begin(), sortedRemoved.end());
+    QList<int> stayingSelected;
+    for (const DeleteTarget &target : targets) {
+        if (removed.contains(target.row))
+            continue;
+        const auto below = std::lower_bound(sortedRemoved.cbegin(), sortedRemoved.cend(), target.row);
+        stayingSelected.append(target.row - int(below - sortedRemoved.cbegin()));
+    }
+
+    m_list.removeEntries(removedRows);
+    QItemSelection selection;
+    for (const int row : stayingSelected) {
+        const QModelIndex index = model.index(row, 0);
+        selection.select(index, index);
+    }
+    m_list.selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    return outcome;
+}
+
+QString DeleteEngine::notArchivedText(const QStringList &dosPaths)
+{
+    QString text = QStringLiteral("These files did not reach the ZIP archive and were not deleted:\n\n");
+    text += dosPaths.mid(0, MostNamedFiles).join(u'\n');
+    if (dosPaths.size() > MostNamedFiles)
+        text += QStringLiteral("\n... and %1 more").arg(dosPaths.size() - MostNamedFiles);
+    return text;
+}
+
+} // namespace kx::deletion

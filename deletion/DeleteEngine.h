@@ -1,0 +1,73 @@
+#pragma once
+// Deletes the files of the selected entries of the found-files list by the method the
+// options choose (read at the moment of the run): to the Recycle Bin, by a plain
+// delete, or after a ZIP backup (deleting them afterwards when MoveToZIP holds).
+// Entries are visited from the last to the first; the entries whose files are gone
+// leave the list, the others stay selected. The caller updates the counters from the
+// outcome.
+//
+// Every file is reached through its entry's exact host path; no folder is ever deleted.
+// After a ZIP backup only the files that the written archive verifiably holds (an entry
+// of the same size and CRC-32) are deleted; the others are kept and named in a message.
+
+#include "DeleteFeedback.h"
+#include "DeleteOutcome.h"
+#include "DeleteTarget.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+class TFileListView;
+
+namespace kx::settings {
+struct Options;
+}
+
+namespace kx::deletion {
+
+class DeleteEngine
+{
+public:
+    DeleteEngine(TFileListView &list, const kx::settings::Options &options, const DeleteFeedback &feedback);
+
+    // The window that parents the save dialog.
+    void setDialogParent(QWidget *parent) { m_dialogParent = parent; }
+    // The home trash folder (host path); $XDG_DATA_HOME/Trash when not set.
+    void setHomeTrashPath(const QString &path) { m_homeTrashPath = path; }
+    // The folder the save dialog opens in (host path); by default ZipDir resolved over
+    // the drives. The clock that names the proposed archive.
+    void setZipFolderResolver(std::function<QString(const QString &dosFolder)> resolver);
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    DeleteOutcome run();
+
+    // Texts of the ZIP backup.
+    static QString addingFilesText() { return QStringLiteral("Adding files to ZIP.."); }
+    static QString addingText() { return QStringLiteral("Adding.."); }
+    static QString zipErrorTitle() { return QStringLiteral("ZIP ERROR"); }
+    static QString zipErrorText() { return QStringLiteral("Error in Add; Fatal DLL Exception in mainunit"); }
+    static QString notArchivedText(const QStringList &dosPaths);
+
+private:
+    DeleteOutcome runRecycleBin(const QList<DeleteTarget> &targets);
+    DeleteOutcome runPlain(const QList<DeleteTarget> &targets);
+    DeleteOutcome runZipBackup(const QList<DeleteTarget> &targets);
+    // Writes the archive; the targets it verifiably holds, when the archive was made.
+    QList<DeleteTarget> archive(const QString &archivePath, const QList<DeleteTarget> &targets,
+                                QStringList &archivedFiles);
+    DeleteOutcome removeEntries(const QList<DeleteTarget> &targets, const QList<int> &removedRows);
+
+    TFileListView &m_list;
+    const kx::settings::Options &m_options;
+    DeleteFeedback m_feedback;
+    QWidget *m_dialogParent = nullptr;
+    QString m_homeTrashPath;
+    std::function<QString(const QString &)> m_zipFolderResolver;
+    std::function<QDateTime()> m_clock;
+};
+
+} // namespace kx::deletion

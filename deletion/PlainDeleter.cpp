@@ -1,0 +1,34 @@
+#include "PlainDeleter.h"
+
+#include "MessageBoxes.h"
+#include "PlainDelete.h"
+
+namespace kx::deletion {
+
+using kx::platform::DialogButton;
+using kx::platform::MessageBoxes;
+
+QList<int> PlainDeleter::run(const QList<DeleteTarget> &targets) const
+{
+    QList<int> removed;
+    for (const DeleteTarget &target : targets) {
+        if (!fileExists(target.hostPath)) {
+            removed.append(target.row);
+            continue;
+        }
+        if (kx::platform::deleteFilePlain(target.hostPath).succeeded) {
+            removed.append(target.row);
+            continue;
+        }
+        MessageBoxes::warning(QStringLiteral("Kestrix 99"), failureText(target.dosPath), DialogButton::Ignore);
+    }
+    return removed;
+}
+
+QString PlainDeleter::failureText(const QString &dosPath)
+{
+    return QStringLiteral("Unable to delete the file: \n\n") + dosPath
+        + QStringLiteral("\n\nPerhaps this file is still in use, ") + QStringLiteral("or is write-protected ?");
+}
+
+} // namespace kx::deletion

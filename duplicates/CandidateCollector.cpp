@@ -1,0 +1,171 @@
+#include "CandidateCollector.h"
+
+#include "DupFieldRules.h"
+#include "DuplicateHost.h"
+#include "HostFileInfo.h"
+#include "TTreeScanner.h"
+#include "UiTextTable.h"
+
+#include <QDir>
+
+namespace kx::duplicates {
+
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+namespace {
+
+const QString kReservedNames = QStringLiteral("mm256.dat mm2048.dat");
+
+// True when the host folder holds a file named desktop.ini in any case.
+bool holdsDesktopIni(const QString &hostFolder)
+{
+    if (hostFolder.isEmpty())
+        return false;
+    const QStringList names = QDir(hostFolder).entryList({QStringLiteral("desktop.ini")},
+                                                         QDir::Files | QDir::Hidden | QDir::System);
+    return !names.isEmpty();
+}
+
+} // namespace
+
+CandidateCollector::CandidateCollector(TTreeScanner &scanner, DuplicateHost &host, QObject *parent)
+    : QObject(parent), m_scanner(scanner), m_host(host)
+{
+    connect(&m_scanner, &TTreeScanner::OnDirectoryFound, this, &CandidateCollector::TreeScanner1DirectoryFound);
+    connect(&m_scanner, &TTreeScanner::OnFileFound, this, &CandidateCollector::TreeScanner1FileFound);
+    connect(&m_scanner, &TTreeScanner::OnDirectoryDone, this, &CandidateCollector::TreeScanner1DirectoryDone);
+}
+
+void CandidateCollector::clear()
+{
+    CandidateList().swap(m_candidates);
+    m_folders.clear();
+    m_openFolders.clear();
+    m_masterKeys.clear();
+}
+
+void CandidateCollector::find_files_to_compare(DupFields &fields, const QString &driveLetters,
+                                               const DuplicateOptions &options, const bool &dupRunning)
+{
+    clear();
+    m_options = options;
+    m_scannedFolders = 0;
+
+    const DupFieldRules::Roots roots = DupFieldRules::roots(fields.in);
+    for (const QString &message : roots.messages)
+        m_host.showMessage(message);
+    fields.in = roots.fieldText;
+
+    const DupFieldRules::Fragments skip = DupFieldRules::skipFragments(fields.skip);
+    fields.skip = skip.fieldText;
+    m_skipFragments = skip.fragments;
+
+    if (fields.find.isEmpty())
+        fields.find = QStringLiteral("*.*");
+    m_scanner.setFileMaskCommaText(fields.find);
+    fields.find = m_scanner.FileMaskCommaText();
+    m_host.showFields(fields);
+
+    bool masterDone = false;
+    for (const QChar letter : driveLetters) {
+        const QString drive = QString(letter.toUpper()) + u':';
+        if (options.floppyAsMaster && drive == QLatin1String("A:")) {
+            m_mode = MasterMode::Master;
+            masterDone = true;
+        } else {
+            m_mode = masterDone ? MasterMode::Filter : MasterMode::Normal;
+        }
+        const UiTextKey status = m_mode == MasterMode::Master ? UiTextKey::lng_dup_scanmaster
+            : m_mode == MasterMode::Filter ? UiTextKey::lng_dup_scanfilter : UiTextKey::lng_dup_scanfold;
+        m_host.setStatusText(0, uiText(status));
+        for (const QString &root : roots.roots) {
+            if (!dupRunning)
+                break;
+            m_scanner.setInitialDirectory(drive + root);
+            m_scanner.StartSearch();
+        }
+        if (!dupRunning)
+            break;
+    }
+    m_host.setStatusText(0, QString());
+    m_host.setStatusText(1, QString());
+}
+
+bool CandidateCollector::isFolderSkipped(const QString &folder, const QString &hostFolder) const
+{
+    if (m_options.skipSysBackup && folder.toUpper().contains(QLatin1String("\\SYSBCKUP\\")))
+        return true;
+    const QString lower = folder.toLower();
+    for (const QString &fragment : m_skipFragments) {
+        if (lower.contains(fragment))
+            return true;
+    }
+    return m_options.skipDesktopIni && holdsDesktopIni(hostFolder);
+}
+
+void CandidateCollector::TreeScanner1DirectoryFound(TTreeScanner *sender)
+{
+    const QString folder = sender->FileFound().trimmed();
+    if (m_openFolders.empty()) {
+        m_currentFolder = m_folders.addRoot(folder, sender->CurrentHostFolder());
+    } else {
+        const QStringView inner = QStringView(folder).chopped(1);
+        m_currentFolder = m_folders.addChild(m_openFolders.back(), inner.mid(inner.lastIndexOf(u'\\') + 1).toString());
+    }
+    m_openFolders.push_back(m_currentFolder);
+    m_skipCurrentFolder = isFolderSkipped(folder, sender->CurrentHostFolder());
+    if (m_skipCurrentFolder) {
+        m_host.setStatusText(1, QStringLiteral("Skipping ") + folder);
+        return;
+    }
+    m_host.setStatusText(1, folder);
+    ++m_scannedFolders;
+    m_host.showScannedFolders(m_scannedFolders);
+}
+
+void CandidateCollector::TreeScanner1DirectoryDone(TTreeScanner *)
+{
+    if (!m_openFolders.empty())
+        m_openFolders.pop_back();
+}
+
+QString CandidateCollector::keyOf(const QString &name, std::int64_t size) const
+{
+    return m_options.requireSameSize ? QString::number(size) : name.toLower();
+}
+
+void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
+{
+    if (m_skipCurrentFolder || !sender->FileEntry())
+        return;
+    if (!m_skipFileList.isEmpty() && m_skipFileList.contains(sender->FileFound()))
+        return;
+    const QString name = sender->FileName();
+    if (kReservedNames.contains(name.toLower()))
+        return;
+    // The walk described the entry a moment ago, in this same pass over its folder:
+    // that is the fresh look at it (the comparison checks the size again when it reads).
+    const kx::platform::FolderEntry *entry = sender->FileEntry();
+    if (!entry->isRegularFile())
+        return;
+    if (m_options.skipZero && entry->size == 0)
+        return;
+    if (m_mode == MasterMode::Master)
+        m_masterKeys.insert(keyOf(name, entry->size));
+    else if (m_mode == MasterMode::Filter && !m_masterKeys.contains(keyOf(name, entry->size)))
+        return;
+
+    Candidate candidate;
+    candidate.name = name;
+    candidate.size = entry->size;
+    candidate.modifiedNs = entry->modifiedNs;
+    candidate.attributes = entry->attributes;
+    candidate.device = entry->device;
+    candidate.inode = entry->inode;
+    candidate.folder = m_currentFolder;
+    candidate.arrival = quint32(m_candidates.size());
+    m_candidates.push_back(std::move(candidate));
+}
+
+} // namespace kx::duplicates

@@ -1,0 +1,76 @@
+#pragma once
+// The collection phase of a duplicate search: walks every root on every selected drive
+// with the tree scanner, applies the folder rule (SYSBCKUP, skip fragments, desktop.ini)
+// and the file rule (skip list, the two reserved names, a fresh look at the entry, empty
+// files, master and filter drives), and keeps the candidates with their folders.
+//
+// Only regular files become candidates: a symlink, device or pipe is never compared.
+
+#include "Candidate.h"
+#include "DupFields.h"
+#include "DuplicateOptions.h"
+#include "FolderList.h"
+#include "SortedStringList.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class TTreeScanner;
+
+namespace kx::duplicates {
+
+class DuplicateHost;
+
+class CandidateCollector : public QObject
+{
+    Q_OBJECT
+public:
+    enum class MasterMode { Normal, Master, Filter };
+
+    CandidateCollector(TTreeScanner &scanner, DuplicateHost &host, QObject *parent = nullptr);
+
+    // Full DOS paths of files that never become candidates (loaded from Skip.kdl).
+    SortedStringList &skipFileList() { return m_skipFileList; }
+
+    // find_files_to_compare: normalises the fields (showing a message per removed root)
+    // and walks the roots on each drive of driveLetters ("CD"). dupRunning is read after
+    // each root and each drive: once false, nothing further is walked.
+    void find_files_to_compare(DupFields &fields, const QString &driveLetters,
+                               const DuplicateOptions &options, const bool &dupRunning);
+
+    const CandidateList &candidates() const { return m_candidates; }
+    const FolderList &folders() const { return m_folders; }
+    // Hands the candidates and their folders over (the collector keeps none).
+    CandidateList takeCandidates() { return std::exchange(m_candidates, {}); }
+    FolderList takeFolders() { return std::exchange(m_folders, {}); }
+    std::int64_t scannedFolders() const { return m_scannedFolders; }
+    void clear();
+
+private:
+    void TreeScanner1DirectoryFound(TTreeScanner *sender);
+    void TreeScanner1FileFound(TTreeScanner *sender);
+    void TreeScanner1DirectoryDone(TTreeScanner *sender);
+    bool isFolderSkipped(const QString &folder, const QString &hostFolder) const;
+    QString keyOf(const QString &name, std::int64_t size) const;
+
+    TTreeScanner &m_scanner;
+    DuplicateHost &m_host;
+    DuplicateOptions m_options;
+    MasterMode m_mode = MasterMode::Normal;
+    SortedStringList m_skipFileList{SortedStringList::Duplicates::Ignore};
+    QStringList m_skipFragments;
+    QSet<QString> m_masterKeys;
+    CandidateList m_candidates;
+    FolderList m_folders;
+    std::vector<quint32> m_openFolders; // the folders entered and not yet done
+    quint32 m_currentFolder = 0;
+    bool m_skipCurrentFolder = false;
+    std::int64_t m_scannedFolders = 0;
+};
+
+} // namespace kx::duplicates

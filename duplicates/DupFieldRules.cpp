@@ -1,0 +1,91 @@
+#include "DupFieldRules.h"
+
+#include "CommaText.h"
+#include "SortedStringList.h"
+
+namespace kx::duplicates {
+
+namespace {
+
+// The items of a comma text, normalised, empty ones dropped, sorted without repeats.
+SortedStringList normalisedItems(const QString &text)
+{
+    SortedStringList items(SortedStringList::Duplicates::Ignore);
+    for (const QString &item : readCommaText(text)) {
+        const QString folder = DupFieldRules::normaliseFolder(item);
+        if (!folder.isEmpty())
+            items.add(folder);
+    }
+    return items;
+}
+
+} // namespace
+
+QString DupFieldRules::normaliseFolder(const QString &item)
+{
+    QString folder = item.toLower().trimmed();
+    if (folder.isEmpty())
+        return folder;
+    if (!folder.startsWith(u'\\'))
+        folder.prepend(u'\\');
+    if (!folder.endsWith(u'\\'))
+        folder.append(u'\\');
+    return folder;
+}
+
+QString DupFieldRules::overlapMessage(const QString &removed, const QString &kept)
+{
+    return QStringLiteral("Folder: ") + removed.toUpper() + QStringLiteral("  is already included in ")
+        + u'\n' + QStringLiteral("folder: ") + kept.toUpper()
+        + QStringLiteral("  and will therefore be removed.");
+}
+
+DupFieldRules::Roots DupFieldRules::roots(const QString &fieldText)
+{
+    QString text = fieldText;
+    if (text.trimmed().isEmpty())
+        text = QStringLiteral("\\");
+    QStringList roots = normalisedItems(text).toStringList();
+    if (roots.isEmpty())
+        roots << QStringLiteral("\\");
+
+    Roots result;
+    for (qsizetype a = 0; a < roots.size(); ++a) {
+        for (qsizetype b = a + 1; b < roots.size();) {
+            if (roots.at(b).startsWith(roots.at(a))) {
+                result.messages << overlapMessage(roots.at(b), roots.at(a));
+                roots.removeAt(b);
+            } else if (roots.at(a).startsWith(roots.at(b))) {
+                // Only where the order of the locale puts a root before its parent.
+                result.messages << overlapMessage(roots.at(a), roots.at(b));
+                roots.removeAt(a);
+                b = a + 1;
+            } else {
+                ++b;
+            }
+        }
+    }
+    result.fieldText = writeCommaText(roots);
+    SortedStringList reread(SortedStringList::Duplicates::Ignore);
+    reread.fromCommaText(result.fieldText);
+    result.roots = reread.toStringList();
+    return result;
+}
+
+DupFieldRules::Fragments DupFieldRules::skipFragments(const QString &fieldText)
+{
+    QStringList kept;
+    const SortedStringList items = normalisedItems(fieldText);
+    for (qsizetype i = 0; i < items.count(); ++i) {
+        if (items.at(i).size() >= 3)
+            kept << items.at(i);
+    }
+    Fragments result;
+    result.fieldText = kept.isEmpty() ? QString() : writeCommaText(kept);
+    SortedStringList reread(SortedStringList::Duplicates::Ignore);
+    reread.fromCommaText(result.fieldText);
+    result.fragments = reread.toStringList();
+    return result;
+}
+
+} // namespace kx::duplicates

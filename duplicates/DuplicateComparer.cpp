@@ -1,0 +1,333 @@
+#include "DuplicateComparer.h"
+
+#include "DuplicateHost.h"
+#include "FileContent.h"
+#include "FileAttributes.h"
+#include "FileListModel.h"
+#include "HostNames.h"
+#include "TextOrder.h"
+#include "UiTextTable.h"
+
+#include <QLocale>
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
+#include <sys/xattr.h>
+
+namespace kx::duplicates {
+
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+namespace {
+
+QString joinHost(const QString &folder, const QString &name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+QString asciiUpper(const QString &text)
+{
+    QString upper = text;
+    for (QChar &c : upper) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    }
+    return upper;
+}
+
+QString asciiLower(const QString &text)
+{
+    QString lower = text;
+    for (QChar &c : lower) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    }
+    return lower;
+}
+
+// The order in which candidates are met: size mode by size (equal sizes together),
+// name mode by name without regard to case; equal keys in the order they were found.
+// Groups are walked from the largest key down.
+std::vector<quint32> walkOrder(const CandidateList &candidates, bool bySize)
+{
+    std::vector<quint32> order(candidates.size());
+    std::iota(order.begin(), order.end(), 0u);
+    if (bySize) {
+        std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+            return candidates[a].size > candidates[b].size;
+        });
+        return order;
+    }
+    const kx::TextOrder text = kx::TextOrder::userLocale();
+    std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+        return text.compare(candidates[a].name, candidates[b].name) > 0;
+    });
+    return order;
+}
+
+// The walk skips the stored attributes of files when hidden files are reported anyway;
+// the entries shown get them here.
+quint32 storedAttributes(const QString &hostPath, quint32 attributes)
+{
+    char value[256];
+    const ssize_t length = ::lgetxattr(kx::platform::encodeHostName(hostPath).constData(),
+                                       kx::platform::kDosAttribName, value, sizeof value);
+    if (length <= 0)
+        return attributes;
+    const std::optional<quint32> stored = kx::platform::parseDosAttrib(value, qsizetype(length));
+    return stored ? kx::platform::withStoredAttributes(attributes, *stored) : attributes;
+}
+
+} // namespace
+
+DuplicateComparer::DuplicateComparer(DuplicateHost &host, kx::scan::FileListModel &list)
+    : m_host(host), m_list(list)
+{
+}
+
+void DuplicateComparer::addToCounters(std::int64_t found, std::int64_t bytes)
+{
+    m_dupFoundCount += found;
+    m_comparedBytes += bytes;
+}
+
+QString DuplicateComparer::sizeText(std::int64_t bytes)
+{
+    return QStringLiteral("Bytes: ") + QLocale().toString(qlonglong(bytes));
+}
+
+QString DuplicateComparer::foundText(std::int64_t found)
+{
+    return uiText(UiTextKey::lng_lbl_files) + QStringLiteral(": ") + QLocale().toString(qlonglong(found));
+}
+
+void DuplicateComparer::update_compare_display()
+{
+    m_host.showCounters(sizeText(m_comparedBytes), foundText(m_dupFoundCount));
+}
+
+quint32 DuplicateComparer::do_checksum(std::int64_t size, const QString &hostPath) const
+{
+    if (size == 0 || !m_options.requireSameSize)
+        return 0;
+    const quint32 key = m_options.sameDateTime ? FileContent::packedDosTime(hostPath)
+                                               : FileContent::contentSum(hostPath, size);
+    return key & 0x7FFFFFFFu;
+}
+
+DuplicateComparer::Member DuplicateComparer::memberOf(const Candidate &candidate,
+                                                      const FolderList &folders) const
+{
+    Member member;
+    member.dosFolder = folders.dosFolder(candidate.folder);
+    member.hostFolder = folders.hostFolder(candidate.folder);
+    member.dosPath = member.dosFolder + candidate.name;
+    member.size = candidate.size;
+    member.modifiedNs = candidate.modifiedNs;
+    member.attributes = candidate.attributes;
+    member.hostPath = joinHost(member.hostFolder, candidate.name);
+    member.name = candidate.name;
+    if (!m_options.requireSameSize)
+        member.nameKey = asciiUpper(candidate.name);
+    member.device = candidate.device;
+    member.inode = candidate.inode;
+    return member;
+}
+
+void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &folders,
+                                      const DuplicateOptions &options, const bool &dupRunning,
+                                      bool scanCompleted)
+{
+    m_compareInProgress = true;
+    m_comparedBytes = 0;
+    m_dupFoundCount = 0;
+    m_columnsFitted = false;
+    m_options = options;
+    m_dupRunning = &dupRunning;
+    m_processed = 0;
+
+    m_host.setProgressMaximum(candidates.empty() ? 1 : int(candidates.size()) - 1);
+    m_host.setProgressVisible(true);
+    m_host.setStatusText(0, uiText(UiTextKey::lng_dup_comparing3));
+    m_list.clear();
+
+    const bool bySize = options.requireSameSize;
+    const std::vector<quint32> order = walkOrder(candidates, bySize);
+    // The members of the current group; paths are built only for groups of two or more.
+    std::vector<quint32> group;
+    std::int64_t groupKey = -1;
+    auto evaluatePending = [&] {
+        if (group.size() >= 2) {
+            std::vector<Member> members;
+            members.reserve(group.size());
+            for (const quint32 member : group)
+                members.push_back(memberOf(candidates[member], folders));
+            EvaluateGroup(groupKey, members);
+        }
+        group.clear();
+    };
+    for (const quint32 index : order) {
+        if (!dupRunning)
+            break;
+        const Candidate &candidate = candidates[index];
+        const std::int64_t key = bySize ? candidate.size : 1234567890;
+        if (key != groupKey)
+            evaluatePending();
+        if (group.size() == 1) {
+            m_host.setStatusText(1, uiText(UiTextKey::lng_dup_comparing2));
+            m_host.repaintStatus();
+        }
+        groupKey = key;
+        group.push_back(index);
+        ++m_processed;
+        m_host.processEvents();
+    }
+    if (dupRunning)
+        evaluatePending();
+    group.clear();
+
+    showFinalStatus(scanCompleted);
+    m_list.flushPending();
+    m_host.setProgressVisible(false);
+    m_host.setProgressPosition(0);
+    CandidateList().swap(candidates);
+    folders.clear();
+    m_compareInProgress = false;
+    m_dupRunning = nullptr;
+}
+
+void DuplicateComparer::showFinalStatus(bool scanCompleted)
+{
+    QString status = uiText(scanCompleted ? UiTextKey::lng_dup_scancomplete : UiTextKey::lng_dup_scaninterrupt);
+    if (!*m_dupRunning)
+        status = uiText(UiTextKey::lng_dup_compareinterrupt);
+    if (m_dupFoundCount != 0)
+        status = uiText(UiTextKey::lng_dup_dupfound);
+    m_host.setStatusText(1, status);
+}
+
+void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<Member> &group)
+{
+    if (m_options.requireSameSize) {
+        for (Member &member : group)
+            member.checksum = do_checksum(size, member.hostPath);
+        const kx::TextOrder order = kx::TextOrder::userLocale();
+        std::stable_sort(group.begin(), group.end(), [&order](const Member &a, const Member &b) {
+            if (a.checksum != b.checksum)
+                return a.checksum < b.checksum;
+            return order.compare(a.dosPath, b.dosPath) < 0;
+        });
+    }
+    m_groupLine = 0;
+    auto sameKey = [this](const Member &a, const Member &b) {
+        return m_options.requireSameSize ? a.checksum == b.checksum : a.nameKey == b.nameKey;
+    };
+    for (std::size_t first = 0; first < group.size() && *m_dupRunning;) {
+        std::size_t end = first + 1;
+        while (end < group.size() && sameKey(group[first], group[end]))
+            ++end;
+        if (end - first >= 2) {
+            evaluateRun(size, std::vector<Member>(std::make_move_iterator(group.begin() + qsizetype(first)),
+                                                  std::make_move_iterator(group.begin() + qsizetype(end))));
+        } else {
+            ++m_groupLine;
+            m_host.processEvents();
+        }
+        first = end;
+    }
+    finishGroup();
+}
+
+void DuplicateComparer::evaluateRun(std::int64_t size, std::vector<Member> run)
+{
+    // Two paths to one file are one file: only the first of them takes part.
+    QSet<QPair<quint64, quint64>> identities;
+    std::vector<Member> pending;
+    for (Member &member : run) {
+        if (!identities.contains({member.device, member.inode})) {
+            identities.insert({member.device, member.inode});
+            pending.push_back(std::move(member));
+        }
+    }
+    ++m_groupLine; // the run's first line
+    m_host.processEvents();
+
+    while (pending.size() >= 2 && *m_dupRunning) {
+        const Member head = pending.front();
+        std::vector<Member> unmatched;
+        bool headListed = false;
+        for (std::size_t i = 1; i < pending.size(); ++i) {
+            ++m_groupLine;
+            if (files_match(size, head, pending[i])) {
+                if (!headListed) {
+                    if (!m_options.requireSameSize) {
+                        m_host.setProgressPosition(m_groupLine);
+                        update_compare_display();
+                        m_host.setStatusText(0, uiText(UiTextKey::lng_dup_comparing4) + u' ' + head.nameKey);
+                    }
+                    addToList(head);
+                    headListed = true;
+                }
+                addToList(pending[i]);
+            } else {
+                unmatched.push_back(std::move(pending[i]));
+            }
+            m_host.processEvents();
+            if (!*m_dupRunning)
+                return;
+        }
+        pending.swap(unmatched);
+    }
+}
+
+bool DuplicateComparer::files_match(std::int64_t size, const Member &head, const Member &member)
+{
+    if (!m_options.requireSameSize) {
+        ++m_dupFoundCount;
+        return true;
+    }
+    if (m_options.sameName && asciiLower(head.name) != asciiLower(member.name))
+        return false;
+    if (size == 0) {
+        // Empty files match on size alone, if both are still there and still empty.
+        if (!FileContent::sameContent(head.hostPath, member.hostPath, 0))
+            return false;
+        ++m_dupFoundCount;
+        return true;
+    }
+    if (!FileContent::sameContent(head.hostPath, member.hostPath, size))
+        return false;
+    m_comparedBytes += size;
+    ++m_dupFoundCount;
+    return true;
+}
+
+// The file was read a moment ago: the entry is made from what the walk learnt of it.
+void DuplicateComparer::addToList(const Member &member)
+{
+    kx::scan::FoundFile file;
+    file.dosFolder = kx::scan::FoundFile::normalDosFolder(member.dosFolder);
+    file.hostFolder = member.hostFolder;
+    file.name = member.name;
+    file.size = member.size;
+    file.modifiedNs = member.modifiedNs;
+    file.attributes = storedAttributes(member.hostPath, member.attributes);
+    m_list.addFile(file);
+}
+
+void DuplicateComparer::finishGroup()
+{
+    update_compare_display();
+    m_host.setProgressPosition(m_processed);
+    if (!m_columnsFitted && m_dupFoundCount > 0) {
+        m_list.flushPending();
+        m_host.fitListColumns();
+        m_columnsFitted = true;
+    }
+    m_list.flushPending();
+    m_host.repaintList();
+}
+
+} // namespace kx::duplicates

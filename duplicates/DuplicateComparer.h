@@ -1,0 +1,94 @@
+#pragma once
+// The comparison phase of a duplicate search: forms groups of candidates of equal size
+// (or, when size does not matter, one group of all), orders each group by a cheap key
+// (the sum of the first 512 bytes, or the time stamp), and confirms the runs of equal
+// keys byte for byte. Confirmed duplicates go to the found-files list, each run's head
+// first, then the files equal to it.
+//
+// Two faults of the plain head-only scheme are mended: members that do not match their
+// run's head are compared among themselves in turn (the first of them heads the next
+// run), and two paths to one file (the same device and inode) are never duplicates of
+// each other: only the first of them takes part.
+
+#include "Candidate.h"
+#include "DuplicateOptions.h"
+#include "FolderList.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace kx::scan {
+class FileListModel;
+}
+
+namespace kx::duplicates {
+
+class DuplicateHost;
+
+class DuplicateComparer
+{
+public:
+    DuplicateComparer(DuplicateHost &host, kx::scan::FileListModel &list);
+
+    bool CompareInProgress() const { return m_compareInProgress; }
+    std::int64_t ComparedBytes() const { return m_comparedBytes; }
+    std::int64_t DupFoundCount() const { return m_dupFoundCount; }
+    // Counting of reloaded saved lists.
+    void addToCounters(std::int64_t found, std::int64_t bytes);
+
+    // compare_files: consumes the candidates and their folders. dupRunning is read
+    // before each candidate and after each group line; scanCompleted tells whether the
+    // collection ran to its end (the final status).
+    void compare_files(CandidateList &candidates, FolderList &folders,
+                       const DuplicateOptions &options, const bool &dupRunning, bool scanCompleted);
+
+    // Shows ComparedBytes and DupFoundCount on the window's counters.
+    void update_compare_display();
+    // "Bytes: 1,234" and lng_lbl_files + ": 2" (a % in the UI text is shown as it is).
+    static QString sizeText(std::int64_t bytes);
+    static QString foundText(std::int64_t found);
+
+    // The run key of a file: its content sum or time stamp (size mode), with the top
+    // bit cleared; 0 for empty files and in name mode.
+    quint32 do_checksum(std::int64_t size, const QString &hostPath) const;
+
+private:
+    struct Member
+    {
+        quint32 checksum = 0;
+        QString dosPath;
+        QString dosFolder;
+        QString hostFolder;
+        QString hostPath;
+        std::int64_t size = 0;
+        std::int64_t modifiedNs = 0;
+        quint32 attributes = 0;
+        QString name;
+        QString nameKey;        // name mode: the name with ASCII letters upper-cased
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+    };
+
+    Member memberOf(const Candidate &candidate, const FolderList &folders) const;
+    void EvaluateGroup(std::int64_t size, std::vector<Member> &group);
+    void evaluateRun(std::int64_t size, std::vector<Member> run);
+    bool files_match(std::int64_t size, const Member &head, const Member &member);
+    void addToList(const Member &member);
+    void finishGroup();
+    void showFinalStatus(bool scanCompleted);
+
+    DuplicateHost &m_host;
+    kx::scan::FileListModel &m_list;
+    DuplicateOptions m_options;
+    const bool *m_dupRunning = nullptr;
+    bool m_compareInProgress = false;
+    bool m_columnsFitted = false;
+    std::int64_t m_comparedBytes = 0;
+    std::int64_t m_dupFoundCount = 0;
+    int m_processed = 0;
+    int m_groupLine = 0;
+};
+
+} // namespace kx::duplicates

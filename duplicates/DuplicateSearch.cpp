@@ -1,0 +1,122 @@
+#include "DuplicateSearch.h"
+
+#include "DosPathResolver.h"
+#include "DriveTable.h"
+#include "DuplicateHost.h"
+#include "FileListModel.h"
+#include "SavedDuplicateList.h"
+#include "UiTextTable.h"
+
+namespace kx::duplicates {
+
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+DuplicateSearch::DuplicateSearch(DuplicateHost &host, kx::scan::FileListModel &list, QObject *parent)
+    : QObject(parent), m_host(host), m_list(list), m_scanner(this), m_collector(m_scanner, host, this),
+      m_comparer(host, list)
+{
+    m_scanner.setObjectName(QStringLiteral("TreeScanner1"));
+    m_scanner.setRecursive(true);
+    m_scanner.setFindHiddenFiles(true);
+    m_scanner.setFindHiddenFolders(false);
+    m_scanner.setMessagePump([this] { m_host.processEvents(); });
+}
+
+void DuplicateSearch::setDriveTable(const kx::platform::DriveTable &drives)
+{
+    m_drives = drives;
+    m_scanner.setDriveTable(drives);
+}
+
+void DuplicateSearch::stop()
+{
+    if (m_scanner.SearchInProgress()) {
+        m_scanner.ContinueSearch = false;
+        m_dupRunning = false;
+    } else if (m_comparer.CompareInProgress()) {
+        m_dupRunning = false;
+    }
+}
+
+void DuplicateSearch::btnSearchClick(DupFields &fields, const QString &driveLetters, const DuplicateOptions &options)
+{
+    if (isBusy()) {
+        stop();
+        return;
+    }
+    if (!m_drives)
+        m_scanner.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+    m_host.showScannedFolders(0);
+    m_host.setStatusText(0, uiText(UiTextKey::lng_dup_searching));
+    m_host.searchStarted();
+    m_dupRunning = true;
+    m_list.clear();
+
+    m_collector.find_files_to_compare(fields, driveLetters, options, m_dupRunning);
+
+    CandidateList candidates = m_collector.takeCandidates();
+    FolderList folders = m_collector.takeFolders();
+    m_collector.clear();
+    m_comparer.compare_files(candidates, folders, options, m_dupRunning, m_scanner.ContinueSearch);
+    m_dupRunning = false;
+    m_host.searchEnded();
+    m_host.setStatusText(0, QString());
+}
+
+int DuplicateSearch::loadSavedLines(const QStringList &lines)
+{
+    const kx::platform::DriveTable drives = m_drives ? *m_drives : kx::platform::DriveTable::fromEnvironment();
+    const kx::platform::DosPathResolver resolver(drives);
+    m_list.clear();
+    m_host.setProgressVisible(true);
+    m_host.setProgressPosition(0);
+    m_host.setProgressMaximum(int(lines.size()) - 1);
+    bool counting = false;
+    int added = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        m_host.setProgressPosition(int(i));
+        QStringList fields = SavedDuplicateList::fieldsOf(lines.at(i));
+        if (fields.isEmpty())
+            fields << QString();
+        const QString caption = fields.at(0).trimmed();
+        if (caption.isEmpty())
+            counting = false;
+        QStringList subItems;
+        for (qsizetype f = 1; f < fields.size(); ++f)
+            subItems << fields.at(f).trimmed();
+        const QString folder = subItems.size() > 4 ? subItems.at(4) : QString();
+        const QString dosPath = folder.endsWith(u'\\') ? folder + caption : folder + u'\\' + caption;
+        m_list.addSavedEntry(caption, subItems, resolver.toHost(dosPath).value_or(QString()));
+        ++added;
+        if (counting) {
+            bool valid = false;
+            const qlonglong size = subItems.isEmpty() ? 0 : subItems.at(0).toLongLong(&valid);
+            m_comparer.addToCounters(1, valid ? size : 0);
+        }
+        counting = fields.size() > 1;
+    }
+    m_list.flushPending();
+    m_host.setProgressVisible(false);
+    m_host.setStatusText(0, uiText(UiTextKey::lng_dup_readfromfile));
+    m_comparer.update_compare_display();
+    return added;
+}
+
+QStringList DuplicateSearch::savedLines() const
+{
+    QStringList lines;
+    for (int row = 0; row < m_list.count(); ++row)
+        lines << SavedDuplicateList::lineOf(m_list.caption(row), m_list.subItems(row));
+    return lines;
+}
+
+QStringList DuplicateSearch::newLines() const
+{
+    QStringList captions;
+    for (int row = 0; row < m_list.count(); ++row)
+        captions << m_list.caption(row);
+    return SavedDuplicateList::newListCaptions(captions);
+}
+
+} // namespace kx::duplicates

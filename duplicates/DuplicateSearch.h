@@ -1,0 +1,64 @@
+#pragma once
+// A whole duplicate search of the Dup mode: the Scan/Stop command, the collection on
+// the selected drives (CandidateCollector over the tree scanner) and, straight after,
+// the comparison (DuplicateComparer) into the found-files list. Also reloads a saved
+// list into the found-files list and turns the list into Saved.kdl and New.kdl lines.
+
+#include "CandidateCollector.h"
+#include "DupFields.h"
+#include "DuplicateComparer.h"
+#include "DuplicateOptions.h"
+#include "TTreeScanner.h"
+
+#include <QObject>
+
+namespace kx::platform {
+class DriveTable;
+}
+namespace kx::scan {
+class FileListModel;
+}
+
+namespace kx::duplicates {
+
+class DuplicateHost;
+
+class DuplicateSearch : public QObject
+{
+    Q_OBJECT
+public:
+    DuplicateSearch(DuplicateHost &host, kx::scan::FileListModel &list, QObject *parent = nullptr);
+
+    TTreeScanner &TreeScanner1() { return m_scanner; }
+    CandidateCollector &collector() { return m_collector; }
+    DuplicateComparer &comparer() { return m_comparer; }
+    void setDriveTable(const kx::platform::DriveTable &drives);
+
+    bool DupRunning() const { return m_dupRunning; }
+    // True while a collection or a comparison runs.
+    bool isBusy() const { return m_scanner.SearchInProgress() || m_comparer.CompareInProgress(); }
+
+    // btnSearchClick: stops a running search, else runs a whole one. fields are
+    // normalised in place (the host sees them through showFields before the walk).
+    void btnSearchClick(DupFields &fields, const QString &driveLetters, const DuplicateOptions &options);
+    void stop();
+
+    // Replaces the found list by the lines of a saved list (see SavedDuplicateList),
+    // counting the entries after the first as duplicates; returns the entries added.
+    int loadSavedLines(const QStringList &lines);
+    // One Saved.kdl line per found-list entry, in list order.
+    QStringList savedLines() const;
+    // The captions New.kdl keeps.
+    QStringList newLines() const;
+
+private:
+    DuplicateHost &m_host;
+    kx::scan::FileListModel &m_list;
+    TTreeScanner m_scanner;
+    CandidateCollector m_collector;
+    DuplicateComparer m_comparer;
+    std::optional<kx::platform::DriveTable> m_drives;
+    bool m_dupRunning = false;
+};
+
+} // namespace kx::duplicates

@@ -1,0 +1,32 @@
+#pragma once
+// Reads what the duplicate comparison needs from files, never following a symlink at
+// the end of a path and never opening anything but a regular file:
+// - sameContent: a byte-for-byte comparison, bounded by the files' current sizes,
+//   through read-only memory maps in big blocks (files under 1 MiB are read in blocks
+//   instead, which costs less than mapping them); a file that cannot be read in full
+//   (gone, shrunk or grown since it was found, truncated while being compared) does
+//   not match;
+// - contentSum: the sum of the first 32-bit little-endian words (at most 128);
+// - packedDosTime: the last-write time in the packed local date-and-time form.
+// Host paths are decoded losslessly (see HostNames.h).
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kx::duplicates {
+
+class FileContent
+{
+public:
+    // True when both files hold exactly size bytes and these are equal.
+    static bool sameContent(const QString &hostPathA, const QString &hostPathB, std::int64_t size);
+    // The wrapping sum of the first min(size / 4, 128) words; 0 when the file cannot be read.
+    static quint32 contentSum(const QString &hostPath, std::int64_t size);
+    // Bits 25-31 year - 1980, 21-24 month, 16-20 day, 11-15 hour, 5-10 minute,
+    // 0-4 seconds / 2, in local time; 0 when the file is not found.
+    static quint32 packedDosTime(const QString &hostPath);
+    static quint32 packDosTime(std::int64_t secondsSince1970);
+};
+
+} // namespace kx::duplicates

@@ -1,0 +1,80 @@
+#include "SavedDuplicateList.h"
+
+#include "CommaText.h"
+#include "UiTextTable.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace kx::duplicates {
+
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+QString SavedDuplicateList::lineOf(const QString &caption, const QStringList &subItems)
+{
+    QString line = u'"' + QString(caption).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    // Empty sub-items are written as nothing, so the two empty version fields at the
+    // end give two trailing commas.
+    for (const QString &item : subItems)
+        line += u',' + (item.isEmpty() ? QString() : writeCommaText({item}));
+    return line;
+}
+
+QStringList SavedDuplicateList::fieldsOf(const QString &line)
+{
+    return readCommaText(line);
+}
+
+QStringList SavedDuplicateList::newListCaptions(const QStringList &captions)
+{
+    QStringList result;
+    for (const QString &caption : captions) {
+        if (caption.size() > 2 && caption.at(1) == u':')
+            result << caption;
+    }
+    return result;
+}
+
+bool SavedDuplicateList::writeLines(const QString &hostPath, const QStringList &lines)
+{
+    QSaveFile file(hostPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray data;
+    for (const QString &line : lines)
+        data += line.toUtf8() + "\r\n";
+    return file.write(data) == data.size() && file.commit();
+}
+
+std::optional<QStringList> SavedDuplicateList::readLines(const QString &hostPath)
+{
+    QFile file(hostPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+QString SavedDuplicateList::offerTimeText(const QDateTime &modified)
+{
+    const QLocale locale;
+    return u' ' + locale.toString(modified.toLocalTime(), QStringLiteral("yyyy-MMM-dd, hh:mm:ss"));
+}
+
+QString SavedDuplicateList::offerText(const QString &first, const QDateTime &modified)
+{
+    return first + u'\r' + uiText(UiTextKey::lng_dup_str03) + offerTimeText(modified) + QStringLiteral("\r\r")
+        + uiText(UiTextKey::lng_dup_str05) + QStringLiteral(" \r") + uiText(UiTextKey::lng_dup_str06)
+        + QStringLiteral("\r\r") + uiText(UiTextKey::lng_dup_str07);
+}
+
+} // namespace kx::duplicates

@@ -1,0 +1,229 @@
+#include "TTreeScanner.h"
+
+#include "DosMaskMatcher.h"
+#include "DosPathResolver.h"
+#include "FileAttributes.h"
+#include "FolderListing.h"
+#include "TextOrder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using kx::platform::FolderEntry;
+using NamedEntry = TTreeScanner::NamedEntry;
+using kx::platform::FolderHandle;
+namespace fa = kx::platform::FileAttribute;
+
+namespace {
+
+// Case-insensitive order of the user's locale; names equal that way keep a fixed
+// order by their bytes, so two files whose names differ only in case stay two files.
+// Each entry comes with its decoded name, decoded once.
+std::vector<NamedEntry> sortedByName(std::vector<FolderEntry> &entries)
+{
+    const kx::TextOrder order = kx::TextOrder::userLocale();
+    std::vector<NamedEntry> named;
+    named.reserve(entries.size());
+    for (FolderEntry &entry : entries)
+        named.push_back({entry.name(), std::move(entry)});
+    std::sort(named.begin(), named.end(), [&order](const NamedEntry &a, const NamedEntry &b) {
+        const int byName = order.compare(a.name, b.name);
+        return byName != 0 ? byName < 0 : a.entry.rawName < b.entry.rawName;
+    });
+    return named;
+}
+
+QString withBackslash(const QString &folder)
+{
+    return folder.endsWith(u'\\') ? folder : folder + u'\\';
+}
+
+QString joinHost(const QString &folder, const QString &name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+} // namespace
+
+TTreeScanner::TTreeScanner(QObject *parent)
+    : QObject(parent), m_pump([] { QCoreApplication::processEvents(); })
+{
+}
+
+TTreeScanner::~TTreeScanner() = default;
+
+void TTreeScanner::setDriveTable(const kx::platform::DriveTable &drives)
+{
+    m_drives = drives;
+}
+
+QString TTreeScanner::FileFoundHost() const
+{
+    return m_fileEntry ? joinHost(m_hostFolder, m_fileName) : m_hostFolder;
+}
+
+std::optional<FolderEntry> TTreeScanner::rereadFileEntry() const
+{
+    if (!m_fileEntry || !m_handle || !m_handle->isOpen())
+        return std::nullopt;
+    struct stat info {};
+    if (::fstatat(m_handle->fd(), m_fileEntry->rawName.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    FolderEntry entry = *m_fileEntry;
+    entry.size = std::int64_t(info.st_size);
+    entry.mode = info.st_mode;
+    entry.device = std::uint64_t(info.st_dev);
+    entry.inode = std::uint64_t(info.st_ino);
+    entry.linkCount = std::uint32_t(info.st_nlink);
+    entry.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return entry;
+}
+
+QString TTreeScanner::FileMask() const
+{
+    return m_masks.isEmpty() ? QString() : m_masks.at(0);
+}
+
+void TTreeScanner::setFileMask(const QString &mask)
+{
+    if (m_searchInProgress)
+        return;
+    m_masks.clear();
+    m_masks.add(mask);
+}
+
+void TTreeScanner::setFileMaskCommaText(const QString &text)
+{
+    if (m_searchInProgress)
+        return;
+    m_masks.fromCommaText(text);
+}
+
+std::optional<QString> TTreeScanner::hostPathOf(const QString &dosFolder) const
+{
+    const kx::platform::DriveTable drives = m_drives ? *m_drives : kx::platform::DriveTable::fromEnvironment();
+    return kx::platform::DosPathResolver(drives).toHost(dosFolder);
+}
+
+QString TTreeScanner::currentDosFolder() const
+{
+    const kx::platform::DriveTable drives = m_drives ? *m_drives : kx::platform::DriveTable::fromEnvironment();
+    const std::optional<QString> dos = kx::platform::DosPathResolver(drives).toDos(QDir::currentPath());
+    return dos ? *dos : QStringLiteral("C:\\");
+}
+
+void TTreeScanner::StartSearch()
+{
+    m_searchInProgress = true;
+    m_fileFound.clear();
+    m_fileSize = 0;
+    if (m_initialDirectory.isEmpty())
+        m_initialDirectory = currentDosFolder();
+    m_initialDirectory = withBackslash(m_initialDirectory);
+    ContinueSearch = true;
+    m_maskSet = kx::DosMaskSet(m_masks.toStringList());
+    // A file's stored attributes only matter for hiding it; folders always need theirs.
+    m_reader.setDetails(kx::platform::EntryDetails{!m_findHiddenFiles, true, false});
+
+    const std::optional<QString> host = hostPathOf(m_initialDirectory);
+    const FolderHandle root = host ? FolderHandle::openRoot(*host) : FolderHandle();
+    ScanFolder(m_initialDirectory, host.value_or(QString()), root);
+
+    m_handle = nullptr;
+    m_fileEntry = nullptr;
+    m_searchInProgress = false;
+    emit OnSearchDone(this);
+}
+
+bool TTreeScanner::isFileReported(const FolderEntry &entry) const
+{
+    if (!entry.matched() || entry.isFolder())
+        return false;
+    if (entry.attributes & (fa::Directory | fa::VolumeLabel))
+        return false;
+    return m_findHiddenFiles || !(entry.attributes & fa::Hidden);
+}
+
+bool TTreeScanner::isFolderEntered(const FolderEntry &entry) const
+{
+    if (entry.attributes & fa::System)
+        return false;
+    return m_findHiddenFolders || !(entry.attributes & fa::Hidden);
+}
+
+void TTreeScanner::readFolder(const FolderHandle &handle, std::vector<NamedEntry> &sortedFiles,
+                              std::vector<NamedEntry> &sortedSubFolders)
+{
+    if (!handle.isOpen())
+        return;
+    std::vector<FolderEntry> files;
+    std::vector<FolderEntry> subFolders;
+    const kx::DosMaskSet &masks = m_maskSet;
+    const kx::platform::NameMatcher matcher = [&masks](QStringView name) {
+        return int(masks.indexOfFirstMatch(name));
+    };
+    kx::platform::FolderListing listing;
+    m_reader.read(handle, matcher, listing); // a folder read in part gives what was read
+    for (FolderEntry &entry : listing.matches) {
+        if (isFileReported(entry))
+            files.push_back(std::move(entry));
+    }
+    for (FolderEntry &entry : listing.subFolders) {
+        if (isFolderEntered(entry))
+            subFolders.push_back(std::move(entry));
+    }
+    sortedFiles = sortedByName(files);
+    sortedSubFolders = sortedByName(subFolders);
+}
+
+void TTreeScanner::ScanFolder(const QString &folder, const QString &hostFolder, const FolderHandle &handle)
+{
+    if (m_pump)
+        m_pump();
+    if (!ContinueSearch)
+        return;
+
+    m_fileSize = 0;
+    m_fileFound = folder;
+    m_handle = &handle;
+    m_hostFolder = hostFolder;
+    m_fileEntry = nullptr;
+    emit OnDirectoryFound(this);
+
+    std::vector<NamedEntry> files;
+    std::vector<NamedEntry> subFolders;
+    readFolder(handle, files, subFolders);
+
+    for (const NamedEntry &file : files) {
+        m_handle = &handle;
+        m_hostFolder = hostFolder;
+        m_fileEntry = &file.entry;
+        m_fileName = file.name;
+        m_fileFound = folder + file.name;
+        m_fileSize = file.entry.size;
+        emit OnFileFound(this);
+    }
+    m_fileEntry = nullptr;
+    m_fileSize = 0;
+
+    for (const NamedEntry &sub : subFolders) {
+        const QString subFolder = folder + sub.name + u'\\';
+        if (m_recursive) {
+            const FolderHandle child = handle.openChild(sub.entry);
+            ScanFolder(subFolder, joinHost(hostFolder, sub.name), child);
+        } else {
+            m_fileFound = subFolder;
+            m_handle = &handle;
+            m_hostFolder = joinHost(hostFolder, sub.name);
+            emit OnDirectoryFound(this);
+        }
+    }
+    m_handle = &handle;
+    m_hostFolder = hostFolder;
+    emit OnDirectoryDone(this);
+    m_handle = nullptr;
+}

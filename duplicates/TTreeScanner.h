@@ -1,0 +1,119 @@
+#pragma once
+// TTreeScanner walks a folder tree of a drive and reports, by signals, each folder it
+// enters, each file that matches one of its masks, the end of each folder and the end
+// of the search. It knows nothing of duplicates: its clients filter in their handlers.
+//
+// Paths are DOS paths ("C:\data\"; folders always end in a backslash); the drive table
+// maps them onto host folders. Each folder is read once (one-pass enumeration), its
+// files and sub-folders are gathered and sorted before any of them is reported, and
+// pending events are processed once per folder so that a Stop can clear ContinueSearch.
+// The walk never leaves the starting folder's file system and never follows a symlink
+// to a folder.
+
+#include "DosMaskSet.h"
+#include "DriveTable.h"
+#include "FolderEntry.h"
+#include "FolderHandle.h"
+#include "FolderReader.h"
+#include "SortedStringList.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class TTreeScanner : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TTreeScanner(QObject *parent = nullptr);
+    ~TTreeScanner() override;
+
+    // The drives DOS paths are resolved with; the environment's when never set.
+    void setDriveTable(const kx::platform::DriveTable &drives);
+    // Called once per folder before it is read; QCoreApplication::processEvents by default.
+    void setMessagePump(std::function<void()> pump) { m_pump = std::move(pump); }
+
+    // The folder or file being reported, and the file's size (0 for folders).
+    QString FileFound() const { return m_fileFound; }
+    std::int64_t FileSize() const { return m_fileSize; }
+    bool SearchInProgress() const { return m_searchInProgress; }
+
+    // The reported file's host path and its entry as the enumeration described it
+    // (during OnFileFound only; the host folder also during OnDirectoryFound).
+    QString FileFoundHost() const;
+    QString CurrentHostFolder() const { return m_hostFolder; }
+    const kx::platform::FolderEntry *FileEntry() const { return m_fileEntry; }
+    // The reported file's exact name (decoded losslessly).
+    QString FileName() const { return m_fileEntry ? m_fileName : QString(); }
+
+    // An entry of a folder with its decoded name.
+    struct NamedEntry
+    {
+        QString name;
+        kx::platform::FolderEntry entry;
+    };
+    // Reads the reported file's entry again from its open folder; nothing when it is gone.
+    std::optional<kx::platform::FolderEntry> rereadFileEntry() const;
+
+    QString InitialDirectory() const { return m_initialDirectory; }
+    void setInitialDirectory(const QString &folder) { m_initialDirectory = folder; }
+
+    // The first mask in sorted order; writing (ignored while searching) makes it the only one.
+    QString FileMask() const;
+    void setFileMask(const QString &mask);
+    // The masks as comma text in sorted order; writing (ignored while searching)
+    // replaces them, case-insensitive repeats dropped.
+    QString FileMaskCommaText() const { return m_masks.toCommaText(); }
+    void setFileMaskCommaText(const QString &text);
+
+    bool Recursive() const { return m_recursive; }
+    void setRecursive(bool on) { m_recursive = on; }
+    bool FindHiddenFiles() const { return m_findHiddenFiles; }
+    void setFindHiddenFiles(bool on) { m_findHiddenFiles = on; }
+    bool FindHiddenFolders() const { return m_findHiddenFolders; }
+    void setFindHiddenFolders(bool on) { m_findHiddenFolders = on; }
+
+    // Runs one complete search and returns when it has ended.
+    void StartSearch();
+
+    // Set by StartSearch; a client clears it to stop the walk.
+    bool ContinueSearch = false;
+
+signals:
+    void OnDirectoryFound(TTreeScanner *sender);
+    void OnDirectoryDone(TTreeScanner *sender);
+    void OnSearchDone(TTreeScanner *sender);
+    void OnFileFound(TTreeScanner *sender);
+
+private:
+    void ScanFolder(const QString &folder, const QString &hostFolder,
+                    const kx::platform::FolderHandle &handle);
+    void readFolder(const kx::platform::FolderHandle &handle, std::vector<NamedEntry> &files,
+                    std::vector<NamedEntry> &subFolders);
+    bool isFileReported(const kx::platform::FolderEntry &entry) const;
+    bool isFolderEntered(const kx::platform::FolderEntry &entry) const;
+    QString currentDosFolder() const;
+    std::optional<QString> hostPathOf(const QString &dosFolder) const;
+
+    std::optional<kx::platform::DriveTable> m_drives;
+    std::function<void()> m_pump;
+    kx::SortedStringList m_masks{kx::SortedStringList::Duplicates::Ignore};
+    kx::DosMaskSet m_maskSet;
+    kx::platform::FolderReader m_reader;
+    QString m_fileFound;
+    std::int64_t m_fileSize = 0;
+    bool m_searchInProgress = false;
+    QString m_initialDirectory;
+    bool m_recursive = true;
+    bool m_findHiddenFiles = false;
+    bool m_findHiddenFolders = false;
+
+    // The folder whose files are being reported.
+    const kx::platform::FolderHandle *m_handle = nullptr;
+    QString m_hostFolder;
+    const kx::platform::FolderEntry *m_fileEntry = nullptr;
+    QString m_fileName;
+};

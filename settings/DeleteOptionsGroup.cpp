@@ -1,0 +1,166 @@
+#include "DeleteOptionsGroup.h"
+
+#include "ApplyLanguage.h"
+#include "UiTextTable.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+namespace {
+
+QRadioButton *makeRadioButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = new QRadioButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    parent->layout()->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+DeleteOptionsGroup::DeleteOptionsGroup(kx::settings::Options &options, QWidget *parent)
+    : QWidget(parent), m_options(options)
+{
+    setObjectName(QStringLiteral("DeleteOptionsGroup"));
+    new QVBoxLayout(this);
+    layout()->setContentsMargins(0, 0, 0, 0);
+    buildMethodGroup();
+    buildZipControls();
+    showValues();
+}
+
+void DeleteOptionsGroup::buildMethodGroup()
+{
+    GroupBox1 = new QGroupBox(QStringLiteral(" Delete using "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    new QVBoxLayout(GroupBox1);
+    btnUseRecycleBin = makeRadioButton(GroupBox1, "btnUseRecycleBin", QStringLiteral("Recycle bin"));
+    btnTraditionalDelete = makeRadioButton(GroupBox1, "btnTraditionalDelete", QStringLiteral("Traditional delete"));
+    btnUseZIP = makeRadioButton(GroupBox1, "btnUseZIP", QStringLiteral("Zip Archive"));
+    layout()->addWidget(GroupBox1);
+    connect(btnUseRecycleBin, &QRadioButton::clicked, this, &DeleteOptionsGroup::btnUseRecycleBinClick);
+    connect(btnTraditionalDelete, &QRadioButton::clicked, this, &DeleteOptionsGroup::btnTraditionalDeleteClick);
+    connect(btnUseZIP, &QRadioButton::clicked, this, &DeleteOptionsGroup::btnUseZIPClick);
+}
+
+void DeleteOptionsGroup::buildZipControls()
+{
+    Label21 = new QLabel(QStringLiteral("ZIP Backup dir:"), this);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    auto *folderRow = new QHBoxLayout;
+    txtZIPdir = new QLineEdit(this);
+    txtZIPdir->setObjectName(QStringLiteral("txtZIPdir"));
+    txtZIPdir->installEventFilter(this);
+    SpeedButton6 = new QToolButton(this);
+    SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
+    SpeedButton6->setText(QStringLiteral("..."));
+    SpeedButton6->setToolTip(QStringLiteral("Select ZIP directory"));
+    folderRow->addWidget(txtZIPdir);
+    folderRow->addWidget(SpeedButton6);
+    btnMoveToZIP = new QCheckBox(QStringLiteral("Delete files when zipped"), this);
+    btnMoveToZIP->setObjectName(QStringLiteral("btnMoveToZIP"));
+
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->addWidget(Label21);
+    column->addLayout(folderRow);
+    column->addWidget(btnMoveToZIP);
+    connect(SpeedButton6, &QToolButton::clicked, this, &DeleteOptionsGroup::SpeedButton6Click);
+    connect(btnMoveToZIP, &QCheckBox::clicked, this, &DeleteOptionsGroup::btnMoveToZIPClick);
+}
+
+void DeleteOptionsGroup::applyTexts()
+{
+    GroupBox1->setTitle(uiText(UiTextKey::lng_lbl_deleteusing));
+    btnUseRecycleBin->setText(uiText(UiTextKey::lng_btn_recyclebin));
+    btnTraditionalDelete->setText(uiText(UiTextKey::lng_btn_traddel));
+    btnUseZIP->setText(uiText(UiTextKey::lng_btn_ziparchive));
+    btnMoveToZIP->setText(uiText(UiTextKey::lng_btn_movetozip));
+    Label21->setText(uiText(UiTextKey::lng_lbl_zipdir));
+}
+
+void DeleteOptionsGroup::showValues()
+{
+    btnMoveToZIP->setChecked(m_options.MoveToZIP);
+    txtZIPdir->setText(m_options.ZipDir);
+    chooseDeleteMethod(kx::settings::deleteMethodIndex(m_options));
+}
+
+void DeleteOptionsGroup::chooseDeleteMethod(int index)
+{
+    switch (index) {
+    case 0:
+        btnUseRecycleBin->setChecked(true);
+        btnUseRecycleBinClick();
+        break;
+    case 1:
+        btnTraditionalDelete->setChecked(true);
+        btnTraditionalDeleteClick();
+        break;
+    case 2:
+        btnUseZIP->setChecked(true);
+        btnUseZIPClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void DeleteOptionsGroup::btnUseRecycleBinClick()
+{
+    deleteMethodClicked();
+}
+
+void DeleteOptionsGroup::btnTraditionalDeleteClick()
+{
+    deleteMethodClicked();
+}
+
+void DeleteOptionsGroup::btnUseZIPClick()
+{
+    deleteMethodClicked();
+}
+
+void DeleteOptionsGroup::deleteMethodClicked()
+{
+    m_options.UseRecycleBin = btnUseRecycleBin->isChecked();
+    m_options.DelToZip = btnUseZIP->isChecked();
+    for (QWidget *zipControl : std::initializer_list<QWidget *>{txtZIPdir, SpeedButton6, btnMoveToZIP})
+        zipControl->setEnabled(m_options.DelToZip);
+    emit deleteMethodShown(kx::settings::deleteMethodIndex(m_options));
+}
+
+void DeleteOptionsGroup::btnMoveToZIPClick()
+{
+    m_options.MoveToZIP = btnMoveToZIP->isChecked();
+}
+
+void DeleteOptionsGroup::txtZIPdirDblClick()
+{
+    m_options.ZipDir = txtZIPdir->text();
+}
+
+void DeleteOptionsGroup::SpeedButton6Click()
+{
+    if (m_folderPicker) {
+        if (const auto chosen = m_folderPicker(txtZIPdir->text()))
+            txtZIPdir->setText(*chosen);
+    }
+    m_options.ZipDir = txtZIPdir->text();
+}
+
+bool DeleteOptionsGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtZIPdir && event->type() == QEvent::MouseButtonDblClick)
+        txtZIPdirDblClick();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The delete-method part of the Options dialog's Files tab: the group " Delete using "
+// with "Recycle bin", "Traditional delete" and "Zip Archive", the ZIP backup folder
+// (txtZIPdir with its folder button) and "Delete files when zipped". Each control
+// mirrors its option value and a change takes effect at once; the ZIP controls are
+// enabled only while the ZIP backup is the method.
+//
+// The main window's delete-method combo is a second view of the method: it follows
+// deleteMethodShown, and chooseDeleteMethod() is how it changes the method here.
+
+#include "Options.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+class DeleteOptionsGroup : public QWidget
+{
+    Q_OBJECT
+public:
+    // A folder picker opened at a folder (DOS path): the chosen folder, or nothing.
+    using FolderPicker = std::function<std::optional<QString>(const QString &folder)>;
+
+    explicit DeleteOptionsGroup(kx::settings::Options &options, QWidget *parent = nullptr);
+
+    // The folder picker of SpeedButton6; without one the button only takes the box's text.
+    void setFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
+
+    // Item 0, 1 or 2 of the main window's combo: checks "Recycle bin", "Traditional
+    // delete" or "Zip Archive" and runs that button's handler.
+    void chooseDeleteMethod(int index);
+
+public slots:
+    // Texts from the UI text table.
+    void applyTexts();
+    // Controls from the option values.
+    void showValues();
+
+    void btnUseRecycleBinClick();
+    void btnTraditionalDeleteClick();
+    void btnUseZIPClick();
+    void btnMoveToZIPClick();
+    void txtZIPdirDblClick();
+    void SpeedButton6Click();
+
+signals:
+    // The method the buttons now show: 0 Recycle Bin, 1 plain delete, 2 ZIP backup.
+    void deleteMethodShown(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMethodGroup();
+    void buildZipControls();
+    void deleteMethodClicked();
+
+    kx::settings::Options &m_options;
+    FolderPicker m_folderPicker;
+
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *btnUseRecycleBin = nullptr;
+    QRadioButton *btnTraditionalDelete = nullptr;
+    QRadioButton *btnUseZIP = nullptr;
+    QLabel *Label21 = nullptr;
+    QLineEdit *txtZIPdir = nullptr;
+    QToolButton *SpeedButton6 = nullptr;
+    QCheckBox *btnMoveToZIP = nullptr;
+};

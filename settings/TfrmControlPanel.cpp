@@ -1,0 +1,371 @@
+#include "TfrmControlPanel.h"
+
+#include "DefaultMaskTexts.h"
+#include "DeleteOptionsGroup.h"
+#include "DuplicatesOptionsTab.h"
+#include "MessageBoxes.h"
+#include "UiTextTable.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using kx::settings::Filter;
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+namespace {
+
+constexpr QSize DialogSize(420, 330);
+
+struct PageDesign
+{
+    const char *caption;
+    int helpContext;
+};
+
+constexpr std::array<PageDesign, TfrmControlPanel::PageCount> PageDesigns{{
+    {"Filters", 2100},
+    {"Files", 2200},
+    {"Extras", 2300},
+    {"General", 2400},
+    {"Duplicates", 2500},
+    {"Registry", 2600},
+}};
+
+// The help file's context number of a control, for the context-help button.
+void setHelpContext(QWidget *widget, int context)
+{
+    widget->setProperty("helpContext", context);
+}
+
+QRadioButton *makeRadioButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QRadioButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QGroupBox *makeGroup(QWidget *parent, const char *name, const QString &title)
+{
+    auto *group = new QGroupBox(title, parent);
+    group->setObjectName(QLatin1String(name));
+    new QVBoxLayout(group);
+    return group;
+}
+
+} // namespace
+
+TfrmControlPanel::TfrmControlPanel(kx::settings::Options &options, kx::settings::FilterState &filters,
+                                   QWidget *parent)
+    : QDialog(parent), m_options(options), m_filters(filters)
+{
+    setObjectName(QStringLiteral("frmControlPanel"));
+    setWindowTitle(QStringLiteral("Options"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, true);
+    resize(DialogSize);
+    new QVBoxLayout(this);
+    buildPages();
+    buildFiltersPage();
+    buildCloseButton();
+    connect(&m_filters, &kx::settings::FilterState::filterChosen, this, &TfrmControlPanel::showActiveFilter);
+
+    // The other tabs' controls are added here, each with addToPage().
+    auto *deleteOptions = new DeleteOptionsGroup(m_options);
+    addToPage(Page::Files, deleteOptions);
+    connect(this, &TfrmControlPanel::applyingTexts, deleteOptions, &DeleteOptionsGroup::applyTexts);
+    connect(this, &TfrmControlPanel::showingValues, deleteOptions, &DeleteOptionsGroup::showValues);
+    auto *duplicatesTab = new DuplicatesOptionsTab(m_options);
+    addToPage(Page::Duplicates, duplicatesTab);
+    connect(this, &TfrmControlPanel::applyingTexts, duplicatesTab, &DuplicatesOptionsTab::applyTexts);
+    connect(this, &TfrmControlPanel::showingValues, duplicatesTab, &DuplicatesOptionsTab::showValues);
+
+    showValues();
+}
+
+// ---------------------------------------------------------------------------------
+// Pages
+
+void TfrmControlPanel::buildPages()
+{
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setDocumentMode(true);
+    PageControl1->setUsesScrollButtons(false);
+    for (int n = 0; n < PageCount; ++n) {
+        auto *page = new QWidget(PageControl1);
+        page->setObjectName(QStringLiteral("TabSheet") + QString::number(n + 1));
+        setHelpContext(page, PageDesigns[n].helpContext);
+        new QVBoxLayout(page);
+        PageControl1->addTab(page, QLatin1String(PageDesigns[n].caption));
+        m_pages[n] = page;
+    }
+    layout()->addWidget(PageControl1);
+}
+
+QWidget *TfrmControlPanel::page(Page which) const
+{
+    return m_pages[static_cast<int>(which)];
+}
+
+void TfrmControlPanel::addToPage(Page which, QWidget *widget)
+{
+    if (!widget)
+        return;
+    QWidget *target = page(which);
+    widget->setParent(target);
+    auto *pageLayout = static_cast<QVBoxLayout *>(target->layout());
+    // The stretch that keeps a page's controls at its top stays last.
+    const int last = pageLayout->count() - 1;
+    if (last >= 0 && pageLayout->itemAt(last)->spacerItem())
+        pageLayout->insertWidget(last, widget);
+    else
+        pageLayout->addWidget(widget);
+}
+
+bool TfrmControlPanel::addToPage(const QString &pageName, QWidget *widget)
+{
+    if (!widget)
+        return false;
+    for (int n = 0; n < PageCount; ++n) {
+        if (pageName == QLatin1String(PageDesigns[n].caption) || pageName == m_pages[n]->objectName()) {
+            addToPage(static_cast<Page>(n), widget);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TfrmControlPanel::buildFiltersPage()
+{
+    QWidget *filtersPage = page(Page::Filters);
+    m_filterButtons = new QButtonGroup(this);
+    m_filterButtons->setObjectName(QStringLiteral("filterButtons"));
+    m_filterButtons->setExclusive(true);
+
+    auto *groups = new QHBoxLayout;
+    groups->addWidget(buildFilesToFind(filtersPage), 0, Qt::AlignTop);
+    groups->addWidget(buildUserFilters(filtersPage), 0, Qt::AlignTop);
+    static_cast<QVBoxLayout *>(filtersPage->layout())->addLayout(groups);
+    static_cast<QVBoxLayout *>(filtersPage->layout())->addStretch();
+
+    connect(btnMostFiles, &QRadioButton::clicked, this, &TfrmControlPanel::btnMostFilesClick);
+    connect(btnExtraFiles, &QRadioButton::clicked, this, &TfrmControlPanel::btnExtraFilesClick);
+    connect(chk_user[0], &QRadioButton::clicked, this, &TfrmControlPanel::chk_user1Click);
+    connect(chk_user[1], &QRadioButton::clicked, this, &TfrmControlPanel::chk_user2Click);
+    connect(chk_user[2], &QRadioButton::clicked, this, &TfrmControlPanel::chk_user3Click);
+    connect(chk_user[3], &QRadioButton::clicked, this, &TfrmControlPanel::chk_user4Click);
+    connect(chk_user[4], &QRadioButton::clicked, this, &TfrmControlPanel::chk_user5Click);
+    connect(RxSpeedButton1, &QToolButton::clicked, this, &TfrmControlPanel::RxSpeedButton1Click);
+}
+
+QGroupBox *TfrmControlPanel::buildFilesToFind(QWidget *page)
+{
+    grpSeverity = makeGroup(page, "grpSeverity", QStringLiteral(" Files to find "));
+    btnMostFiles = makeRadioButton(grpSeverity, QStringLiteral("btnMostFiles"), m_filters.caption(Filter::Normal));
+    btnExtraFiles = makeRadioButton(grpSeverity, QStringLiteral("btnExtraFiles"), m_filters.caption(Filter::Extra));
+    for (QRadioButton *button : {btnMostFiles, btnExtraFiles}) {
+        setHelpContext(button, 2101);
+        m_filterButtons->addButton(button);
+        grpSeverity->layout()->addWidget(button);
+    }
+    btnMostFiles->setChecked(true);
+
+    RxSpeedButton1 = new QToolButton(grpSeverity);
+    RxSpeedButton1->setObjectName(QStringLiteral("RxSpeedButton1"));
+    RxSpeedButton1->setText(QStringLiteral("Setup"));
+    RxSpeedButton1->setMinimumWidth(90);
+    grpSeverity->layout()->addWidget(RxSpeedButton1);
+    return grpSeverity;
+}
+
+// The user filter buttons stay disabled until UpdateUserFilterStates runs.
+QGroupBox *TfrmControlPanel::buildUserFilters(QWidget *page)
+{
+    RadioGroup1 = makeGroup(page, "RadioGroup1", QStringLiteral(" Userdefined filters "));
+    for (int n = 0; n < kx::settings::UserFilterCount; ++n) {
+        chk_user[n] = makeRadioButton(RadioGroup1, QStringLiteral("chk_user") + QString::number(n + 1),
+                                      m_options.UserFilterName[n]);
+        chk_user[n]->setEnabled(false);
+        setHelpContext(chk_user[n], 2102);
+        m_filterButtons->addButton(chk_user[n]);
+        RadioGroup1->layout()->addWidget(chk_user[n]);
+    }
+    return RadioGroup1;
+}
+
+void TfrmControlPanel::buildCloseButton()
+{
+    btnClose = new QToolButton(this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setText(QStringLiteral("Close"));
+    btnClose->setMinimumWidth(90);
+    layout()->addWidget(btnClose);
+    layout()->setAlignment(btnClose, Qt::AlignRight);
+    connect(btnClose, &QToolButton::clicked, this, &TfrmControlPanel::btnCloseClick);
+}
+
+// ---------------------------------------------------------------------------------
+// Opening and closing
+
+void TfrmControlPanel::prepareToOpen()
+{
+    applyTexts();
+    showValues();
+    showFilterHints();
+    UpdateUserFilterStates();
+}
+
+void TfrmControlPanel::runModal()
+{
+    const kx::platform::DialogRequest request{objectName(), windowTitle(), this};
+    kx::platform::MessageBoxes::runDialog(request, [this] {
+        exec();
+        return kx::platform::DialogAnswer{true, {}};
+    });
+    FormClose();
+}
+
+void TfrmControlPanel::applyTexts()
+{
+    setWindowTitle(QStringLiteral(" ") + uiText(UiTextKey::lng_btn_options));
+    btnClose->setText(uiText(UiTextKey::lng_btn_optionclose));
+    btnClose->setToolTip(uiText(UiTextKey::lng_btn_optionclose_hint));
+    RxSpeedButton1->setText(uiText(UiTextKey::lng_btn_settings));
+    RxSpeedButton1->setToolTip(uiText(UiTextKey::lng_btn_settings_hint));
+    PageControl1->setTabText(static_cast<int>(Page::Filters), uiText(UiTextKey::lng_lbl_filters));
+    PageControl1->setTabText(static_cast<int>(Page::Files), uiText(UiTextKey::lng_lbl_files));
+    PageControl1->setTabText(static_cast<int>(Page::Duplicates), uiText(UiTextKey::lng_duplicates));
+    PageControl1->setTabText(static_cast<int>(Page::Registry), uiText(UiTextKey::lng_reg_registry));
+    grpSeverity->setTitle(uiText(UiTextKey::lng_lbl_filestofind));
+    RadioGroup1->setTitle(uiText(UiTextKey::lng_lbl_userdeffilters));
+    emit applyingTexts();
+}
+
+void TfrmControlPanel::showValues()
+{
+    showActiveFilter();
+    emit showingValues();
+}
+
+void TfrmControlPanel::showFilterHints()
+{
+    btnExtraFiles->setToolTip(QString::fromLatin1(kx::settings::ExtraMasksText));
+    btnMostFiles->setToolTip(QString::fromLatin1(kx::settings::NormalMasksText));
+    showUserFilters();
+}
+
+void TfrmControlPanel::showUserFilters()
+{
+    for (int n = 0; n < kx::settings::UserFilterCount; ++n) {
+        chk_user[n]->setText(m_options.UserFilterName[n]);
+        chk_user[n]->setToolTip(m_options.UserMaskList[n].toCommaText());
+    }
+}
+
+void TfrmControlPanel::FormClose()
+{
+    emit closing();
+}
+
+void TfrmControlPanel::btnCloseClick()
+{
+    close();
+}
+
+// ---------------------------------------------------------------------------------
+// Filters
+
+void TfrmControlPanel::btnMostFilesClick()
+{
+    chooseFilter(Filter::Normal);
+}
+
+void TfrmControlPanel::btnExtraFilesClick()
+{
+    chooseFilter(Filter::Extra);
+}
+
+void TfrmControlPanel::chk_user1Click()
+{
+    chooseFilter(Filter::User1);
+}
+
+void TfrmControlPanel::chk_user2Click()
+{
+    chooseFilter(Filter::User2);
+}
+
+void TfrmControlPanel::chk_user3Click()
+{
+    chooseFilter(Filter::User3);
+}
+
+void TfrmControlPanel::chk_user4Click()
+{
+    chooseFilter(Filter::User4);
+}
+
+void TfrmControlPanel::chk_user5Click()
+{
+    chooseFilter(Filter::User5);
+}
+
+// A refused choice (a junk-file scan runs) puts the check back on the active filter.
+void TfrmControlPanel::chooseFilter(Filter filter)
+{
+    if (!m_filters.choose(filter))
+        showActiveFilter();
+}
+
+void TfrmControlPanel::showActiveFilter()
+{
+    buttonOf(m_filters.activeFilter())->setChecked(true);
+}
+
+QAbstractButton *TfrmControlPanel::buttonOf(Filter filter) const
+{
+    switch (filter) {
+    case Filter::Normal:
+        return btnMostFiles;
+    case Filter::Extra:
+        return btnExtraFiles;
+    default:
+        return chk_user[*kx::settings::userFilterIndex(filter)];
+    }
+}
+
+void TfrmControlPanel::RxSpeedButton1Click()
+{
+    emit filterSettingsRequested();
+}
+
+void TfrmControlPanel::UpdateUserFilterStates()
+{
+    for (int n = 0; n < kx::settings::UserFilterCount; ++n) {
+        const bool hasMasks = m_filters.userFilterHasMasks(n);
+        chk_user[n]->setEnabled(hasMasks);
+        if (!hasMasks)
+            uncheck(chk_user[n]);
+    }
+    emit userFilterStatesUpdated();
+}
+
+bool TfrmControlPanel::userFilterEnabled(int index) const
+{
+    return index >= 0 && index < kx::settings::UserFilterCount && chk_user[index]->isEnabled();
+}
+
+// An exclusive group cannot uncheck its checked button, so exclusiveness pauses for it.
+void TfrmControlPanel::uncheck(QAbstractButton *button)
+{
+    if (!button->isChecked())
+        return;
+    m_filterButtons->setExclusive(false);
+    button->setChecked(false);
+    m_filterButtons->setExclusive(true);
+}

@@ -1,0 +1,488 @@
+// The duplicate finder: tree scanner, candidate collection, comparison, saved lists.
+
+#include "support/TestEnvironment.h"
+
+#include "DriveTable.h"
+#include "DuplicatesOptionsTab.h"
+#include "Options.h"
+#include "DupFieldRules.h"
+#include "DuplicateHost.h"
+#include "DuplicateSearch.h"
+#include "FileContent.h"
+#include "FileListModel.h"
+#include "SavedDuplicateList.h"
+#include "TTreeScanner.h"
+#include "UiTextTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <functional>
+#include <unistd.h>
+
+using kx::duplicates::DupFieldRules;
+using kx::duplicates::DupFields;
+using kx::duplicates::DuplicateOptions;
+using kx::duplicates::DuplicateSearch;
+using kx::duplicates::SavedDuplicateList;
+using kx::settings::UiTextKey;
+using kx::test::TestEnvironment;
+
+namespace {
+
+// Records what the finder shows and runs a chosen action when events are processed.
+class RecordingHost : public kx::duplicates::DuplicateHost
+{
+public:
+    void setStatusText(int panel, const QString &text) override { status[panel] = text; }
+    void processEvents() override
+    {
+        ++eventRounds;
+        if (onEvents)
+            onEvents();
+    }
+    void showScannedFolders(std::int64_t count) override { scannedFolders = count; }
+    void showCounters(const QString &size, const QString &found) override
+    {
+        sizeText = size;
+        foundText = found;
+    }
+    void setProgressVisible(bool) override {}
+    void setProgressMaximum(int) override {}
+    void setProgressPosition(int) override {}
+    void showMessage(const QString &text) override { messages << text; }
+    void searchStarted() override { button = QStringLiteral("Stop"); }
+    void searchEnded() override { button = QStringLiteral("Scan"); }
+
+    QString status[3];
+    std::function<void()> onEvents;
+    int eventRounds = 0;
+    std::int64_t scannedFolders = 0;
+    QString sizeText;
+    QString foundText;
+    QStringList messages;
+    QString button;
+};
+
+QByteArray bytes(int size, char fill)
+{
+    return QByteArray(size, fill);
+}
+
+// The listed entries as "folder-relative paths" below the drive root, in list order.
+QStringList listed(const kx::scan::FileListModel &list)
+{
+    QStringList paths;
+    for (int row = 0; row < list.count(); ++row)
+        paths << list.dosPath(row).mid(2).remove(QRegularExpression(QStringLiteral("^\\\\+")));
+    return paths;
+}
+
+} // namespace
+
+class TestDuplicates : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A fresh drive D: for each test.
+    QString freshDrive()
+    {
+        TestEnvironment &environment = TestEnvironment::current();
+        environment.removeDrive(u'D');
+        const QString folder = environment.root() + QStringLiteral("/d%1").arg(++m_driveCount);
+        QDir().mkpath(folder);
+        return environment.addDrive(u'D', QStringLiteral("hd"), folder);
+    }
+    static void write(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    int m_driveCount = 0;
+
+private slots:
+    void initTestCase()
+    {
+        kx::settings::UiTextTable::global().setText(UiTextKey::lng_lbl_files, QStringLiteral("Files"));
+        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_dupfound, QStringLiteral("found"));
+        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_compareinterrupt, QStringLiteral("cmp-int"));
+        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_scaninterrupt, QStringLiteral("scan-int"));
+        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_scancomplete, QStringLiteral("complete"));
+    }
+
+    // --- tree scanner ------------------------------------------------------------------
+
+    void scannerEvents_data()
+    {
+        QTest::addColumn<QString>("masks");
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QString>("events");
+        QTest::newRow("no mask: folders only") << QString() << true
+            << "dir D:\\t\\|dir D:\\t\\a\\|done|dir D:\\t\\b\\|done|done|end";
+        QTest::newRow("two masks report a file once, files before sub-folders")
+            << "*.txt,a*.*" << true
+            << "dir D:\\t\\|file D:\\t\\a.txt 3|file D:\\t\\c.txt 1|dir D:\\t\\a\\|file D:\\t\\a\\x.txt 2|done"
+               "|dir D:\\t\\b\\|done|done|end";
+        QTest::newRow("non-recursive lists sub-folders") << "*.txt" << false
+            << "dir D:\\t\\|file D:\\t\\a.txt 3|file D:\\t\\c.txt 1|dir D:\\t\\a\\|dir D:\\t\\b\\|done|end";
+    }
+    void scannerEvents()
+    {
+        QFETCH(QString, masks);
+        QFETCH(bool, recursive);
+        QFETCH(QString, events);
+        const QString drive = freshDrive();
+        write(drive + "/t/c.txt", "c");
+        write(drive + "/t/a.txt", "aaa");
+        QDir().mkpath(drive + "/t/b");
+        write(drive + "/t/a/x.txt", "xx");
+        write(drive + "/t/.hidden/y.txt", "y");
+
+        TTreeScanner scanner;
+        scanner.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        if (!masks.isEmpty())
+            scanner.setFileMaskCommaText(masks);
+        scanner.setRecursive(recursive);
+        QStringList seen;
+        connect(&scanner, &TTreeScanner::OnDirectoryFound, this, [&](TTreeScanner *s) { seen << "dir " + s->FileFound(); });
+        connect(&scanner, &TTreeScanner::OnFileFound, this,
+                [&](TTreeScanner *s) { seen << "file " + s->FileFound() + " " + QString::number(s->FileSize()); });
+        connect(&scanner, &TTreeScanner::OnDirectoryDone, this, [&] { seen << "done"; });
+        connect(&scanner, &TTreeScanner::OnSearchDone, this, [&](TTreeScanner *s) {
+            QVERIFY(!s->SearchInProgress());
+            seen << "end";
+        });
+        scanner.setInitialDirectory(QStringLiteral("D:\\t"));
+        scanner.StartSearch();
+        QCOMPARE(seen.join(u'|'), events);
+        QCOMPARE(scanner.InitialDirectory(), QStringLiteral("D:\\t\\"));
+    }
+
+    void scannerMaskTextIsNormalised()
+    {
+        TTreeScanner scanner;
+        scanner.setFileMaskCommaText(QStringLiteral("*.txt,*.TXT, *.doc"));
+        QCOMPARE(scanner.FileMaskCommaText(), QStringLiteral("*.doc,*.txt"));
+        QCOMPARE(scanner.FileMask(), QStringLiteral("*.doc"));
+    }
+
+    void scannerMissingFolderAndStop()
+    {
+        const QString drive = freshDrive();
+        TTreeScanner scanner;
+        scanner.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        QStringList seen;
+        connect(&scanner, &TTreeScanner::OnDirectoryFound, this, [&](TTreeScanner *s) { seen << "dir " + s->FileFound(); });
+        connect(&scanner, &TTreeScanner::OnFileFound, this, [&](TTreeScanner *s) {
+            seen << "file " + s->FileFound();
+            s->ContinueSearch = false; // the rest of this folder is still reported
+        });
+        connect(&scanner, &TTreeScanner::OnDirectoryDone, this, [&](TTreeScanner *s) { seen << "done " + s->FileFound(); });
+        connect(&scanner, &TTreeScanner::OnSearchDone, this, [&] { seen << "end"; });
+        scanner.setFileMask(QStringLiteral("*.*"));
+        scanner.setInitialDirectory(QStringLiteral("D:\\missing"));
+        scanner.StartSearch();
+        QCOMPARE(seen.join(u'|'), QStringLiteral("dir D:\\missing\\|done D:\\missing\\|end"));
+
+        write(drive + "/r/s/one.txt", "1");
+        write(drive + "/r/s/two.txt", "2");
+        write(drive + "/r/s/z/three.txt", "3");
+        write(drive + "/r/t/four.txt", "4");
+        seen.clear();
+        scanner.setInitialDirectory(QStringLiteral("D:\\r\\"));
+        scanner.StartSearch();
+        QCOMPARE(seen.join(u'|'), QStringLiteral("dir D:\\r\\|dir D:\\r\\s\\|file D:\\r\\s\\one.txt|file D:\\r\\s\\two.txt"
+                                                 "|done D:\\r\\s\\two.txt|done D:\\r\\s\\two.txt|end"));
+    }
+
+    void scannerSkipsSystemFolders()
+    {
+        if (::geteuid() != 0)
+            QSKIP("making a system folder needs chown");
+        const QString drive = freshDrive();
+        write(drive + "/sys/a.txt", "a");
+        write(drive + "/usr/b.txt", "b");
+        QVERIFY(::chown(QFile::encodeName(drive + "/sys").constData(), 1, 1) == 0);
+        TTreeScanner scanner;
+        scanner.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        scanner.setFileMask(QStringLiteral("*.*"));
+        QStringList files;
+        connect(&scanner, &TTreeScanner::OnFileFound, this, [&](TTreeScanner *s) { files << s->FileFound(); });
+        scanner.setInitialDirectory(QStringLiteral("D:\\"));
+        scanner.StartSearch();
+        QCOMPARE(files, QStringList{QStringLiteral("D:\\usr\\b.txt")});
+    }
+
+    // --- the Dup panel's fields --------------------------------------------------------
+
+    void rootField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("sorted, lower case, backslashes") << "windows,Temp" << "\\temp\\,\\windows\\" << 0;
+        QTest::newRow("overlap removed") << "\\windows,\\windows\\system" << "\\windows\\" << 1;
+        QTest::newRow("empty items dropped") << "a,,b" << "\\a\\,\\b\\" << 0;
+        QTest::newRow("nothing becomes the root") << " " << "\\" << 0;
+        QTest::newRow("the root holds everything") << "\\,x" << "\\" << 1;
+    }
+    void rootField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QFETCH(int, messages);
+        const DupFieldRules::Roots roots = DupFieldRules::roots(typed);
+        QCOMPARE(roots.fieldText, field);
+        QCOMPARE(roots.messages.size(), messages);
+    }
+
+    void overlapMessageText()
+    {
+        QCOMPARE(DupFieldRules::roots(QStringLiteral("\\windows,\\windows\\system")).messages.value(0),
+                 QStringLiteral("Folder: \\WINDOWS\\SYSTEM\\  is already included in \nfolder: \\WINDOWS\\  and will "
+                                "therefore be removed."));
+    }
+
+    void skipField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("a lone backslash is dropped") << "\\,temp" << "\\temp\\";
+        QTest::newRow("a drive stays in the text") << "c:\\temp" << "\\c:\\temp\\";
+        QTest::newRow("empty items dropped") << ",," << "";
+    }
+    void skipField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QCOMPARE(DupFieldRules::skipFragments(typed).fieldText, field);
+    }
+
+    // --- whole searches ----------------------------------------------------------------
+
+    void search_data()
+    {
+        // Files: "path=content" separated by |; content "@N" is N zero bytes, "#N" N ones.
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<QString>("options"); // letters: z skip zero, n same name, t same time, s no size
+        QTest::addColumn<QString>("skip");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<qint64>("found");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("two equal files") << "a.txt=#1234|b.txt=#1234|c.txt=@1234" << "" << ""
+                                         << "a.txt|b.txt" << 1LL << 1234LL;
+        QTest::newRow("same name required") << "a.txt=#1234|b.txt=#1234" << "n" << "" << "" << 0LL << 0LL;
+        QTest::newRow("same name, three copies") << "x/a.txt=#99|y/a.txt=#99|z/a.txt=#99" << "n" << ""
+                                                 << "x\\a.txt|y\\a.txt|z\\a.txt" << 2LL << 198LL;
+        QTest::newRow("empty files match on size") << "e1=|e2=" << "" << "" << "e1|e2" << 1LL << 0LL;
+        QTest::newRow("empty files skipped") << "e1=|e2=" << "z" << "" << "" << 0LL << 0LL;
+        QTest::newRow("equal first 512 bytes, differ later")
+            << "p.bin=#600|q.bin=#600+" << "" << "" << "" << 0LL << 0LL;
+        QTest::newRow("name mode lists equal names") << "x/Read.me=#5|y/read.ME=@9|z/other=#5" << "s" << ""
+                                                     << "x\\read.me|y\\read.me" << 1LL << 0LL;
+        QTest::newRow("skip fragment") << "tmp/f=#7|keep/f=#7|templates/f=#7" << "" << "tmp"
+                                       << "keep\\f|templates\\f" << 1LL << 7LL;
+        // Every name that is a piece of "mm256.dat mm2048.dat" is passed over ("a", "dat").
+        QTest::newRow("reserved names") << "mm2048.dat=#7|dat=#7|x=#7|y=#7" << "" << "" << "x|y" << 1LL << 7LL;
+        QTest::newRow("look-alike head: the others still pair up")
+            << "b=#2000|c=#2000+|e=#2000+" << "" << "" << "c|e" << 1LL << 2000LL;
+        QTest::newRow("two pairs behind one head")
+            << "b=#600|c=#600+|e=#600+|f=#600++|g=#600++" << "" << "" << "c|e|f|g" << 2LL << 1200LL;
+    }
+    void search()
+    {
+        QFETCH(QString, files);
+        QFETCH(QString, options);
+        QFETCH(QString, skip);
+        QFETCH(QString, expected);
+        QFETCH(qint64, found);
+        QFETCH(qint64, bytes);
+        const QString drive = freshDrive();
+        for (const QString &file : files.split(u'|')) {
+            const QString name = file.section(u'=', 0, 0);
+            QString content = file.section(u'=', 1);
+            QByteArray data;
+            const int extra = int(content.count(u'+'));
+            content.remove(u'+');
+            if (content.startsWith(u'#'))
+                data = ::bytes(content.mid(1).toInt(), '\1');
+            else if (content.startsWith(u'@'))
+                data = ::bytes(content.mid(1).toInt(), '\0');
+            // "+" variants: the same size, the same first 512 bytes, another last byte.
+            if (extra > 0)
+                data[data.size() - 1] = char('\1' + extra);
+            write(drive + u'/' + name, data);
+        }
+        DuplicateOptions chosen;
+        chosen.skipZero = options.contains(u'z');
+        chosen.sameName = options.contains(u'n');
+        chosen.sameDateTime = options.contains(u't');
+        chosen.requireSameSize = !options.contains(u's');
+
+        RecordingHost host;
+        kx::scan::FileListModel list;
+        DuplicateSearch search(host, list);
+        search.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        DupFields fields;
+        fields.skip = skip;
+        search.btnSearchClick(fields, QStringLiteral("D"), chosen);
+        QCOMPARE(listed(list).join(u'|'), expected);
+        QCOMPARE(search.comparer().DupFoundCount(), found);
+        QCOMPARE(search.comparer().ComparedBytes(), bytes);
+        QCOMPARE(host.button, QStringLiteral("Scan"));
+        QCOMPARE(host.status[1], QString(found ? "found" : "complete"));
+    }
+
+    void samePathsToOneFileAreNoDuplicates()
+    {
+        const QString drive = freshDrive();
+        write(drive + "/one/a.dat", ::bytes(3000, 'x'));
+        QVERIFY(::link(QFile::encodeName(drive + "/one/a.dat").constData(),
+                       QFile::encodeName(drive + "/one/hard.dat").constData()) == 0);
+        // The same folder reached through a second drive letter.
+        TestEnvironment::current().removeDrive(u'E');
+        TestEnvironment::current().addDrive(u'E', QStringLiteral("hd"), drive + "/one");
+
+        RecordingHost host;
+        kx::scan::FileListModel list;
+        DuplicateSearch search(host, list);
+        search.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        DupFields fields;
+        search.btnSearchClick(fields, QStringLiteral("DE"), DuplicateOptions());
+        QCOMPARE(list.count(), 0);
+
+        write(drive + "/two/copy.dat", ::bytes(3000, 'x'));
+        search.btnSearchClick(fields, QStringLiteral("DE"), DuplicateOptions());
+        QCOMPARE(list.count(), 2); // one name of the file, and the real copy
+        QCOMPARE(search.comparer().DupFoundCount(), 1);
+        TestEnvironment::current().removeDrive(u'E');
+    }
+
+    void stop_data()
+    {
+        QTest::addColumn<int>("stopAtRound");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("during the collection") << 2 << "cmp-int";
+        QTest::newRow("during the comparison") << 6 << "cmp-int";
+    }
+    void stop()
+    {
+        QFETCH(int, stopAtRound);
+        QFETCH(QString, status);
+        const QString drive = freshDrive();
+        for (int i = 0; i < 4; ++i) {
+            write(drive + QStringLiteral("/f%1/x.bin").arg(i), ::bytes(100 + i, 'q'));
+            write(drive + QStringLiteral("/f%1/y.bin").arg(i), ::bytes(100 + i, 'q'));
+        }
+        RecordingHost host;
+        kx::scan::FileListModel list;
+        DuplicateSearch search(host, list);
+        search.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        DupFields fields;
+        fields.in = QStringLiteral("f0,f1,f2,f3");
+        bool collectionStopped = false;
+        host.onEvents = [&] {
+            if (host.eventRounds == stopAtRound) {
+                collectionStopped = search.TreeScanner1().SearchInProgress();
+                QVERIFY(search.isBusy());
+                DupFields ignored;
+                search.btnSearchClick(ignored, QStringLiteral("D"), DuplicateOptions()); // Stop
+            }
+        };
+        search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(collectionStopped, stopAtRound == 2);
+        QCOMPARE(list.count(), 0);
+        QCOMPARE(host.button, QStringLiteral("Scan"));
+        QCOMPARE(host.status[1], status);
+        QVERIFY(!search.isBusy());
+    }
+
+    void filesGrownOrGoneDoNotMatch()
+    {
+        const QString drive = freshDrive();
+        write(drive + "/a", ::bytes(4096, 'k'));
+        write(drive + "/b", ::bytes(4096, 'k'));
+        QVERIFY(kx::duplicates::FileContent::sameContent(drive + "/a", drive + "/b", 4096));
+        QVERIFY(!kx::duplicates::FileContent::sameContent(drive + "/a", drive + "/b", 4097));
+        QVERIFY(!kx::duplicates::FileContent::sameContent(drive + "/a", drive + "/gone", 4096));
+        QCOMPARE(kx::duplicates::FileContent::contentSum(drive + "/a", 3), 0u);
+    }
+
+    // --- saved lists -----------------------------------------------------------------------
+
+    void savedListRoundTrip()
+    {
+        const QString drive = freshDrive();
+        const QStringList names{QStringLiteral("plain.txt"), QStringLiteral("with, comma.txt"),
+                                QStringLiteral("say \"hi\".txt"), QStringLiteral("two  blanks .txt")};
+        for (const QString &name : names) {
+            write(drive + "/s/" + name, ::bytes(50, 'r'));
+        }
+        RecordingHost host;
+        kx::scan::FileListModel list;
+        DuplicateSearch search(host, list);
+        search.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        DupFields fields;
+        search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(list.count(), 4);
+        const QStringList saved = search.savedLines();
+        const QString file = drive + "/Saved.kdl";
+        QVERIFY(SavedDuplicateList::writeLines(file, saved));
+        QFile raw(file);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(raw.readAll().count("\r\n") == 4);
+        QVERIFY(saved.at(0).endsWith(QStringLiteral(",,")));
+
+        QStringList before;
+        for (int row = 0; row < list.count(); ++row)
+            before << list.caption(row) + u'|' + list.subItems(row).join(u'|') + u'|' + list.hostPath(row);
+        const std::optional<QStringList> read = SavedDuplicateList::readLines(file);
+        QVERIFY(read);
+        RecordingHost otherHost;
+        kx::scan::FileListModel otherList;
+        DuplicateSearch other(otherHost, otherList);
+        other.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        QCOMPARE(other.loadSavedLines(*read), 4);
+        QStringList after;
+        for (int row = 0; row < otherList.count(); ++row)
+            after << otherList.caption(row) + u'|' + otherList.subItems(row).join(u'|') + u'|' + otherList.hostPath(row);
+        QCOMPARE(after, before);
+        QCOMPARE(other.comparer().DupFoundCount(), 3); // the first line never counts
+        QCOMPARE(other.comparer().ComparedBytes(), 150);
+    }
+
+    void optionsTabMirrorsOptions()
+    {
+        kx::settings::Options options;
+        options.REQ_SameDateTime = true;
+        DuplicatesOptionsTab tab(options);
+        auto *sameTime = tab.findChild<QCheckBox *>(QStringLiteral("chkCheckFileTimestamp"));
+        auto *skipEmpty = tab.findChild<QCheckBox *>(QStringLiteral("chkSkipEmptyFiles"));
+        QVERIFY(sameTime && skipEmpty);
+        QVERIFY(sameTime->isChecked());
+        sameTime->setChecked(false);
+        skipEmpty->setChecked(true);
+        QVERIFY(!options.REQ_SameDateTime);
+        QVERIFY(options.REQ_SkipZero);
+        options.ADV_ReqSameSize = true;
+        tab.showValues();
+        QVERIFY(tab.findChild<QCheckBox *>(QStringLiteral("chkCheckFilesize"))->isChecked());
+    }
+
+    void newListAndOffer()
+    {
+        QCOMPARE(SavedDuplicateList::newListCaptions({"c:\\a", "ab", "x:", "abc"}), QStringList{"c:\\a"});
+        const QDateTime time(QDate(1999, 9, 16), QTime(14, 5, 9));
+        QCOMPARE(SavedDuplicateList::offerTimeText(time), QLocale().toString(time, QStringLiteral(" yyyy-MMM-dd, hh:mm:ss")));
+        QVERIFY(SavedDuplicateList::offerTimeText(time).startsWith(QStringLiteral(" 1999-")));
+    }
+};
+
+KX_TEST_MAIN(TestDuplicates)
+#include "test_duplicates.moc"
