@@ -57,40 +57,6 @@ std::optional<DupArguments> parse(const QStringList &arguments)
     return parsed;
 }
 
-// Selects exactly the rows of the letters given; false when one has no row.
-bool selectDrives(TDiskListView &list, const QString &letters)
-{
-    list.clearSelection();
-    for (const QChar letter : letters) {
-        bool found = false;
-        for (int row = 0; row < list.topLevelItemCount() && !found; ++row) {
-            QTreeWidgetItem *item = list.topLevelItem(row);
-            if (TDiskListView::DriveLetterFromCaption(item->text(0)) == QString(letter)) {
-                item->setSelected(true);
-                found = true;
-            }
-        }
-        if (!found)
-            return false;
-    }
-    return true;
-}
-
-void printEntries(const TFileListView &list)
-{
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly))
-        return;
-    const kx::scan::FileListModel &model = *list.model();
-    QStringList columns;
-    for (int row = 0; row < model.count(); ++row) {
-        columns.clear();
-        for (int column = 0; column < kx::scan::FileListModel::ColumnCount; ++column)
-            columns.append(model.text(row, column));
-        MainWindowHarness::writeEntry(out, columns, model.hostPath(row));
-    }
-}
-
 void setField(TfrmMain &window, const char *name, const std::optional<QString> &text)
 {
     if (text)
@@ -111,7 +77,7 @@ int dupCommand(const QStringList &arguments)
     TfrmMain &window = harness.window();
     harness.runPostStartSteps();
     auto *drives = window.findChild<TDiskListView *>(QStringLiteral("DiskListView1"));
-    if (parsed->drives && !selectDrives(*drives, *parsed->drives)) {
+    if (parsed->drives && !MainWindowHarness::selectDrives(*drives, *parsed->drives)) {
         QTextStream(stderr) << "dup: no drive list row for a letter of " << *parsed->drives << '\n';
         return 2;
     }
@@ -125,7 +91,7 @@ int dupCommand(const QStringList &arguments)
     const qint64 elapsedMs = timer.elapsed();
 
     const auto *list = window.findChild<TFileListView *>(QStringLiteral("FileListView1"));
-    printEntries(*list);
+    MainWindowHarness::printFoundFiles(*list);
     const kx::duplicates::DuplicateComparer &comparer = window.duplicateSearch()->comparer();
     QTextStream(stderr) << "dup: " << list->count() << " entries, " << comparer.DupFoundCount()
                         << " duplicates, " << comparer.ComparedBytes() << " bytes compared on drives "

@@ -69,40 +69,6 @@ std::optional<JunkArguments> parse(const QStringList &arguments)
     return parsed;
 }
 
-// Selects exactly the rows of the letters given; false when one has no row.
-bool selectDrives(TDiskListView &list, const QString &letters)
-{
-    list.clearSelection();
-    for (const QChar letter : letters) {
-        bool found = false;
-        for (int row = 0; row < list.topLevelItemCount(); ++row) {
-            QTreeWidgetItem *item = list.topLevelItem(row);
-            if (TDiskListView::DriveLetterFromCaption(item->text(0)) == QString(letter)) {
-                item->setSelected(true);
-                found = true;
-            }
-        }
-        if (!found)
-            return false;
-    }
-    return true;
-}
-
-void printEntries(const TFileListView &list)
-{
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly))
-        return;
-    const kx::scan::FileListModel &model = *list.model();
-    QStringList columns;
-    for (int row = 0; row < model.count(); ++row) {
-        columns.clear();
-        for (int column = 0; column < kx::scan::FileListModel::ColumnCount; ++column)
-            columns.append(model.text(row, column));
-        MainWindowHarness::writeEntry(out, columns, model.hostPath(row));
-    }
-}
-
 } // namespace
 
 int junkCommand(const QStringList &arguments)
@@ -117,7 +83,7 @@ int junkCommand(const QStringList &arguments)
     TfrmMain &window = harness.window();
     harness.runPostStartSteps();
     auto *drives = window.findChild<TDiskListView *>(QStringLiteral("DiskListView1"));
-    if (parsed->drives && !selectDrives(*drives, *parsed->drives)) {
+    if (parsed->drives && !MainWindowHarness::selectDrives(*drives, *parsed->drives)) {
         QTextStream(stderr) << "junk: no drive list row for a letter of " << *parsed->drives << '\n';
         return 2;
     }
@@ -134,7 +100,7 @@ int junkCommand(const QStringList &arguments)
     const qint64 elapsedMs = timer.elapsed();
 
     const auto *list = window.findChild<TFileListView *>(QStringLiteral("FileListView1"));
-    printEntries(*list);
+    MainWindowHarness::printFoundFiles(*list);
     QTextStream(stderr) << "junk: " << list->count() << " files on drives " << drives->GetSelectedDrives()
                         << " in " << elapsedMs << " ms (scan alone)\n";
     return 0;

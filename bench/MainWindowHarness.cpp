@@ -2,9 +2,13 @@
 
 #include "CommandLine.h"
 #include "HostNames.h"
+#include "FileListModel.h"
 #include "SettingsStore.h"
+#include "TDiskListView.h"
+#include "TFileListView.h"
 #include "TfrmMain.h"
 
+#include <QFile>
 #include <QIODevice>
 
 namespace kx::bench {
@@ -68,6 +72,39 @@ QByteArray MainWindowHarness::entryLine(const QStringList &columns, const QStrin
 void MainWindowHarness::writeEntry(QIODevice &out, const QStringList &columns, const QString &hostPath)
 {
     out.write(entryLine(columns, hostPath));
+}
+
+void MainWindowHarness::printFoundFiles(const TFileListView &list)
+{
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        return;
+    const scan::FileListModel &model = *list.model();
+    QStringList columns;
+    for (int row = 0; row < model.count(); ++row) {
+        columns.clear();
+        for (int column = 0; column < scan::FileListModel::ColumnCount; ++column)
+            columns.append(model.text(row, column));
+        writeEntry(out, columns, model.hostPath(row));
+    }
+}
+
+bool MainWindowHarness::selectDrives(TDiskListView &list, const QString &letters)
+{
+    list.clearSelection();
+    for (const QChar letter : letters) {
+        bool found = false;
+        for (int row = 0; row < list.topLevelItemCount() && !found; ++row) {
+            QTreeWidgetItem *item = list.topLevelItem(row);
+            if (TDiskListView::DriveLetterFromCaption(item->text(0)) == QString(letter)) {
+                item->setSelected(true);
+                found = true;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
 }
 
 } // namespace kx::bench

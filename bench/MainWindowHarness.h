@@ -11,6 +11,8 @@
 #include <memory>
 
 class QIODevice;
+class TDiskListView;
+class TFileListView;
 class TfrmMain;
 
 namespace kx::settings {
@@ -36,6 +38,11 @@ public:
     // tab-separated (see bench/README.md for the escapes).
     static QByteArray entryLine(const QStringList &columns, const QString &hostPath);
     static void writeEntry(QIODevice &out, const QStringList &columns, const QString &hostPath);
+    // Prints every entry of the found-files list to stdout, in list order.
+    static void printFoundFiles(const TFileListView &list);
+
+    // Selects exactly the drive rows of the letters given ("CD"); false when one has no row.
+    static bool selectDrives(TDiskListView &list, const QString &letters);
 
 private:
     std::unique_ptr<settings::SettingsStore> m_settings;
