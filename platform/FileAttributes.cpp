@@ -1,5 +1,7 @@
 #include "FileAttributes.h"
 
+#include "HexDigit.h"
+
 #include <QFile>
 
 #include <sys/stat.h>
@@ -10,17 +12,6 @@ namespace kx::platform {
 namespace {
 
 constexpr uid_t kDefaultFirstLoginUid = 1000;
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -76,7 +67,7 @@ std::optional<quint32> parseDosAttrib(const char *value, qsizetype length)
     quint64 bits = 0;
     qsizetype i = 2;
     for (; i < length && i < 10; ++i) {
-        const int digit = hexDigit(value[i]);
+        const int digit = kx::hexDigitValue(value[i]);
         if (digit < 0)
             break;
         bits = (bits << 4) | quint64(digit);

@@ -1,5 +1,6 @@
 #include "HiveFormat.h"
 
+#include "HexDigit.h"
 #include "HostNames.h"
 #include "RegistryTypes.h"
 
@@ -7,18 +8,9 @@
 
 namespace kx::platform::hiveformat {
 
-namespace {
+using kx::hexDigitValue;
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+namespace {
 
 bool isOctalDigit(char16_t c) { return c >= '0' && c <= '7'; }
 bool isAsciiHexDigit(char16_t c) { return c < 128 && hexDigitValue(char(c)) >= 0; }
