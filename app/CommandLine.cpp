@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include "CommaText.h"
-#include "FileSpecExpander.h"
+#include "FilePatternExpander.h"
 
 namespace kx::app {
 
@@ -48,7 +48,7 @@ QString CommandLine::fileSpecsAfter(const QString &argument, qsizetype prefixLen
 {
     QStringList specs = readCommaText(argument.mid(prefixLength, MaxFileSpecLength));
     for (QString &spec : specs) {
-        if (!platform::FileSpecExpander::isHostSpec(spec))
+        if (!platform::FilePatternExpander::isHostSpec(spec))
             spec = spec.toLower();
     }
     return writeCommaText(specs);

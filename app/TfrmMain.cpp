@@ -6,7 +6,7 @@
 #include "AppFolders.h"
 #include "ApplyLanguage.h"
 #include "ButtonGlyphs.h"
-#include "FileSpecExpansion.h"
+#include "FilePatternExpansion.h"
 #include "FilterState.h"
 #include "LanguageFiles.h"
 #include "MainWindowSettings.h"

@@ -63,7 +63,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(name);
         }
-        // Folders whose names match a mask ("*.tmp") or a "-delete=" "*.*" specification.
+        // Folders whose names match a mask ("*.tmp") or a "-delete=" file pattern "*.*".
         QDir().mkpath(c + QStringLiteral("/Junk/folder.tmp"));
         QDir().mkpath(c + QStringLiteral("/Other/Folder.tmp"));
         storeDeleteMethod(useRecycleBin);

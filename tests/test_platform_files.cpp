@@ -3,7 +3,7 @@
 #include "DriveSpace.h"
 #include "DriveTable.h"
 #include "FileAttributes.h"
-#include "FileSpecExpander.h"
+#include "FilePatternExpander.h"
 #include "FolderReader.h"
 #include "FolderWalker.h"
 #include "HostFileInfo.h"
@@ -664,7 +664,7 @@ private slots:
         pathPart.replace("<C>", c);
         paths.replaceInStrings("<C>", c);
 
-        const FileSpecMatches matches = FileSpecExpander(DriveTable::fromEnvironment()).expand(fileSpec);
+        const FilePatternMatches matches = FilePatternExpander(DriveTable::fromEnvironment()).expand(fileSpec);
         QCOMPARE(matches.pathPart, pathPart);
         QStringList found = matches.paths();
         found.sort(Qt::CaseInsensitive);

@@ -5,20 +5,20 @@
 
 #include "DosMaskMatcher.h"
 #include "DosPathResolver.h"
-#include "FileSpecMatches.h"
+#include "FilePatternMatches.h"
 #include "NameMatcher.h"
 
 namespace kx::platform {
 
-class FileSpecExpander
+class FilePatternExpander
 {
 public:
     // compiler turns the file pattern's last part into a matcher (the program's DOS
     // wildcard rules by default); DOS paths without a drive letter are on defaultDrive.
-    explicit FileSpecExpander(const DriveTable &drives, const MaskCompiler &compiler = dosMaskCompiler(),
+    explicit FilePatternExpander(const DriveTable &drives, const MaskCompiler &compiler = dosMaskCompiler(),
                               QChar defaultDrive = QLatin1Char('C'));
 
-    FileSpecMatches expand(const QString &fileSpec) const;
+    FilePatternMatches expand(const QString &fileSpec) const;
 
     // True when fileSpec is written as a host path.
     static bool isHostSpec(const QString &fileSpec);

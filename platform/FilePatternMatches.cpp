@@ -1,10 +1,10 @@
-#include "FileSpecMatches.h"
+#include "FilePatternMatches.h"
 
 #include "DosNames.h"
 
 namespace kx::platform {
 
-QStringList FileSpecMatches::paths() const
+QStringList FilePatternMatches::paths() const
 {
     QStringList result;
     for (const FolderEntry &entry : entries)
@@ -12,7 +12,7 @@ QStringList FileSpecMatches::paths() const
     return result;
 }
 
-QStringList FileSpecMatches::dosPaths() const
+QStringList FilePatternMatches::dosPaths() const
 {
     QStringList result;
     if (dosPathPart.isEmpty())
@@ -22,7 +22,7 @@ QStringList FileSpecMatches::dosPaths() const
     return result;
 }
 
-QStringList FileSpecMatches::hostPaths() const
+QStringList FilePatternMatches::hostPaths() const
 {
     QStringList result;
     const QString folder = hostFolder.endsWith(QLatin1Char('/')) ? hostFolder : hostFolder + QLatin1Char('/');

@@ -1,4 +1,4 @@
-#include "FileSpecExpander.h"
+#include "FilePatternExpander.h"
 
 #include "FolderHandle.h"
 #include "FolderReader.h"
@@ -23,20 +23,20 @@ qsizetype endOfPathPart(const QString &fileSpec, bool hostSpec)
 
 } // namespace
 
-FileSpecExpander::FileSpecExpander(const DriveTable &drives, const MaskCompiler &compiler, QChar defaultDrive)
+FilePatternExpander::FilePatternExpander(const DriveTable &drives, const MaskCompiler &compiler, QChar defaultDrive)
     : m_resolver(drives), m_compiler(compiler), m_defaultDrive(defaultDrive)
 {
 }
 
-bool FileSpecExpander::isHostSpec(const QString &fileSpec)
+bool FilePatternExpander::isHostSpec(const QString &fileSpec)
 {
     return fileSpec.startsWith(QLatin1Char('/')) || fileSpec.startsWith(QLatin1String("./"))
         || fileSpec.startsWith(QLatin1String("../"));
 }
 
-FileSpecMatches FileSpecExpander::expand(const QString &fileSpec) const
+FilePatternMatches FilePatternExpander::expand(const QString &fileSpec) const
 {
-    FileSpecMatches matches;
+    FilePatternMatches matches;
     matches.hostSpec = isHostSpec(fileSpec);
     const qsizetype split = endOfPathPart(fileSpec, matches.hostSpec);
     matches.pathPart = fileSpec.left(split);

@@ -10,7 +10,7 @@
 
 namespace kx::platform {
 
-struct FileSpecMatches
+struct FilePatternMatches
 {
     // The file pattern up to and including its last "\", "/" or ":", as written.
     QString pathPart;

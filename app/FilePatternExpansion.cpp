@@ -1,8 +1,8 @@
-#include "FileSpecExpansion.h"
+#include "FilePatternExpansion.h"
 
 #include "CommaText.h"
 #include "DosMaskSet.h"
-#include "FileSpecExpander.h"
+#include "FilePatternExpander.h"
 
 #include <memory>
 
@@ -20,9 +20,9 @@ void expandFileSpecs(SortedStringList &target, const QString &text, const platfo
 {
     SortedStringList specs(SortedStringList::Duplicates::Ignore);
     specs.addAll(readCommaText(text));
-    const platform::FileSpecExpander expander(drives, dosMaskCompiler());
+    const platform::FilePatternExpander expander(drives, dosMaskCompiler());
     for (qsizetype i = 0; i < specs.count(); ++i) {
-        const platform::FileSpecMatches matches = expander.expand(specs.at(i));
+        const platform::FilePatternMatches matches = expander.expand(specs.at(i));
         target.addAll(matches.hostSpec ? matches.dosPaths() : matches.paths());
     }
 }
