@@ -256,11 +256,14 @@ void DuplicateComparer::evaluateRun(std::int64_t size, std::vector<Member> run)
 
     while (pending.size() >= 2 && *m_dupRunning) {
         const Member head = pending.front();
+        // Opened once for the whole pass, not once for each file it is compared with.
+        const kx::platform::OwnedDescriptor headFile = m_options.requireSameSize
+            ? FileContent::openSized(head.hostPath, size) : kx::platform::OwnedDescriptor();
         std::vector<Member> unmatched;
         bool headListed = false;
         for (std::size_t i = 1; i < pending.size(); ++i) {
             ++m_groupLine;
-            if (files_match(size, head, pending[i])) {
+            if (files_match(size, headFile.get(), head, pending[i])) {
                 if (!headListed) {
                     if (!m_options.requireSameSize) {
                         m_host.setProgressPosition(m_groupLine);
@@ -282,7 +285,7 @@ void DuplicateComparer::evaluateRun(std::int64_t size, std::vector<Member> run)
     }
 }
 
-bool DuplicateComparer::files_match(std::int64_t size, const Member &head, const Member &member)
+bool DuplicateComparer::files_match(std::int64_t size, int headFile, const Member &head, const Member &member)
 {
     if (!m_options.requireSameSize) {
         ++m_dupFoundCount;
@@ -290,14 +293,8 @@ bool DuplicateComparer::files_match(std::int64_t size, const Member &head, const
     }
     if (m_options.sameName && asciiLower(head.name) != asciiLower(member.name))
         return false;
-    if (size == 0) {
-        // Empty files match on size alone, if both are still there and still empty.
-        if (!FileContent::sameContent(head.hostPath, member.hostPath, 0))
-            return false;
-        ++m_dupFoundCount;
-        return true;
-    }
-    if (!FileContent::sameContent(head.hostPath, member.hostPath, size))
+    // Empty files match on size alone, if both are still there and still empty.
+    if (!FileContent::sameContent(headFile, member.hostPath, size))
         return false;
     m_comparedBytes += size;
     ++m_dupFoundCount;

@@ -74,7 +74,9 @@ private:
     Member memberOf(const Candidate &candidate, const FolderList &folders) const;
     void EvaluateGroup(std::int64_t size, std::vector<Member> &group);
     void evaluateRun(std::int64_t size, std::vector<Member> run);
-    bool files_match(std::int64_t size, const Member &head, const Member &member);
+    // True when member equals head; headFile is head opened by FileContent::openSized
+    // (-1 when that failed), used in size mode only.
+    bool files_match(std::int64_t size, int headFile, const Member &head, const Member &member);
     void addToList(const Member &member);
     void finishGroup();
     void showFinalStatus(bool scanCompleted);

@@ -130,21 +130,33 @@ bool equalRead(int a, int b, std::size_t size)
 
 } // namespace
 
+kx::platform::OwnedDescriptor FileContent::openSized(const QString &hostPath, std::int64_t size)
+{
+    struct stat info {};
+    kx::platform::OwnedDescriptor fd = openRegular(hostPath, &info);
+    if (size < 0 || !fd.isValid() || info.st_size != size)
+        return kx::platform::OwnedDescriptor();
+    return fd;
+}
+
 bool FileContent::sameContent(const QString &hostPathA, const QString &hostPathB, std::int64_t size)
 {
-    if (size < 0)
+    const kx::platform::OwnedDescriptor a = openSized(hostPathA, size);
+    return a.isValid() && sameContent(a.get(), hostPathB, size);
+}
+
+bool FileContent::sameContent(int fdA, const QString &hostPathB, std::int64_t size)
+{
+    if (fdA < 0)
         return false;
-    struct stat infoA {};
-    struct stat infoB {};
-    const kx::platform::OwnedDescriptor a = openRegular(hostPathA, &infoA);
-    const kx::platform::OwnedDescriptor b = openRegular(hostPathB, &infoB);
-    if (!a.isValid() || !b.isValid() || infoA.st_size != size || infoB.st_size != size)
+    const kx::platform::OwnedDescriptor b = openSized(hostPathB, size);
+    if (!b.isValid())
         return false;
     if (size == 0)
         return true;
     if (size < kSmallestMapped)
-        return equalRead(a.get(), b.get(), std::size_t(size));
-    const Mapping mapA(a.get(), std::size_t(size));
+        return equalRead(fdA, b.get(), std::size_t(size));
+    const Mapping mapA(fdA, std::size_t(size));
     const Mapping mapB(b.get(), std::size_t(size));
     if (!mapA.data() || !mapB.data())
         return false;

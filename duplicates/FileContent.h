@@ -10,6 +10,8 @@
 // - packedDosTime: the last-write time in the packed local date-and-time form.
 // Host paths are decoded losslessly (see HostNames.h).
 
+#include "OwnedDescriptor.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -21,6 +23,12 @@ class FileContent
 public:
     // True when both files hold exactly size bytes and these are equal.
     static bool sameContent(const QString &hostPathA, const QString &hostPathB, std::int64_t size);
+    // The same with the first file already open (from openSized), so that one file
+    // compared with many is opened once.
+    static bool sameContent(int fdA, const QString &hostPathB, std::int64_t size);
+    // The file opened for reading when it is a regular file of exactly size bytes;
+    // invalid otherwise.
+    static kx::platform::OwnedDescriptor openSized(const QString &hostPath, std::int64_t size);
     // The wrapping sum of the first min(size / 4, 128) words; 0 when the file cannot be read.
     static quint32 contentSum(const QString &hostPath, std::int64_t size);
     // Bits 25-31 year - 1980, 21-24 month, 16-20 day, 11-15 hour, 5-10 minute,
