@@ -16,15 +16,22 @@ quint32 FolderList::addChild(quint32 parent, const QString &name)
     return quint32(m_folders.size() - 1);
 }
 
-QString FolderList::dosFolder(quint32 index) const
+QStringList FolderList::namesBelowRoot(quint32 index, quint32 &root) const
 {
     QStringList names;
-    quint32 at = index;
-    while (m_folders.at(at).parent != NoParent) {
-        names.prepend(m_folders.at(at).name);
-        at = m_folders.at(at).parent;
+    root = index;
+    while (m_folders.at(root).parent != NoParent) {
+        names.prepend(m_folders.at(root).name);
+        root = m_folders.at(root).parent;
     }
-    QString path = m_folders.at(at).name;
+    return names;
+}
+
+QString FolderList::dosFolder(quint32 index) const
+{
+    quint32 root = index;
+    const QStringList names = namesBelowRoot(index, root);
+    QString path = m_folders.at(root).name;
     for (const QString &name : names)
         path += name + u'\\';
     return path;
@@ -32,13 +39,9 @@ QString FolderList::dosFolder(quint32 index) const
 
 QString FolderList::hostFolder(quint32 index) const
 {
-    QStringList names;
-    quint32 at = index;
-    while (m_folders.at(at).parent != NoParent) {
-        names.prepend(m_folders.at(at).name);
-        at = m_folders.at(at).parent;
-    }
-    QString path = m_folders.at(at).host;
+    quint32 root = index;
+    const QStringList names = namesBelowRoot(index, root);
+    QString path = m_folders.at(root).host;
     for (const QString &name : names) {
         if (!path.endsWith(u'/'))
             path += u'/';

@@ -4,6 +4,7 @@
 // so a tree of many folders costs little; the full paths are built when asked for.
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -32,6 +33,9 @@ private:
         QString name; // a starting folder: its DOS path
         QString host; // a starting folder only
     };
+    // The names from the starting folder (exclusive) down to index; root: the starting folder.
+    QStringList namesBelowRoot(quint32 index, quint32 &root) const;
+
     std::vector<Folder> m_folders;
 };
 
