@@ -6,7 +6,6 @@
 #include "TTreeScanner.h"
 #include "UiTextTable.h"
 
-#include <QDir>
 
 namespace kx::duplicates {
 
@@ -17,21 +16,12 @@ namespace {
 
 const QString kReservedNames = QStringLiteral("mm256.dat mm2048.dat");
 
-// True when the host folder holds a file named desktop.ini in any case.
-bool holdsDesktopIni(const QString &hostFolder)
-{
-    if (hostFolder.isEmpty())
-        return false;
-    const QStringList names = QDir(hostFolder).entryList({QStringLiteral("desktop.ini")},
-                                                         QDir::Files | QDir::Hidden | QDir::System);
-    return !names.isEmpty();
-}
-
 } // namespace
 
 CandidateCollector::CandidateCollector(TTreeScanner &scanner, DuplicateHost &host, QObject *parent)
     : QObject(parent), m_scanner(scanner), m_host(host)
 {
+    m_scanner.setMarkerFileName(QByteArrayLiteral("desktop.ini"));
     connect(&m_scanner, &TTreeScanner::OnDirectoryFound, this, &CandidateCollector::TreeScanner1DirectoryFound);
     connect(&m_scanner, &TTreeScanner::OnFileFound, this, &CandidateCollector::TreeScanner1FileFound);
     connect(&m_scanner, &TTreeScanner::OnDirectoryDone, this, &CandidateCollector::TreeScanner1DirectoryDone);
@@ -39,7 +29,7 @@ CandidateCollector::CandidateCollector(TTreeScanner &scanner, DuplicateHost &hos
 
 void CandidateCollector::clear()
 {
-    CandidateList().swap(m_candidates);
+    m_candidates = CandidateList();
     m_folders.clear();
     m_openFolders.clear();
     m_masterKeys.clear();
@@ -92,7 +82,7 @@ void CandidateCollector::find_files_to_compare(DupFields &fields, const QString 
     m_host.setStatusText(1, QString());
 }
 
-bool CandidateCollector::isFolderSkipped(const QString &folder, const QString &hostFolder) const
+bool CandidateCollector::isFolderSkipped(const QString &folder, bool holdsDesktopIni) const
 {
     if (m_options.skipSysBackup && folder.toUpper().contains(QLatin1String("\\SYSBCKUP\\")))
         return true;
@@ -101,7 +91,7 @@ bool CandidateCollector::isFolderSkipped(const QString &folder, const QString &h
         if (lower.contains(fragment))
             return true;
     }
-    return m_options.skipDesktopIni && holdsDesktopIni(hostFolder);
+    return m_options.skipDesktopIni && holdsDesktopIni;
 }
 
 void CandidateCollector::TreeScanner1DirectoryFound(TTreeScanner *sender)
@@ -114,7 +104,7 @@ void CandidateCollector::TreeScanner1DirectoryFound(TTreeScanner *sender)
         m_currentFolder = m_folders.addChild(m_openFolders.back(), inner.mid(inner.lastIndexOf(u'\\') + 1).toString());
     }
     m_openFolders.push_back(m_currentFolder);
-    m_skipCurrentFolder = isFolderSkipped(folder, sender->CurrentHostFolder());
+    m_skipCurrentFolder = isFolderSkipped(folder, sender->FolderHoldsMarker());
     if (m_skipCurrentFolder) {
         m_host.setStatusText(1, QStringLiteral("Skipping ") + folder);
         return;
@@ -157,7 +147,6 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
         return;
 
     Candidate candidate;
-    candidate.name = name;
     candidate.size = entry->size;
     candidate.modifiedNs = entry->modifiedNs;
     candidate.attributes = entry->attributes;
@@ -165,7 +154,7 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
     candidate.inode = entry->inode;
     candidate.folder = m_currentFolder;
     candidate.arrival = quint32(m_candidates.size());
-    m_candidates.push_back(std::move(candidate));
+    m_candidates.append(candidate, entry->rawName);
 }
 
 } // namespace kx::duplicates

@@ -55,7 +55,7 @@ private:
     void TreeScanner1DirectoryFound(TTreeScanner *sender);
     void TreeScanner1FileFound(TTreeScanner *sender);
     void TreeScanner1DirectoryDone(TTreeScanner *sender);
-    bool isFolderSkipped(const QString &folder, const QString &hostFolder) const;
+    bool isFolderSkipped(const QString &folder, bool holdsDesktopIni) const;
     QString keyOf(const QString &name, std::int64_t size) const;
 
     TTreeScanner &m_scanner;

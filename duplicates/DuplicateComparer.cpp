@@ -37,6 +37,14 @@ QString asciiUpper(const QString &text)
     return upper;
 }
 
+// Raw names equal but for the case of ASCII letters.
+bool sameAsciiFolded(QByteArrayView a, QByteArrayView b)
+{
+    auto folded = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&folded](char x, char y) { return folded(x) == folded(y); });
+}
+
 QString asciiLower(const QString &text)
 {
     QString lower = text;
@@ -60,9 +68,13 @@ std::vector<quint32> walkOrder(const CandidateList &candidates, bool bySize)
         });
         return order;
     }
+    std::vector<QString> names;
+    names.reserve(candidates.size());
+    for (std::size_t index = 0; index < candidates.size(); ++index)
+        names.push_back(candidates.name(candidates[index]));
     const kx::TextOrder text = kx::TextOrder::userLocale();
     std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
-        return text.compare(candidates[a].name, candidates[b].name) > 0;
+        return text.compare(names[a], names[b]) > 0;
     });
     return order;
 }
@@ -108,29 +120,63 @@ void DuplicateComparer::update_compare_display()
     m_host.showCounters(sizeText(m_comparedBytes), foundText(m_dupFoundCount));
 }
 
-quint32 DuplicateComparer::do_checksum(std::int64_t size, const QString &hostPath) const
+quint32 DuplicateComparer::do_checksum(std::int64_t size, int folderFd, const QByteArray &name) const
 {
     if (size == 0 || !m_options.requireSameSize)
         return 0;
-    const quint32 key = m_options.sameDateTime ? FileContent::packedDosTime(hostPath)
-                                               : FileContent::contentSum(hostPath, size);
+    const quint32 key = m_options.sameDateTime ? FileContent::packedDosTime(folderFd, name)
+                                               : FileContent::contentSum(folderFd, name, size);
     return key & 0x7FFFFFFFu;
 }
 
-DuplicateComparer::Member DuplicateComparer::memberOf(const Candidate &candidate,
+void DuplicateComparer::computeRunKeys(CandidateList &candidates, const FolderList &folders,
+                                       const std::vector<quint32> &order)
+{
+    // Only files that share their size with another need a key.
+    std::vector<bool> needed(candidates.size(), false);
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t end = first + 1;
+        while (end < order.size() && candidates[order[end]].size == candidates[order[first]].size)
+            ++end;
+        if (end - first >= 2) {
+            for (std::size_t i = first; i < end; ++i)
+                needed[order[i]] = true;
+        }
+        first = end;
+    }
+    // The candidates of one folder arrived together: each folder is opened once.
+    quint32 openFolder = FolderList::NoParent;
+    kx::platform::OwnedDescriptor folderFd;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        if (!needed[index])
+            continue;
+        Candidate &candidate = candidates[index];
+        if (candidate.folder != openFolder) {
+            m_host.processEvents();
+            if (!*m_dupRunning)
+                return;
+            openFolder = candidate.folder;
+            folderFd = FileContent::openFolder(folders.hostFolder(openFolder));
+        }
+        candidate.runKey = do_checksum(candidate.size, folderFd.get(), candidates.rawName(candidate).toByteArray());
+    }
+}
+
+DuplicateComparer::Member DuplicateComparer::memberOf(const CandidateList &candidates, const Candidate &candidate,
                                                       const FolderList &folders) const
 {
     Member member;
+    const QString name = candidates.name(candidate);
     member.dosFolder = folders.dosFolder(candidate.folder);
     member.hostFolder = folders.hostFolder(candidate.folder);
-    member.dosPath = member.dosFolder + candidate.name;
+    member.dosPath = member.dosFolder + name;
     member.size = candidate.size;
     member.modifiedNs = candidate.modifiedNs;
     member.attributes = candidate.attributes;
-    member.hostPath = joinHost(member.hostFolder, candidate.name);
-    member.name = candidate.name;
+    member.hostPath = joinHost(member.hostFolder, name);
+    member.name = name;
     if (!m_options.requireSameSize)
-        member.nameKey = asciiUpper(candidate.name);
+        member.nameKey = asciiUpper(name);
     member.device = candidate.device;
     member.inode = candidate.inode;
     return member;
@@ -155,17 +201,14 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
 
     const bool bySize = options.requireSameSize;
     const std::vector<quint32> order = walkOrder(candidates, bySize);
-    // The members of the current group; paths are built only for groups of two or more.
+    if (bySize)
+        computeRunKeys(candidates, folders, order);
+    // The members of the current group.
     std::vector<quint32> group;
     std::int64_t groupKey = -1;
     auto evaluatePending = [&] {
-        if (group.size() >= 2) {
-            std::vector<Member> members;
-            members.reserve(group.size());
-            for (const quint32 member : group)
-                members.push_back(memberOf(candidates[member], folders));
-            EvaluateGroup(groupKey, members);
-        }
+        if (group.size() >= 2)
+            EvaluateGroup(groupKey, group, candidates, folders);
         group.clear();
     };
     for (const quint32 index : order) {
@@ -192,7 +235,7 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
     m_list.flushPending();
     m_host.setProgressVisible(false);
     m_host.setProgressPosition(0);
-    CandidateList().swap(candidates);
+    candidates = CandidateList();
     folders.clear();
     m_compareInProgress = false;
     m_dupRunning = nullptr;
@@ -208,29 +251,37 @@ void DuplicateComparer::showFinalStatus(bool scanCompleted)
     m_host.setStatusText(1, status);
 }
 
-void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<Member> &group)
+void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<quint32> &group,
+                                      const CandidateList &candidates, const FolderList &folders)
 {
-    if (m_options.requireSameSize) {
-        for (Member &member : group)
-            member.checksum = do_checksum(size, member.hostPath);
-        const kx::TextOrder order = kx::TextOrder::userLocale();
-        std::stable_sort(group.begin(), group.end(), [&order](const Member &a, const Member &b) {
-            if (a.checksum != b.checksum)
-                return a.checksum < b.checksum;
-            return order.compare(a.dosPath, b.dosPath) < 0;
+    const bool bySize = m_options.requireSameSize;
+    if (bySize) {
+        std::stable_sort(group.begin(), group.end(), [&candidates](quint32 a, quint32 b) {
+            return candidates[a].runKey < candidates[b].runKey;
         });
     }
     m_groupLine = 0;
-    auto sameKey = [this](const Member &a, const Member &b) {
-        return m_options.requireSameSize ? a.checksum == b.checksum : a.nameKey == b.nameKey;
+    auto sameKey = [&](quint32 a, quint32 b) {
+        return bySize ? candidates[a].runKey == candidates[b].runKey
+                      : sameAsciiFolded(candidates.rawName(candidates[a]), candidates.rawName(candidates[b]));
     };
+    const kx::TextOrder order = kx::TextOrder::userLocale();
+    // Paths are built only for runs of two or more; in size mode a run is in path order.
     for (std::size_t first = 0; first < group.size() && *m_dupRunning;) {
         std::size_t end = first + 1;
         while (end < group.size() && sameKey(group[first], group[end]))
             ++end;
         if (end - first >= 2) {
-            evaluateRun(size, std::vector<Member>(std::make_move_iterator(group.begin() + qsizetype(first)),
-                                                  std::make_move_iterator(group.begin() + qsizetype(end))));
+            std::vector<Member> run;
+            run.reserve(end - first);
+            for (std::size_t i = first; i < end; ++i)
+                run.push_back(memberOf(candidates, candidates[group[i]], folders));
+            if (bySize) {
+                std::stable_sort(run.begin(), run.end(), [&order](const Member &a, const Member &b) {
+                    return order.compare(a.dosPath, b.dosPath) < 0;
+                });
+            }
+            evaluateRun(size, std::move(run));
         } else {
             ++m_groupLine;
             m_host.processEvents();

@@ -50,14 +50,14 @@ public:
     static QString sizeText(std::int64_t bytes);
     static QString foundText(std::int64_t found);
 
-    // The run key of a file: its content sum or time stamp (size mode), with the top
-    // bit cleared; 0 for empty files and in name mode.
-    quint32 do_checksum(std::int64_t size, const QString &hostPath) const;
+    // The run key of the file named name (raw bytes) in the open folder: its content
+    // sum or time stamp (size mode), with the top bit cleared; 0 for empty files and
+    // in name mode.
+    quint32 do_checksum(std::int64_t size, int folderFd, const QByteArray &name) const;
 
 private:
     struct Member
     {
-        quint32 checksum = 0;
         QString dosPath;
         QString dosFolder;
         QString hostFolder;
@@ -71,8 +71,14 @@ private:
         std::uint64_t inode = 0;
     };
 
-    Member memberOf(const Candidate &candidate, const FolderList &folders) const;
-    void EvaluateGroup(std::int64_t size, std::vector<Member> &group);
+    Member memberOf(const CandidateList &candidates, const Candidate &candidate, const FolderList &folders) const;
+    // Sets the run key of every candidate that shares its size with another, folder by
+    // folder; stops early when the search is stopped.
+    void computeRunKeys(CandidateList &candidates, const FolderList &folders,
+                        const std::vector<quint32> &order);
+    // group: indices into candidates, all of one size (size mode) or all (name mode).
+    void EvaluateGroup(std::int64_t size, std::vector<quint32> &group,
+                       const CandidateList &candidates, const FolderList &folders);
     void evaluateRun(std::int64_t size, std::vector<Member> run);
     // True when member equals head; headFile is head opened by FileContent::openSized
     // (-1 when that failed), used in size mode only.

@@ -163,14 +163,23 @@ bool FileContent::sameContent(int fdA, const QString &hostPathB, std::int64_t si
     return equalMapped(mapA.data(), mapB.data(), std::size_t(size));
 }
 
-quint32 FileContent::contentSum(const QString &hostPath, std::int64_t size)
+kx::platform::OwnedDescriptor FileContent::openFolder(const QString &hostFolder)
+{
+    const QByteArray path = kx::platform::encodeHostName(hostFolder);
+    if (path.isEmpty() || path.contains('\0'))
+        return kx::platform::OwnedDescriptor();
+    return kx::platform::OwnedDescriptor(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+quint32 FileContent::contentSum(int folderFd, const QByteArray &name, std::int64_t size)
 {
     const std::size_t words = std::size_t(std::min<std::int64_t>(size / 4, kSumBytes / 4));
-    if (words == 0)
+    if (words == 0 || folderFd < 0 || name.isEmpty() || name.contains('\0') || name.contains('/'))
         return 0;
+    const kx::platform::OwnedDescriptor fd(
+        ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    const kx::platform::OwnedDescriptor fd = openRegular(hostPath, &info);
-    if (!fd.isValid())
+    if (!fd.isValid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return 0;
     unsigned char buffer[kSumBytes];
     std::size_t filled = 0;
@@ -197,11 +206,11 @@ quint32 FileContent::packDosTime(std::int64_t secondsSince1970)
         | (quint32(local.tm_hour) << 11) | (quint32(local.tm_min) << 5) | quint32(local.tm_sec / 2);
 }
 
-quint32 FileContent::packedDosTime(const QString &hostPath)
+quint32 FileContent::packedDosTime(int folderFd, const QByteArray &name)
 {
-    const QByteArray path = kx::platform::encodeHostName(hostPath);
     struct stat info {};
-    if (path.isEmpty() || path.contains('\0') || ::lstat(path.constData(), &info) != 0)
+    if (folderFd < 0 || name.isEmpty() || name.contains('\0') || name.contains('/')
+        || ::fstatat(folderFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return 0;
     return packDosTime(std::int64_t(info.st_mtim.tv_sec));
 }

@@ -22,17 +22,20 @@ namespace {
 
 // Case-insensitive order of the user's locale; names equal that way keep a fixed
 // order by their bytes, so two files whose names differ only in case stay two files.
-// Each entry comes with its decoded name, decoded once.
-std::vector<NamedEntry> sortedByName(std::vector<FolderEntry> &entries)
+// Each kept entry comes with its decoded name, decoded once.
+template<typename Keep>
+std::vector<NamedEntry> sortedByName(const std::vector<FolderEntry> &entries, Keep keep)
 {
     const kx::TextOrder order = kx::TextOrder::userLocale();
     std::vector<NamedEntry> named;
-    named.reserve(entries.size());
-    for (FolderEntry &entry : entries)
-        named.push_back({entry.name(), std::move(entry)});
+    named.reserve(std::size_t(std::count_if(entries.cbegin(), entries.cend(), keep)));
+    for (const FolderEntry &entry : entries) {
+        if (keep(entry))
+            named.push_back({entry.name(), &entry});
+    }
     std::sort(named.begin(), named.end(), [&order](const NamedEntry &a, const NamedEntry &b) {
         const int byName = order.compare(a.name, b.name);
-        return byName != 0 ? byName < 0 : a.entry.rawName < b.entry.rawName;
+        return byName != 0 ? byName < 0 : a.entry->rawName < b.entry->rawName;
     });
     return named;
 }
@@ -155,29 +158,41 @@ bool TTreeScanner::isFolderEntered(const FolderEntry &entry) const
     return m_findHiddenFolders || !(entry.attributes & fa::Hidden);
 }
 
-void TTreeScanner::readFolder(const FolderHandle &handle, std::vector<NamedEntry> &sortedFiles,
-                              std::vector<NamedEntry> &sortedSubFolders)
+bool TTreeScanner::isMarker(QStringView name) const
 {
+    if (m_markerName.isEmpty() || name.size() != m_markerName.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t unit = name[i].unicode();
+        if (unit >= u'A' && unit <= u'Z')
+            unit += u'a' - u'A';
+        if (unit != char16_t(static_cast<unsigned char>(m_markerName[i])))
+            return false;
+    }
+    return true;
+}
+
+void TTreeScanner::readFolder(const FolderHandle &handle, kx::platform::FolderListing &listing,
+                              std::vector<NamedEntry> &sortedFiles, std::vector<NamedEntry> &sortedSubFolders)
+{
+    m_folderHoldsMarker = false;
     if (!handle.isOpen())
         return;
-    std::vector<FolderEntry> files;
-    std::vector<FolderEntry> subFolders;
     const kx::DosMaskSet &masks = m_maskSet;
-    const kx::platform::NameMatcher matcher = [&masks](QStringView name) {
+    QByteArrayList markers; // the marker's spellings in this folder (ASCII, so raw = decoded)
+    const kx::platform::NameMatcher matcher = [this, &masks, &markers](QStringView name) {
+        if (isMarker(name))
+            markers.append(name.toLatin1());
         return int(masks.indexOfFirstMatch(name));
     };
-    kx::platform::FolderListing listing;
     m_reader.read(handle, matcher, listing); // a folder read in part gives what was read
-    for (FolderEntry &entry : listing.matches) {
-        if (isFileReported(entry))
-            files.push_back(std::move(entry));
-    }
-    for (FolderEntry &entry : listing.subFolders) {
-        if (isFolderEntered(entry))
-            subFolders.push_back(std::move(entry));
-    }
-    sortedFiles = sortedByName(files);
-    sortedSubFolders = sortedByName(subFolders);
+    m_folderHoldsMarker = std::any_of(markers.cbegin(), markers.cend(), [&handle](const QByteArray &name) {
+        struct stat info {};
+        return ::fstatat(handle.fd(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode);
+    });
+    sortedFiles = sortedByName(listing.matches, [this](const FolderEntry &entry) { return isFileReported(entry); });
+    sortedSubFolders = sortedByName(listing.subFolders,
+                                    [this](const FolderEntry &entry) { return isFolderEntered(entry); });
 }
 
 void TTreeScanner::ScanFolder(const QString &folder, const QString &hostFolder, const FolderHandle &handle)
@@ -192,33 +207,37 @@ void TTreeScanner::ScanFolder(const QString &folder, const QString &hostFolder, 
     m_handle = &handle;
     m_hostFolder = hostFolder;
     m_fileEntry = nullptr;
-    emit OnDirectoryFound(this);
-
+    kx::platform::FolderListing listing;
     std::vector<NamedEntry> files;
     std::vector<NamedEntry> subFolders;
-    readFolder(handle, files, subFolders);
+    readFolder(handle, listing, files, subFolders);
+    emit OnDirectoryFound(this);
 
     for (const NamedEntry &file : files) {
         m_handle = &handle;
         m_hostFolder = hostFolder;
-        m_fileEntry = &file.entry;
+        m_fileEntry = file.entry;
         m_fileName = file.name;
         m_fileFound = folder + file.name;
-        m_fileSize = file.entry.size;
+        m_fileSize = file.entry->size;
         emit OnFileFound(this);
     }
     m_fileEntry = nullptr;
     m_fileSize = 0;
+    // Not held while the sub-folders are walked.
+    std::vector<NamedEntry>().swap(files);
+    std::vector<FolderEntry>().swap(listing.matches);
 
     for (const NamedEntry &sub : subFolders) {
         const QString subFolder = folder + sub.name + u'\\';
         if (m_recursive) {
-            const FolderHandle child = handle.openChild(sub.entry);
+            const FolderHandle child = handle.openChild(*sub.entry);
             ScanFolder(subFolder, joinHost(hostFolder, sub.name), child);
         } else {
             m_fileFound = subFolder;
             m_handle = &handle;
             m_hostFolder = joinHost(hostFolder, sub.name);
+            m_folderHoldsMarker = false; // not read
             emit OnDirectoryFound(this);
         }
     }

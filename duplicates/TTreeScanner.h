@@ -5,7 +5,7 @@
 //
 // Paths are DOS paths ("C:\data\"; folders always end in a backslash); the drive table
 // maps them onto host folders. Each folder is read once (one-pass enumeration), its
-// files and sub-folders are gathered and sorted before any of them is reported, and
+// files and sub-folders are gathered and sorted before it is reported, and
 // pending events are processed once per folder so that a Stop can clear ContinueSearch.
 // The walk never leaves the starting folder's file system and never follows a symlink
 // to a folder.
@@ -49,11 +49,18 @@ public:
     // The reported file's exact name (decoded losslessly).
     QString FileName() const { return m_fileEntry ? m_fileName : QString(); }
 
-    // An entry of a folder with its decoded name.
+    // A file name (ASCII, any case) whose presence in a folder clients want to know of
+    // without reading the folder again; empty for none.
+    void setMarkerFileName(const QByteArray &name) { m_markerName = name.toLower(); }
+    // During OnDirectoryFound and for that folder's files: true when the folder holds
+    // a non-folder entry named as the marker in any case, whatever the masks.
+    bool FolderHoldsMarker() const { return m_folderHoldsMarker; }
+
+    // An entry of the folder being read, with its decoded name.
     struct NamedEntry
     {
         QString name;
-        kx::platform::FolderEntry entry;
+        const kx::platform::FolderEntry *entry = nullptr;
     };
     // Reads the reported file's entry again from its open folder; nothing when it is gone.
     std::optional<kx::platform::FolderEntry> rereadFileEntry() const;
@@ -91,8 +98,11 @@ signals:
 private:
     void ScanFolder(const QString &folder, const QString &hostFolder,
                     const kx::platform::FolderHandle &handle);
-    void readFolder(const kx::platform::FolderHandle &handle, std::vector<NamedEntry> &files,
-                    std::vector<NamedEntry> &subFolders);
+    // Reads the folder into listing and gives its reported files and entered
+    // sub-folders in name order, pointing into listing.
+    void readFolder(const kx::platform::FolderHandle &handle, kx::platform::FolderListing &listing,
+                    std::vector<NamedEntry> &files, std::vector<NamedEntry> &subFolders);
+    bool isMarker(QStringView name) const;
     bool isFileReported(const kx::platform::FolderEntry &entry) const;
     bool isFolderEntered(const kx::platform::FolderEntry &entry) const;
     QString currentDosFolder() const;
@@ -110,6 +120,8 @@ private:
     bool m_recursive = true;
     bool m_findHiddenFiles = false;
     bool m_findHiddenFolders = false;
+    QByteArray m_markerName;
+    bool m_folderHoldsMarker = false;
 
     // The folder whose files are being reported.
     const kx::platform::FolderHandle *m_handle = nullptr;

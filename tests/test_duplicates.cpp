@@ -270,7 +270,8 @@ private slots:
     {
         // Files: "path=content" separated by |; content "@N" is N zero bytes, "#N" N ones.
         QTest::addColumn<QString>("files");
-        QTest::addColumn<QString>("options"); // letters: z skip zero, n same name, t same time, s no size
+        // letters: z skip zero, n same name, t same time, s no size, d desktop.ini folders, b SYSBCKUP
+        QTest::addColumn<QString>("options");
         QTest::addColumn<QString>("skip");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<qint64>("found");
@@ -290,6 +291,14 @@ private slots:
                                        << "keep\\f|templates\\f" << 1LL << 7LL;
         // Every name that is a piece of "mm256.dat mm2048.dat" is passed over ("a", "dat").
         QTest::newRow("reserved names") << "mm2048.dat=#7|dat=#7|x=#7|y=#7" << "" << "" << "x|y" << 1LL << 7LL;
+        QTest::newRow("desktop.ini folder skipped, not its sub-folders")
+            << "w/DeskTop.INI=#3|w/f=#7|w/sub/f=#7|v/f=#7" << "d" << "" << "v\\f|w\\sub\\f" << 1LL << 7LL;
+        QTest::newRow("a folder named desktop.ini is no desktop.ini file")
+            << "u/desktop.ini/x=#5|u/f=#7|v/f=#7" << "d" << "" << "u\\f|v\\f" << 1LL << 7LL;
+        QTest::newRow("desktop.ini folders kept when the option is off")
+            << "w/desktop.ini=#3|w/f=#7|v/f=#7" << "" << "" << "v\\f|w\\f" << 1LL << 7LL;
+        QTest::newRow("SYSBCKUP and below skipped")
+            << "win/SysBckup/f=#7|win/sysbckup/deep/f=#7|g=#7|h=#7" << "b" << "" << "g|h" << 1LL << 7LL;
         QTest::newRow("look-alike head: the others still pair up")
             << "b=#2000|c=#2000+|e=#2000+" << "" << "" << "c|e" << 1LL << 2000LL;
         QTest::newRow("two pairs behind one head")
@@ -324,6 +333,8 @@ private slots:
         chosen.sameName = options.contains(u'n');
         chosen.sameDateTime = options.contains(u't');
         chosen.requireSameSize = !options.contains(u's');
+        chosen.skipDesktopIni = options.contains(u'd');
+        chosen.skipSysBackup = options.contains(u'b');
 
         RecordingHost host;
         kx::scan::FileListModel list;
@@ -411,7 +422,10 @@ private slots:
         QVERIFY(kx::duplicates::FileContent::sameContent(drive + "/a", drive + "/b", 4096));
         QVERIFY(!kx::duplicates::FileContent::sameContent(drive + "/a", drive + "/b", 4097));
         QVERIFY(!kx::duplicates::FileContent::sameContent(drive + "/a", drive + "/gone", 4096));
-        QCOMPARE(kx::duplicates::FileContent::contentSum(drive + "/a", 3), 0u);
+        const auto folder = kx::duplicates::FileContent::openFolder(drive);
+        QCOMPARE(kx::duplicates::FileContent::contentSum(folder.get(), "a", 3), 0u);
+        QCOMPARE(kx::duplicates::FileContent::contentSum(folder.get(), "gone", 4096), 0u);
+        QCOMPARE(kx::duplicates::FileContent::contentSum(folder.get(), "a", 8), 2u * 0x6b6b6b6bu);
     }
 
     // --- saved lists -----------------------------------------------------------------------
