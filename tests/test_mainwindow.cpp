@@ -1,13 +1,19 @@
 #include "AppFolders.h"
+#include "CandidateCollector.h"
 #include "CommandLine.h"
+#include "DuplicateSearch.h"
+#include "FileListModel.h"
 #include "ProgramWindows.h"
 #include "Registry.h"
+#include "ScriptedAnswerer.h"
 #include "SettingsStore.h"
 #include "TFileListView.h"
 #include "TestEnvironment.h"
 #include "TfrmMain.h"
+#include "UiTextTable.h"
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -56,6 +62,21 @@ struct MainWindowUnderTest
     kx::settings::SettingsStore store;
     TfrmMain window;
 };
+
+// The captions and sub-items of the found-files list, a line per entry.
+QStringList listRows(TFileListView &list)
+{
+    const kx::scan::FileListModel &model = *list.model();
+    QStringList rows;
+    for (int row = 0; row < model.count(); ++row)
+        rows << model.caption(row) + u'|' + model.subItems(row).join(u'|');
+    return rows;
+}
+
+QString duplicateListFolder()
+{
+    return kx::platform::userDataFolder() + QStringLiteral("/sys/");
+}
 
 QString userHive()
 {
@@ -458,6 +479,93 @@ private slots:
         QCOMPARE(second.window.height(), 600);
         second.window.resize(700, 700);
         QCOMPARE(second.window.size(), QSize(640, 700));
+    }
+
+    // Leaving the window in the Dup mode saves the found list; entering the Dup mode
+    // later offers the skip list and the saved list, and loading gives the same list.
+    void duplicateListsSavedAndOffered()
+    {
+        using kx::platform::DialogButton;
+        using kx::settings::UiTextKey;
+        using kx::settings::uiText;
+        const QString sys = duplicateListFolder();
+        QDir(sys).removeRecursively();
+        QStringList before;
+        {
+            MainWindowUnderTest t;
+            t.window.RxSpeedButton3Click();
+            auto *list = t.control<TFileListView>("FileListView1");
+            for (const char *name : {"one, \"two\".txt", "b  c.txt"}) {
+                kx::scan::FoundFile file;
+                file.dosFolder = QStringLiteral("C:\\data");
+                file.name = QString::fromUtf8(name);
+                file.size = 1234;
+                list->AddFile(file);
+            }
+            before = listRows(*list);
+        }
+        QFile saved(sys + QStringLiteral("Saved.kdl"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().count("\r\n"), 2);
+        QVERIFY(QFile::exists(sys + QStringLiteral("New.kdl")));
+        QFile skip(sys + QStringLiteral("Skip.kdl"));
+        QVERIFY(skip.open(QIODevice::WriteOnly));
+        skip.write("C:\\data\\keep.me\r\n");
+        skip.close();
+
+        kx::platform::ScriptedAnswerer answerer;
+        answerer.queueButton(DialogButton::Yes);
+        answerer.queueButton(DialogButton::Yes);
+        MainWindowUnderTest t;
+        t.window.RxSpeedButton3Click();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.messages().size(), 2, 5000);
+        const UiTextKey firsts[] = {UiTextKey::lng_dup_str01, UiTextKey::lng_dup_str02};
+        for (int n = 0; n < 2; ++n) {
+            const kx::platform::MessageRequest &question = answerer.messages().at(n);
+            QCOMPARE(question.title, QStringLiteral("Kestrix 99, Duplicates.."));
+            QCOMPARE(question.kind, kx::platform::MessageKind::Question);
+            QCOMPARE(question.buttons, DialogButton::Yes | DialogButton::No);
+            const QString year = QString::number(QDate::currentDate().year());
+            QVERIFY2(question.text.startsWith(uiText(firsts[n]) + u'\r' + uiText(UiTextKey::lng_dup_str03) + u' ' + year + u'-'),
+                     qPrintable(question.text));
+            QVERIFY(question.text.endsWith(QStringLiteral("\r\r") + uiText(UiTextKey::lng_dup_str07)));
+        }
+        auto *list = t.control<TFileListView>("FileListView1");
+        QCOMPARE(listRows(*list), before);
+        QVERIFY(t.window.duplicateSearch()->collector().skipFileList().contains(QStringLiteral("C:\\data\\keep.me")));
+        // The first line never counts.
+        QVERIFY(t.control<QLabel>("s_lbl_found")->text().endsWith(QStringLiteral(": 1")));
+        QCOMPARE(t.control<QLabel>("s_lbl_size")->text(), QStringLiteral("Bytes: ") + QLocale().toString(1234));
+    }
+
+    void duplicateListNotSavedOutsideDupModeOrEmpty_data()
+    {
+        QTest::addColumn<bool>("dupMode");
+        QTest::addColumn<bool>("withEntries");
+        QTest::newRow("Tmp mode with entries") << false << true;
+        QTest::newRow("Dup mode, empty list") << true << false;
+    }
+    void duplicateListNotSavedOutsideDupModeOrEmpty()
+    {
+        QFETCH(bool, dupMode);
+        QFETCH(bool, withEntries);
+        const QString sys = duplicateListFolder();
+        QDir(sys).removeRecursively();
+        {
+            MainWindowUnderTest t;
+            if (dupMode)
+                t.window.RxSpeedButton3Click();
+            else
+                t.window.RxSpeedButton2Click();
+            if (withEntries) {
+                kx::scan::FoundFile file;
+                file.dosFolder = QStringLiteral("C:\\data");
+                file.name = QStringLiteral("x.txt");
+                t.control<TFileListView>("FileListView1")->AddFile(file);
+            }
+        }
+        QVERIFY(!QFile::exists(sys + QStringLiteral("Saved.kdl")));
+        QVERIFY(!QFile::exists(sys + QStringLiteral("New.kdl")));
     }
 };
 
