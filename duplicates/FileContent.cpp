@@ -176,10 +176,11 @@ quint32 FileContent::contentSum(int folderFd, const QByteArray &name, std::int64
     const std::size_t words = std::size_t(std::min<std::int64_t>(size / 4, kSumBytes / 4));
     if (words == 0 || folderFd < 0 || name.isEmpty() || name.contains('\0') || name.contains('/'))
         return 0;
+    // The walk found a regular file here. Should something else have taken its place
+    // since, the sum is merely a poor key: the comparison itself opens regular files only.
     const kx::platform::OwnedDescriptor fd(
         ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (!fd.isValid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!fd.isValid())
         return 0;
     unsigned char buffer[kSumBytes];
     std::size_t filled = 0;
