@@ -152,6 +152,7 @@ void DuplicateComparer::computeRunKeys(CandidateList &candidates, const FolderLi
             continue;
         Candidate &candidate = candidates[index];
         if (candidate.folder != openFolder) {
+            m_host.setProgressPosition(int(index)); // the bar sweeps once for the keys
             m_host.processEvents();
             if (!*m_dupRunning)
                 return;
