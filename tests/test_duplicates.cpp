@@ -10,6 +10,7 @@
 #include "DuplicateSearch.h"
 #include "FileContent.h"
 #include "FileListModel.h"
+#include "HostNames.h"
 #include "SavedDuplicateList.h"
 #include "TTreeScanner.h"
 #include "UiTextTable.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <functional>
 #include <unistd.h>
 
@@ -348,6 +351,37 @@ private slots:
         QCOMPARE(search.comparer().ComparedBytes(), bytes);
         QCOMPARE(host.button, QStringLiteral("Scan"));
         QCOMPARE(host.status[1], QString(found ? "found" : "complete"));
+    }
+
+    // Names that are not valid UTF-8, that hold characters DOS names cannot hold, or that
+    // are not ASCII are compared, listed and reached again by their exact bytes.
+    void oddNamesAreComparedAndListed()
+    {
+        const QString drive = freshDrive();
+        const QByteArray folder = QFile::encodeName(drive);
+        const QByteArrayList names{"caf\xe9.txt", "a:b?.txt", "\xc3\x84rger.txt", "plain.txt"};
+        for (const QByteArray &name : names) {
+            const QByteArray path = folder + '/' + name;
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "same content", 12), ssize_t(12));
+            ::close(fd);
+        }
+        RecordingHost host;
+        kx::scan::FileListModel list;
+        DuplicateSearch search(host, list);
+        search.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        DupFields fields;
+        search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(list.count(), names.size());
+        QCOMPARE(search.comparer().DupFoundCount(), names.size() - 1);
+        QByteArrayList found;
+        for (int row = 0; row < list.count(); ++row)
+            found << kx::platform::encodeHostName(list.hostPath(row)).mid(folder.size() + 1);
+        std::sort(found.begin(), found.end());
+        QByteArrayList expected = names;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(found, expected);
     }
 
     void samePathsToOneFileAreNoDuplicates()
