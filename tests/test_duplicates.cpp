@@ -75,6 +75,25 @@ QByteArray bytes(int size, char fill)
     return QByteArray(size, fill);
 }
 
+// A duplicate search with its host and found-files list, on the drives of the environment.
+struct SearchUnderTest
+{
+    SearchUnderTest() { search.setDriveTable(kx::platform::DriveTable::fromEnvironment()); }
+
+    RecordingHost host;
+    kx::scan::FileListModel list;
+    DuplicateSearch search{host, list};
+};
+
+// Each entry as caption, sub-items and host path.
+QStringList rows(const kx::scan::FileListModel &list)
+{
+    QStringList result;
+    for (int row = 0; row < list.count(); ++row)
+        result << list.caption(row) + u'|' + list.subItems(row).join(u'|') + u'|' + list.hostPath(row);
+    return result;
+}
+
 // The listed entries as "folder-relative paths" below the drive root, in list order.
 QStringList listed(const kx::scan::FileListModel &list)
 {
@@ -339,18 +358,15 @@ private slots:
         chosen.skipDesktopIni = options.contains(u'd');
         chosen.skipSysBackup = options.contains(u'b');
 
-        RecordingHost host;
-        kx::scan::FileListModel list;
-        DuplicateSearch search(host, list);
-        search.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        SearchUnderTest t;
         DupFields fields;
         fields.skip = skip;
-        search.btnSearchClick(fields, QStringLiteral("D"), chosen);
-        QCOMPARE(listed(list).join(u'|'), expected);
-        QCOMPARE(search.comparer().DupFoundCount(), found);
-        QCOMPARE(search.comparer().ComparedBytes(), bytes);
-        QCOMPARE(host.button, QStringLiteral("Scan"));
-        QCOMPARE(host.status[1], QString(found ? "found" : "complete"));
+        t.search.btnSearchClick(fields, QStringLiteral("D"), chosen);
+        QCOMPARE(listed(t.list).join(u'|'), expected);
+        QCOMPARE(t.search.comparer().DupFoundCount(), found);
+        QCOMPARE(t.search.comparer().ComparedBytes(), bytes);
+        QCOMPARE(t.host.button, QStringLiteral("Scan"));
+        QCOMPARE(t.host.status[1], QString(found ? "found" : "complete"));
     }
 
     // Names that are not valid UTF-8, that hold characters DOS names cannot hold, or that
@@ -367,17 +383,14 @@ private slots:
             QCOMPARE(::write(fd, "same content", 12), ssize_t(12));
             ::close(fd);
         }
-        RecordingHost host;
-        kx::scan::FileListModel list;
-        DuplicateSearch search(host, list);
-        search.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        SearchUnderTest t;
         DupFields fields;
-        search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
-        QCOMPARE(list.count(), names.size());
-        QCOMPARE(search.comparer().DupFoundCount(), names.size() - 1);
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(t.list.count(), names.size());
+        QCOMPARE(t.search.comparer().DupFoundCount(), names.size() - 1);
         QByteArrayList found;
-        for (int row = 0; row < list.count(); ++row)
-            found << kx::platform::encodeHostName(list.hostPath(row)).mid(folder.size() + 1);
+        for (int row = 0; row < t.list.count(); ++row)
+            found << kx::platform::encodeHostName(t.list.hostPath(row)).mid(folder.size() + 1);
         std::sort(found.begin(), found.end());
         QByteArrayList expected = names;
         std::sort(expected.begin(), expected.end());
@@ -394,18 +407,15 @@ private slots:
         TestEnvironment::current().removeDrive(u'E');
         TestEnvironment::current().addDrive(u'E', QStringLiteral("hd"), drive + "/one");
 
-        RecordingHost host;
-        kx::scan::FileListModel list;
-        DuplicateSearch search(host, list);
-        search.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        SearchUnderTest t;
         DupFields fields;
-        search.btnSearchClick(fields, QStringLiteral("DE"), DuplicateOptions());
-        QCOMPARE(list.count(), 0);
+        t.search.btnSearchClick(fields, QStringLiteral("DE"), DuplicateOptions());
+        QCOMPARE(t.list.count(), 0);
 
         write(drive + "/two/copy.dat", ::bytes(3000, 'x'));
-        search.btnSearchClick(fields, QStringLiteral("DE"), DuplicateOptions());
-        QCOMPARE(list.count(), 2); // one name of the file, and the real copy
-        QCOMPARE(search.comparer().DupFoundCount(), 1);
+        t.search.btnSearchClick(fields, QStringLiteral("DE"), DuplicateOptions());
+        QCOMPARE(t.list.count(), 2); // one name of the file, and the real copy
+        QCOMPARE(t.search.comparer().DupFoundCount(), 1);
         TestEnvironment::current().removeDrive(u'E');
     }
 
@@ -425,27 +435,24 @@ private slots:
             write(drive + QStringLiteral("/f%1/x.bin").arg(i), ::bytes(100 + i, 'q'));
             write(drive + QStringLiteral("/f%1/y.bin").arg(i), ::bytes(100 + i, 'q'));
         }
-        RecordingHost host;
-        kx::scan::FileListModel list;
-        DuplicateSearch search(host, list);
-        search.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        SearchUnderTest t;
         DupFields fields;
         fields.in = QStringLiteral("f0,f1,f2,f3");
         bool collectionStopped = false;
-        host.onEvents = [&] {
-            if (host.eventRounds == stopAtRound) {
-                collectionStopped = search.TreeScanner1().SearchInProgress();
-                QVERIFY(search.isBusy());
+        t.host.onEvents = [&] {
+            if (t.host.eventRounds == stopAtRound) {
+                collectionStopped = t.search.TreeScanner1().SearchInProgress();
+                QVERIFY(t.search.isBusy());
                 DupFields ignored;
-                search.btnSearchClick(ignored, QStringLiteral("D"), DuplicateOptions()); // Stop
+                t.search.btnSearchClick(ignored, QStringLiteral("D"), DuplicateOptions()); // Stop
             }
         };
-        search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
         QCOMPARE(collectionStopped, stopAtRound == 2);
-        QCOMPARE(list.count(), 0);
-        QCOMPARE(host.button, QStringLiteral("Scan"));
-        QCOMPARE(host.status[1], status);
-        QVERIFY(!search.isBusy());
+        QCOMPARE(t.list.count(), 0);
+        QCOMPARE(t.host.button, QStringLiteral("Scan"));
+        QCOMPARE(t.host.status[1], status);
+        QVERIFY(!t.search.isBusy());
     }
 
     void filesGrownOrGoneDoNotMatch()
@@ -472,14 +479,11 @@ private slots:
         for (const QString &name : names) {
             write(drive + "/s/" + name, ::bytes(50, 'r'));
         }
-        RecordingHost host;
-        kx::scan::FileListModel list;
-        DuplicateSearch search(host, list);
-        search.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        SearchUnderTest t;
         DupFields fields;
-        search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
-        QCOMPARE(list.count(), 4);
-        const QStringList saved = search.savedLines();
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(t.list.count(), 4);
+        const QStringList saved = t.search.savedLines();
         const QString file = drive + "/Saved.kdl";
         QVERIFY(SavedDuplicateList::writeLines(file, saved));
         QFile raw(file);
@@ -487,22 +491,14 @@ private slots:
         QVERIFY(raw.readAll().count("\r\n") == 4);
         QVERIFY(saved.at(0).endsWith(QStringLiteral(",,")));
 
-        QStringList before;
-        for (int row = 0; row < list.count(); ++row)
-            before << list.caption(row) + u'|' + list.subItems(row).join(u'|') + u'|' + list.hostPath(row);
+        const QStringList before = rows(t.list);
         const std::optional<QStringList> read = SavedDuplicateList::readLines(file);
         QVERIFY(read);
-        RecordingHost otherHost;
-        kx::scan::FileListModel otherList;
-        DuplicateSearch other(otherHost, otherList);
-        other.setDriveTable(kx::platform::DriveTable::fromEnvironment());
-        QCOMPARE(other.loadSavedLines(*read), 4);
-        QStringList after;
-        for (int row = 0; row < otherList.count(); ++row)
-            after << otherList.caption(row) + u'|' + otherList.subItems(row).join(u'|') + u'|' + otherList.hostPath(row);
-        QCOMPARE(after, before);
-        QCOMPARE(other.comparer().DupFoundCount(), 3); // the first line never counts
-        QCOMPARE(other.comparer().ComparedBytes(), 150);
+        SearchUnderTest other;
+        QCOMPARE(other.search.loadSavedLines(*read), 4);
+        QCOMPARE(rows(other.list), before);
+        QCOMPARE(other.search.comparer().DupFoundCount(), 3); // the first line never counts
+        QCOMPARE(other.search.comparer().ComparedBytes(), 150);
     }
 
     void optionsTabMirrorsOptions()
