@@ -76,11 +76,9 @@ int dupCommand(const QStringList &arguments)
     MainWindowHarness harness;
     TfrmMain &window = harness.window();
     harness.runPostStartSteps();
-    auto *drives = window.findChild<TDiskListView *>(QStringLiteral("DiskListView1"));
-    if (parsed->drives && !MainWindowHarness::selectDrives(*drives, *parsed->drives)) {
-        QTextStream(stderr) << "dup: no drive list row for a letter of " << *parsed->drives << '\n';
+    const TDiskListView *drives = harness.chooseDrives("dup", parsed->drives);
+    if (!drives)
         return 2;
-    }
     setField(window, "edtFileMask", parsed->find);
     setField(window, "edtRootDir", parsed->in);
     setField(window, "edtSkipFolder", parsed->skip);

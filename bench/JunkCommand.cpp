@@ -82,11 +82,9 @@ int junkCommand(const QStringList &arguments)
     MainWindowHarness harness;
     TfrmMain &window = harness.window();
     harness.runPostStartSteps();
-    auto *drives = window.findChild<TDiskListView *>(QStringLiteral("DiskListView1"));
-    if (parsed->drives && !MainWindowHarness::selectDrives(*drives, *parsed->drives)) {
-        QTextStream(stderr) << "junk: no drive list row for a letter of " << *parsed->drives << '\n';
+    const TDiskListView *drives = harness.chooseDrives("junk", parsed->drives);
+    if (!drives)
         return 2;
-    }
     if (parsed->folderMask)
         window.findChild<QLineEdit *>(QStringLiteral("edtDirectory"))->setText(*parsed->folderMask);
     if (!window.filters().choose(parsed->filter)) {

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QIODevice>
+#include <QTextStream>
 
 namespace kx::bench {
 
@@ -87,6 +88,16 @@ void MainWindowHarness::printFoundFiles(const TFileListView &list)
             columns.append(model.text(row, column));
         writeEntry(out, columns, model.hostPath(row));
     }
+}
+
+TDiskListView *MainWindowHarness::chooseDrives(const char *command, const std::optional<QString> &letters)
+{
+    auto *drives = m_window->findChild<TDiskListView *>(QStringLiteral("DiskListView1"));
+    if (letters && !selectDrives(*drives, *letters)) {
+        QTextStream(stderr) << command << ": no drive list row for a letter of " << *letters << '\n';
+        return nullptr;
+    }
+    return drives;
 }
 
 bool MainWindowHarness::selectDrives(TDiskListView &list, const QString &letters)

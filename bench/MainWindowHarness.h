@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QIODevice;
 class TDiskListView;
@@ -41,10 +42,14 @@ public:
     // Prints every entry of the found-files list to stdout, in list order.
     static void printFoundFiles(const TFileListView &list);
 
-    // Selects exactly the drive rows of the letters given ("CD"); false when one has no row.
-    static bool selectDrives(TDiskListView &list, const QString &letters);
+    // The window's drive list with exactly the rows of letters ("CD") selected, or
+    // with the pre-selected rows when no letters are given; nullptr, after a message
+    // on stderr that names command, when a letter has no row.
+    TDiskListView *chooseDrives(const char *command, const std::optional<QString> &letters);
 
 private:
+    static bool selectDrives(TDiskListView &list, const QString &letters);
+
     std::unique_ptr<settings::SettingsStore> m_settings;
     std::unique_ptr<TfrmMain> m_window;
 };
