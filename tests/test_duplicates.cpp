@@ -1,5 +1,6 @@
 // The duplicate finder: tree scanner, candidate collection, comparison, saved lists.
 
+#include "support/RawFiles.h"
 #include "support/TestEnvironment.h"
 
 #include "DriveTable.h"
@@ -22,7 +23,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <functional>
 #include <unistd.h>
 
@@ -376,13 +376,8 @@ private slots:
         const QString drive = freshDrive();
         const QByteArray folder = QFile::encodeName(drive);
         const QByteArrayList names{"caf\xe9.txt", "a:b?.txt", "\xc3\x84rger.txt", "plain.txt"};
-        for (const QByteArray &name : names) {
-            const QByteArray path = folder + '/' + name;
-            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            QVERIFY(fd >= 0);
-            QCOMPARE(::write(fd, "same content", 12), ssize_t(12));
-            ::close(fd);
-        }
+        for (const QByteArray &name : names)
+            kx::test::writeFile(folder + '/' + name, "same content");
         SearchUnderTest t;
         DupFields fields;
         t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());

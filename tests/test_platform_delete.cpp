@@ -5,6 +5,7 @@
 #include "QtDialogPresenter.h"
 #include "SafeParent.h"
 #include "ScriptedAnswerer.h"
+#include "RawFiles.h"
 #include "TestEnvironment.h"
 #include "Trash.h"
 #include "TrashFolder.h"
@@ -30,20 +31,11 @@ using kx::test::TestEnvironment;
 
 namespace {
 
+using kx::test::writeFile;
+
 QByteArray rootBytes()
 {
     return encodeHostName(TestEnvironment::current().root());
-}
-
-// Creates the folders of path and writes the file; names are raw bytes.
-void writeFile(const QByteArray &path, const QByteArray &content)
-{
-    for (qsizetype slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1))
-        ::mkdir(path.left(slash).constData(), 0755);
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY2(fd >= 0, path.constData());
-    QCOMPARE(::write(fd, content.constData(), content.size()), content.size());
-    ::close(fd);
 }
 
 QByteArray readFile(const QByteArray &path)

@@ -10,6 +10,7 @@
 #include "HostNames.h"
 #include "MountDrives.h"
 #include "MountTable.h"
+#include "RawFiles.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -32,20 +33,11 @@ using kx::test::TestEnvironment;
 
 namespace {
 
+using kx::test::writeFile;
+
 TestEnvironment &env() { return TestEnvironment::current(); }
 
 QByteArray rootBytes() { return encodeHostName(env().root()); }
-
-// Creates the folders of path and writes the file; names are raw bytes.
-void writeFile(const QByteArray &path, const QByteArray &content = QByteArray())
-{
-    for (qsizetype slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1))
-        ::mkdir(path.left(slash).constData(), 0755);
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY2(fd >= 0, path.constData());
-    QCOMPARE(::write(fd, content.constData(), content.size()), content.size());
-    ::close(fd);
-}
 
 void makeFolders(const QByteArray &path)
 {
