@@ -9,6 +9,7 @@
 #include "Registry.h"
 #include "ScriptedAnswerer.h"
 #include "SettingsStore.h"
+#include "NamedControl.h"
 #include "TestEnvironment.h"
 #include "Tfilter_settings.h"
 #include "TfrmControlPanel.h"
@@ -76,10 +77,7 @@ struct ProgramUnderTest
     template <typename Control>
     Control *control(QObject &window, const QString &name)
     {
-        auto *found = window.findChild<Control *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return kx::test::namedControl<Control>(window, name);
     }
 
     QAction *mainEntry(const QString &name) { return control<QAction>(main(), name); }

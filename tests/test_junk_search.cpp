@@ -6,6 +6,7 @@
 #include "SettingsStore.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
+#include "NamedControl.h"
 #include "TestEnvironment.h"
 #include "TfrmMain.h"
 #include "UiTextTable.h"
@@ -88,10 +89,7 @@ struct WindowUnderTest
     template <typename Control>
     Control *control(const char *name)
     {
-        auto *found = window.findChild<Control *>(QLatin1String(name));
-        if (!found)
-            qFatal("the main window has no control %s", name);
-        return found;
+        return kx::test::namedControl<Control>(window, QLatin1String(name));
     }
     TFileListView &list() { return *control<TFileListView>("FileListView1"); }
     TDiskListView &drives() { return *control<TDiskListView>("DiskListView1"); }

@@ -8,6 +8,7 @@
 #include "ScriptedAnswerer.h"
 #include "SettingsStore.h"
 #include "TFileListView.h"
+#include "NamedControl.h"
 #include "TestEnvironment.h"
 #include "TfrmMain.h"
 #include "UiTextTable.h"
@@ -43,10 +44,7 @@ struct MainWindowUnderTest
     template <typename Control>
     Control *control(const char *name)
     {
-        auto *found = window.findChild<Control *>(QLatin1String(name));
-        if (!found)
-            qFatal("the main window has no control %s", name);
-        return found;
+        return kx::test::namedControl<Control>(window, QLatin1String(name));
     }
 
     QWidget *widget(const char *name) { return control<QWidget>(name); }
