@@ -1,7 +1,7 @@
 #pragma once
 // One file that may have duplicates, as the collection keeps it: its folder (an index
-// into the folder list), its name (kept by the list), its size and identity, and when
-// it arrived.
+// into the folder list), its name (kept by the list), its size and identity. Its index
+// in the list is the order in which the walk found it.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -21,7 +21,6 @@ struct Candidate
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     quint32 folder = 0;         // index into the folder list
-    quint32 arrival = 0;        // the order in which the walk found it
     quint32 attributes = 0;     // FileAttribute bits
     quint32 runKey = 0;         // the comparison's cheap key (see DuplicateComparer)
     quint32 nameAt = 0;         // where the list keeps the name

@@ -6,7 +6,6 @@
 #include "TTreeScanner.h"
 #include "UiTextTable.h"
 
-
 namespace kx::duplicates {
 
 using kx::settings::UiTextKey;
@@ -153,7 +152,6 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
     candidate.device = entry->device;
     candidate.inode = entry->inode;
     candidate.folder = m_currentFolder;
-    candidate.arrival = quint32(m_candidates.size());
     m_candidates.append(candidate, entry->rawName);
 }
 
