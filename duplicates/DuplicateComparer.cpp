@@ -37,6 +37,12 @@ QString asciiUpper(const QString &text)
     return upper;
 }
 
+// Whole seconds since 1970, rounded down as the file system gives them.
+std::int64_t floorSeconds(std::int64_t ns)
+{
+    return ns / 1000000000 - (ns % 1000000000 < 0 ? 1 : 0);
+}
+
 // Raw names equal but for the case of ASCII letters.
 bool sameAsciiFolded(QByteArrayView a, QByteArrayView b)
 {
@@ -120,12 +126,15 @@ void DuplicateComparer::update_compare_display()
     m_host.showCounters(sizeText(m_comparedBytes), foundText(m_dupFoundCount));
 }
 
-quint32 DuplicateComparer::do_checksum(std::int64_t size, int folderFd, const QByteArray &name) const
+quint32 DuplicateComparer::do_checksum(const Candidate &candidate, int folderFd, const QByteArray &name) const
 {
-    if (size == 0 || !m_options.requireSameSize)
+    if (candidate.size == 0 || !m_options.requireSameSize)
         return 0;
-    const quint32 key = m_options.sameDateTime ? FileContent::packedDosTime(folderFd, name)
-                                               : FileContent::contentSum(folderFd, name, size);
+    // The time stamp is the one the walk read a moment ago; the comparison checks the
+    // contents anyway.
+    const quint32 key = m_options.sameDateTime
+        ? FileContent::packDosTime(floorSeconds(candidate.modifiedNs))
+        : FileContent::contentSum(folderFd, name, candidate.size);
     return key & 0x7FFFFFFFu;
 }
 
@@ -144,7 +153,9 @@ void DuplicateComparer::computeRunKeys(CandidateList &candidates, const FolderLi
         }
         first = end;
     }
-    // The candidates of one folder arrived together: each folder is opened once.
+    // The candidates of one folder arrived together: each folder is opened once, and
+    // only when contents are read.
+    const bool readsContent = !m_options.sameDateTime;
     quint32 openFolder = FolderList::NoParent;
     kx::platform::OwnedDescriptor folderFd;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
@@ -157,9 +168,11 @@ void DuplicateComparer::computeRunKeys(CandidateList &candidates, const FolderLi
             if (!*m_dupRunning)
                 return;
             openFolder = candidate.folder;
-            folderFd = FileContent::openFolder(folders.hostFolder(openFolder));
+            if (readsContent)
+                folderFd = FileContent::openFolder(folders.hostFolder(openFolder));
         }
-        candidate.runKey = do_checksum(candidate.size, folderFd.get(), candidates.rawName(candidate).toByteArray());
+        const QByteArray name = readsContent ? candidates.rawName(candidate).toByteArray() : QByteArray();
+        candidate.runKey = do_checksum(candidate, folderFd.get(), name);
     }
 }
 

@@ -50,10 +50,10 @@ public:
     static QString sizeText(std::int64_t bytes);
     static QString foundText(std::int64_t found);
 
-    // The run key of the file named name (raw bytes) in the open folder: its content
-    // sum or time stamp (size mode), with the top bit cleared; 0 for empty files and
-    // in name mode.
-    quint32 do_checksum(std::int64_t size, int folderFd, const QByteArray &name) const;
+    // The run key of a candidate, whose raw name is name in the open folder: its
+    // content sum or time stamp (size mode), with the top bit cleared; 0 for empty
+    // files and in name mode.
+    quint32 do_checksum(const Candidate &candidate, int folderFd, const QByteArray &name) const;
 
 private:
     struct Member

@@ -175,7 +175,7 @@ quint32 FileContent::contentSum(int folderFd, const QByteArray &name, std::int64
 {
     const std::size_t words = std::size_t(std::min<std::int64_t>(size / 4, kSumBytes / 4));
     if (words == 0 || folderFd < 0 || name.isEmpty() || name.contains('\0') || name.contains('/'))
-        return 0;
+        return 0; // not a name in that folder
     // The walk found a regular file here. Should something else have taken its place
     // since, the sum is merely a poor key: the comparison itself opens regular files only.
     const kx::platform::OwnedDescriptor fd(
@@ -205,15 +205,6 @@ quint32 FileContent::packDosTime(std::int64_t secondsSince1970)
     const quint32 year = quint32(local.tm_year + 1900 - 1980);
     return (year << 25) | (quint32(local.tm_mon + 1) << 21) | (quint32(local.tm_mday) << 16)
         | (quint32(local.tm_hour) << 11) | (quint32(local.tm_min) << 5) | quint32(local.tm_sec / 2);
-}
-
-quint32 FileContent::packedDosTime(int folderFd, const QByteArray &name)
-{
-    struct stat info {};
-    if (folderFd < 0 || name.isEmpty() || name.contains('\0') || name.contains('/')
-        || ::fstatat(folderFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return 0;
-    return packDosTime(std::int64_t(info.st_mtim.tv_sec));
 }
 
 } // namespace kx::duplicates

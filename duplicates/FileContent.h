@@ -6,10 +6,10 @@
 //   instead, which costs less than mapping them); a file that cannot be read in full
 //   (gone, shrunk or grown since it was found, truncated while being compared) does
 //   not match;
-// - contentSum: the sum of the first 32-bit little-endian words (at most 128);
-// - packedDosTime: the last-write time in the packed local date-and-time form.
-// The two keys look files up in an open folder: a search computes them folder by
-// folder, which spares the kernel a walk of the whole path for every file.
+// - contentSum: the sum of the first 32-bit little-endian words (at most 128), of a
+//   file looked up in an open folder: a search computes the sums folder by folder,
+//   which spares the kernel a walk of the whole path for every file;
+// - packDosTime: a last-write time in the packed local date-and-time form.
 // Host paths are decoded losslessly (see HostNames.h).
 
 #include "OwnedDescriptor.h"
@@ -34,11 +34,10 @@ public:
     // The wrapping sum of the first min(size / 4, 128) words of the file named name
     // (raw bytes) in the open folder; 0 when the file cannot be read.
     static quint32 contentSum(int folderFd, const QByteArray &name, std::int64_t size);
-    // Bits 25-31 year - 1980, 21-24 month, 16-20 day, 11-15 hour, 5-10 minute,
-    // 0-4 seconds / 2, in local time; 0 when the file is not found.
-    static quint32 packedDosTime(int folderFd, const QByteArray &name);
     // The folder opened for looking files up in it; invalid when it cannot be.
     static kx::platform::OwnedDescriptor openFolder(const QString &hostFolder);
+    // Bits 25-31 year - 1980, 21-24 month, 16-20 day, 11-15 hour, 5-10 minute,
+    // 0-4 seconds / 2, in local time; 0 when the time cannot be converted.
     static quint32 packDosTime(std::int64_t secondsSince1970);
 };
 

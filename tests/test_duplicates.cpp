@@ -23,6 +23,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <functional>
 #include <unistd.h>
 
@@ -448,6 +450,36 @@ private slots:
         QCOMPARE(t.host.button, QStringLiteral("Scan"));
         QCOMPARE(t.host.status[1], status);
         QVERIFY(!t.search.isBusy());
+    }
+
+    // With "Same date && time" on, equal files are compared only when their time stamps
+    // agree to the two seconds of the packed form.
+    void sameTimeStampRequired_data()
+    {
+        QTest::addColumn<int>("secondsApart");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("same time") << 0 << 2;
+        QTest::newRow("one second apart, same two-second step") << 1 << 2;
+        QTest::newRow("an hour apart") << 3600 << 0;
+    }
+    void sameTimeStampRequired()
+    {
+        QFETCH(int, secondsApart);
+        QFETCH(int, listed);
+        const QString drive = freshDrive();
+        const QStringList paths{drive + "/x/same.bin", drive + "/y/same.bin"};
+        const std::int64_t base = 1700000000; // an even second
+        for (int n = 0; n < 2; ++n) {
+            write(paths[n], ::bytes(700, 't'));
+            const struct timespec times[2] = {{base, 0}, {base + n * secondsApart, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(paths[n]).constData(), times, 0), 0);
+        }
+        DuplicateOptions options;
+        options.sameDateTime = true;
+        SearchUnderTest t;
+        DupFields fields;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), options);
+        QCOMPARE(t.list.count(), listed);
     }
 
     void filesGrownOrGoneDoNotMatch()
