@@ -135,7 +135,9 @@ bool HiveFile::load()
     if (m_path.isEmpty())
         return true;
     const QByteArray name = encodeHostName(m_path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO or device in the hive's place must not hold up the open; it is
+    // refused below as no regular file.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT)
             return true;
