@@ -429,7 +429,10 @@ void HiveFile::parseSpanItems(HiveKey *key, HiveSpan span)
                 item.kind = HiveItem::Value;
                 item.name = name;
                 item.raw.length = line.next - pos;
-                if (!hiveformat::readValueData(text + dataStart, line.next - dataStart, &item.type, &item.data)) {
+                // Wine writes no raw NUL byte: a line holding one is damaged, not data.
+                const bool hasNul = std::memchr(text + pos, '\0', size_t(item.raw.length)) != nullptr;
+                if (hasNul
+                    || !hiveformat::readValueData(text + dataStart, line.next - dataStart, &item.type, &item.data)) {
                     item.malformed = true;
                     item.type = RegType::None;
                     item.data.clear();
