@@ -10,6 +10,7 @@
 #include "SettingsWindow.h"
 #include "SortedStringList.h"
 #include "TestEnvironment.h"
+#include "TfrmControlPanel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -471,6 +472,61 @@ private slots:
 
         // The default written back replaces a damaged Duplicates line.
         QCOMPARE(storedValues(DuplicatesKey).value("REQ.SameName"), qMakePair(RegType::Dword, QVariant(0u)));
+    }
+
+    // Making the dialog sets its controls from the values and changes none of them,
+    // nor does opening it; both delete-method flags set is kept as stored.
+    void optionsDialogChangesNoValue_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("useRecycleBin");
+        QTest::addColumn<bool>("delToZip");
+        QTest::newRow("defaults") << false << true << false;
+        QTest::newRow("Recycle Bin and ZIP both set") << false << true << true;
+        QTest::newRow("ZIP backup") << true << false << true;
+        QTest::newRow("plain delete") << true << false << false;
+        QTest::newRow("everything changed, both set") << true << true << true;
+    }
+
+    void optionsDialogChangesNoValue()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, useRecycleBin);
+        QFETCH(bool, delToZip);
+        SettingsStore settings(location());
+        FakeWindow window;
+        settings.load(window);
+        Options &o = settings.options();
+        if (changed)
+            changeEverything(o, window);
+        o.UseRecycleBin = useRecycleBin;
+        o.DelToZip = delToZip;
+        const QVariantMap before = snapshot(o, window);
+
+        FilterState filters(o, [] { return false; });
+        TfrmControlPanel dialog(o, filters);
+        compareMaps(snapshot(o, window), before);
+        if (QTest::currentTestFailed())
+            return;
+        dialog.prepareToOpen();
+        compareMaps(snapshot(o, window), before);
+    }
+
+    void corruptHiveLoadsDefaultsAndIsNotOverwritten()
+    {
+        const QByteArray garbage = "this is not a registry file\n";
+        QFile file(hivePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+        file.close();
+
+        SettingsStore settings(location());
+        FakeWindow window;
+        settings.load(window);
+        QCOMPARE(settings.options().NormalMaskList.toCommaText(), sortedCommaText(NormalMasksText));
+        settings.options().GridLines = true;
+        settings.save(window);
+        QCOMPARE(hiveBytes(), garbage);
     }
 
     void saveOrder_data()
