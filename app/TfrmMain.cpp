@@ -445,11 +445,12 @@ void TfrmMain::sys_closeClick()
 }
 
 // Every close request stops a running junk-file scan at its next check; the settings
-// are written back and closing is always allowed.
+// are written back, unless an error ends the program, and closing is always allowed.
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     m_state.StopRequested = true;
-    m_settings.save(*m_settingsWindow);
+    if (!m_endingWithoutSaving)
+        m_settings.save(*m_settingsWindow);
     event->accept();
 }
 
@@ -491,7 +492,9 @@ void TfrmMain::installErrorHandler()
 void TfrmMain::AppException(const QString &message)
 {
     // Until the error handler with its report window is in place, the error is
-    // written out and the program ends without writing its settings back.
+    // written out and the program ends without writing its settings back: what was
+    // loaded may be incomplete, and saving it would overwrite the stored values.
+    m_endingWithoutSaving = true;
     QTextStream(stderr) << ProgramTitle << ": " << message << '\n';
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
                               Qt::QueuedConnection);

@@ -280,6 +280,8 @@ private:
     std::shared_ptr<kx::app::DuplicateWindowHost> m_duplicateHost;
     kx::duplicates::DuplicateSearch *m_duplicates = nullptr; // a child of the window
     bool m_activatedOnce = false;
+    // Set by AppException: the program ends without writing its settings back.
+    bool m_endingWithoutSaving = false;
 
     // Header strip.
     QLabel *Image2 = nullptr;

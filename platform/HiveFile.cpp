@@ -135,7 +135,9 @@ bool HiveFile::load()
     if (m_path.isEmpty())
         return true;
     const QByteArray name = encodeHostName(m_path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO or device in the hive's place must not hold up the open; it is
+    // refused below as no regular file.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT)
             return true;
@@ -427,7 +429,10 @@ void HiveFile::parseSpanItems(HiveKey *key, HiveSpan span)
                 item.kind = HiveItem::Value;
                 item.name = name;
                 item.raw.length = line.next - pos;
-                if (!hiveformat::readValueData(text + dataStart, line.next - dataStart, &item.type, &item.data)) {
+                // Wine writes no raw NUL byte: a line holding one is damaged, not data.
+                const bool hasNul = std::memchr(text + pos, '\0', size_t(item.raw.length)) != nullptr;
+                if (hasNul
+                    || !hiveformat::readValueData(text + dataStart, line.next - dataStart, &item.type, &item.data)) {
                     item.malformed = true;
                     item.type = RegType::None;
                     item.data.clear();

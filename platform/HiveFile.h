@@ -35,8 +35,9 @@ public:
     QString path() const { return m_path; }
 
     // Reads the file. True when it was read, or does not exist (an empty hive). False
-    // when it is no hive file (first line not "WINE REGISTRY Version 2") or cannot be
-    // read: the hive is then empty and refuses writes, so the file is never overwritten.
+    // when it is no hive file (first line not "WINE REGISTRY Version 2"), no regular file
+    // (a FIFO or a device is refused without waiting for a writer) or cannot be read:
+    // the hive is then empty and refuses writes, so the file is never overwritten.
     bool load();
     // Loads from bytes as if read from path() (tests, fuzzing, the bench).
     bool loadBytes(const QByteArray &bytes);

@@ -33,7 +33,8 @@ struct HiveItem
     Kind kind = Kept;
     bool changed = false;    // data replaced: written anew, not from raw
     bool isVolatile = false; // a live value: never saved
-    bool malformed = false;  // a value line whose data could not be read: kept as is
+    bool malformed = false;  // a value line whose data could not be read (bad syntax, a
+                             // missing closing quote, a raw NUL byte): kept as is
     HiveSpan raw;            // the original text, when it came from the file
     QString name;            // value name ("" for the default value)
     quint32 type = 0;        // value type (RegType)

@@ -1,5 +1,6 @@
 #include "HiveSaver.h"
 
+#include "HiveTemporaryFiles.h"
 #include "HostNames.h"
 
 #include <QFileInfo>
@@ -39,13 +40,9 @@ bool writeAll(int fd, const char *data, qsizetype size)
 // Creates a new file beside target, readable and writable as umask allows.
 int createTemporary(const QByteArray &target, QByteArray *temporary)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash >= 0 ? target.left(slash + 1) : QByteArray();
-    const QByteArray base = target.mid(slash + 1);
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *temporary = folder + '.' + base + ".tmp-" + QByteArray::number(::getpid()) + '-'
-                     + QByteArray::number(++counter);
+        *temporary = HiveTemporaryFiles::name(target, ::getpid(), ++counter);
         const int fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -86,6 +83,8 @@ bool HiveSaver::replaceFile(const QString &target, const QByteArray &bytes, QStr
         return false;
     }
 
+    // What an earlier save of this file left when it was cut short goes now.
+    HiveTemporaryFiles::removeStale(path);
     QByteArray temporary;
     const int fd = createTemporary(path, &temporary);
     if (fd < 0) {

@@ -77,6 +77,14 @@ bool RegistryKey::valueExists(const QString &name) const
     return valueType(name).has_value();
 }
 
+bool RegistryKey::valueIsDamaged(const QString &name) const
+{
+    if (!m_key || !m_key->hive)
+        return false;
+    const HiveItem *item = m_key->hive->findValue(m_key, name);
+    return item && item->malformed;
+}
+
 std::optional<quint32> RegistryKey::valueType(const QString &name) const
 {
     if (!m_key || !m_key->hive)

@@ -57,6 +57,10 @@ public:
     QStringList valueNames() const;
     // True when a value of that name exists (an empty name is the default value).
     bool valueExists(const QString &name) const;
+    // True when the value's line in the hive file is damaged (a missing closing quote,
+    // a raw NUL byte, unknown syntax): it exists with type RegType::None and no data,
+    // and is kept as it was until it is written.
+    bool valueIsDamaged(const QString &name) const;
     // The value's type number (RegType), nullopt when it does not exist.
     std::optional<quint32> valueType(const QString &name) const;
 

@@ -88,11 +88,16 @@ void DeleteOptionsGroup::applyTexts()
     Label21->setText(uiText(UiTextKey::lng_lbl_zipdir));
 }
 
+// Only the controls change: with UseRecycleBin and DelToZip both set, running the
+// buttons' handler here would clear DelToZip.
 void DeleteOptionsGroup::showValues()
 {
     btnMoveToZIP->setChecked(m_options.MoveToZIP);
     txtZIPdir->setText(m_options.ZipDir);
-    chooseDeleteMethod(kx::settings::deleteMethodIndex(m_options));
+    const int index = kx::settings::deleteMethodIndex(m_options);
+    methodButton(index)->setChecked(true);
+    enableZipControls();
+    emit deleteMethodShown(index);
 }
 
 void DeleteOptionsGroup::chooseDeleteMethod(int index)
@@ -115,6 +120,18 @@ void DeleteOptionsGroup::chooseDeleteMethod(int index)
     }
 }
 
+QRadioButton *DeleteOptionsGroup::methodButton(int index) const
+{
+    switch (index) {
+    case 1:
+        return btnTraditionalDelete;
+    case 2:
+        return btnUseZIP;
+    default:
+        return btnUseRecycleBin;
+    }
+}
+
 void DeleteOptionsGroup::btnUseRecycleBinClick()
 {
     deleteMethodClicked();
@@ -134,9 +151,14 @@ void DeleteOptionsGroup::deleteMethodClicked()
 {
     m_options.UseRecycleBin = btnUseRecycleBin->isChecked();
     m_options.DelToZip = btnUseZIP->isChecked();
+    enableZipControls();
+    emit deleteMethodShown(kx::settings::deleteMethodIndex(m_options));
+}
+
+void DeleteOptionsGroup::enableZipControls()
+{
     for (QWidget *zipControl : std::initializer_list<QWidget *>{txtZIPdir, SpeedButton6, btnMoveToZIP})
         zipControl->setEnabled(m_options.DelToZip);
-    emit deleteMethodShown(kx::settings::deleteMethodIndex(m_options));
 }
 
 void DeleteOptionsGroup::btnMoveToZIPClick()

@@ -41,7 +41,7 @@ public:
 public slots:
     // Texts from the UI text table.
     void applyTexts();
-    // Controls from the option values.
+    // Controls from the option values; no option value changes.
     void showValues();
 
     void btnUseRecycleBinClick();
@@ -62,6 +62,8 @@ private:
     void buildMethodGroup();
     void buildZipControls();
     void deleteMethodClicked();
+    void enableZipControls();
+    QRadioButton *methodButton(int index) const;
 
     kx::settings::Options &m_options;
     FolderPicker m_folderPicker;

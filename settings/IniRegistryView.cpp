@@ -21,7 +21,8 @@ QString IniRegistryView::readString(const QString &section, const QString &name,
     if (!m_base.isValid())
         return defaultValue;
     const RegistryKey key = m_base.openSubkey(section);
-    if (!key.isValid() || !key.valueExists(name))
+    // A damaged line counts as missing, so its default applies.
+    if (!key.isValid() || !key.valueExists(name) || key.valueIsDamaged(name))
         return defaultValue;
     const std::optional<QString> text = key.readString(name);
     if (!text)

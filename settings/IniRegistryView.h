@@ -3,8 +3,9 @@
 // entries their values, and every entry is a registry string (REG_SZ).
 //
 // The base key is opened, and created when missing, when the view is made. Reading an
-// entry gives its text, or the default when the section or the entry is missing; an
-// entry of another registry type fails the read with SettingsError. Integers and
+// entry gives its text, or the default when the section or the entry is missing or its
+// line in the hive is damaged; an entry of another registry type fails the read with
+// SettingsError. Integers and
 // booleans are texts ("42", "0"/"1"): a text that is no integer gives the default, and
 // any non-zero integer is true. Writing creates the section when missing; a write that
 // the registry refuses throws SettingsError. Writes stay in memory until the owner of

@@ -3,8 +3,11 @@
 #include "AppFolders.h"
 #include "DosPathResolver.h"
 #include "DriveTable.h"
+#include "HostNames.h"
 #include "LanguageFile.h"
 #include "UiTextTable.h"
+
+#include <sys/stat.h>
 
 namespace kx::settings {
 
@@ -27,6 +30,15 @@ bool isDosPath(const QString &path)
 {
     return path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 0x80 && path[1] == u':'
            && (path[2] == u'\\' || path[2] == u'/');
+}
+
+// True when something is at hostPath that is no regular file: a FIFO, a device, a
+// folder. stat() does not open it, so a FIFO cannot hold up the start.
+bool isThereButNoFile(const QString &hostPath)
+{
+    struct stat info;
+    return !hostPath.isEmpty() && ::stat(platform::encodeHostName(hostPath).constData(), &info) == 0
+           && !S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -52,7 +64,9 @@ QString bundledLanguageFile()
 
 QString startupLanguageFile(const QString &defLanguage)
 {
-    return defLanguage.isEmpty() ? bundledLanguageFile() : defLanguage;
+    if (defLanguage.isEmpty() || isThereButNoFile(languageFileHostPath(defLanguage)))
+        return bundledLanguageFile();
+    return defLanguage;
 }
 
 QString languageFileHostPath(const QString &path)

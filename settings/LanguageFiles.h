@@ -26,7 +26,9 @@ QString languagesFolder();
 QString bundledLanguageFile();
 
 // The language file to load at start-up for the stored DefLanguage: that file, or the
-// bundled English file when DefLanguage is missing or empty.
+// bundled English file when DefLanguage is missing or empty or names something that is
+// no regular file (a FIFO, a device, a folder). A file that does not exist stays: its
+// texts are empty.
 QString startupLanguageFile(const QString &defLanguage);
 
 // The host path of a language file's path: a DOS path is resolved on the program's

@@ -8,6 +8,16 @@ namespace kx::settings {
 
 using platform::RegistryKey;
 
+namespace {
+
+// A damaged line in the hive counts as missing, so its default applies.
+bool isMissing(const RegistryKey &key, const QString &valueName)
+{
+    return !key.valueExists(valueName) || key.valueIsDamaged(valueName);
+}
+
+} // namespace
+
 RegistryVariable::RegistryVariable(platform::Registry &registry, platform::RegistryRoot root,
                                    const QString &keyPath)
     : m_registry(registry), m_root(root), m_keyPath(keyPath)
@@ -17,7 +27,7 @@ RegistryVariable::RegistryVariable(platform::Registry &registry, platform::Regis
 bool RegistryVariable::readBool(const QString &valueName, bool defaultValue)
 {
     const RegistryKey key = openKey();
-    if (!key.valueExists(valueName)) {
+    if (isMissing(key, valueName)) {
         if (m_writeOnDefault)
             writeBool(valueName, defaultValue);
         return defaultValue;
@@ -31,7 +41,7 @@ bool RegistryVariable::readBool(const QString &valueName, bool defaultValue)
 QString RegistryVariable::readString(const QString &valueName, const QString &defaultValue)
 {
     const RegistryKey key = openKey();
-    if (!key.valueExists(valueName)) {
+    if (isMissing(key, valueName)) {
         if (m_writeOnDefault)
             writeString(valueName, defaultValue);
         return defaultValue;

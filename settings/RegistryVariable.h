@@ -5,8 +5,9 @@
 // Reading opens the key, creating it when missing. An existing value is returned when it
 // has the expected type (a boolean: a registry number, non-zero is true; a text: a
 // registry string); a value of any other type fails the read with SettingsError. A
-// missing value gives the default, and with writeOnDefault (on by default) the default
-// is written at once, in memory, for the owner of the Registry to save.
+// missing value, or one whose line in the hive is damaged, gives the default, and with
+// writeOnDefault (on by default) the default is written at once, in memory, for the
+// owner of the Registry to save.
 
 #include "SettingsWriteListener.h"
 

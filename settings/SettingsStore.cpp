@@ -41,15 +41,31 @@ SettingsStore::SettingsStore(const platform::RegistryLocation &location) : m_loc
 void SettingsStore::load(SettingsWindow &window)
 {
     Registry registry(m_location, false);
+    startWithSafeDeletion();
     try {
         loadOptionsAndWindow(registry, window);
     } catch (const std::exception &) {
         // Loading stops silently at a bad value; the rest keeps its initial state.
     }
-    // Defaults written back for missing Duplicates and Registry values reach the file
-    // now; a hive that cannot be written leaves them for the next start.
-    registry.save();
     loadMaskLists(registry);
+    // Defaults written back for missing Duplicates and Registry values reach the file
+    // once everything was read: a start that fails writes nothing. A hive that cannot
+    // be written leaves them for the next start.
+    registry.save();
+}
+
+// A load that stops early must not leave deletion less safe than a first start: no
+// plain delete instead of the Recycle Bin, no hidden, read-only, system or empty files
+// listed for deletion.
+void SettingsStore::startWithSafeDeletion()
+{
+    Options &o = m_options;
+    o.IgnoreHiddenFiles = true;
+    o.IgnoreReadOnlyFiles = true;
+    o.IgnoreSystemFiles = true;
+    o.IgnoreZeroLengthFiles = true;
+    o.UseRecycleBin = true;
+    o.DelToZip = false;
 }
 
 void SettingsStore::loadOptionsAndWindow(Registry &registry, SettingsWindow &window)
@@ -97,8 +113,11 @@ void SettingsStore::loadMainValues(const IniRegistryView &view, SettingsWindow &
     o.IgnoreReadOnlyFiles = view.readBool(s, QStringLiteral("IgnoreReadOnlyFiles"), true);
     o.IgnoreSystemFiles = view.readBool(s, QStringLiteral("IgnoreSystemFiles"), true);
     o.IgnoreZeroLengthFiles = view.readBool(s, QStringLiteral("IgnoreZeroLengthFiles"), true);
-    o.UseRecycleBin = view.readBool(s, QStringLiteral("UseRecycleBin"), true);
-    o.DelToZip = view.readBool(s, QStringLiteral("DelToZip"), false);
+    // The method changes only once both halves were read.
+    const bool useRecycleBin = view.readBool(s, QStringLiteral("UseRecycleBin"), true);
+    const bool delToZip = view.readBool(s, QStringLiteral("DelToZip"), false);
+    o.UseRecycleBin = useRecycleBin;
+    o.DelToZip = delToZip;
     o.ZipDir = view.readString(s, QStringLiteral("ZipDir"), defaultZipDir());
     o.MoveToZIP = view.readBool(s, QStringLiteral("MoveToZIP"), true);
     o.InstPath = view.readString(s, QStringLiteral("InstPath"), defaultInstPath());

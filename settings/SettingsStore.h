@@ -38,11 +38,14 @@ public:
     // mask, ignore options, delete method and ZIP options, InstPath, sounds, language,
     // list looks, window left and top, FormMax, header picture options, then
     // window.applyHeaderPicture(), then window.maximize() or window.setHeight(FormH).
+    // A value that is missing, or whose line in the hive is damaged, takes its default.
     // A failure in that part (a value of the wrong registry type, an unreadable hive)
     // ends it silently: what was not read yet keeps its zero state and the window keeps
-    // its design values. Duplicates and Registry values that are missing are written
-    // with their defaults and the hive is saved at once.
-    // Then the seven mask lists are read; a failure there throws SettingsError.
+    // its design values, except that the ignore options and the delete method keep
+    // their defaults, so deletion is never less safe than on a first start.
+    // Then the seven mask lists are read; a failure there throws SettingsError and
+    // nothing is written. Otherwise Duplicates and Registry values that were missing
+    // are written with their defaults and the hive is saved at once.
     void load(SettingsWindow &window);
 
     // Writes every value back except InstPath, taking the Dup fields, the folder mask and
@@ -52,6 +55,7 @@ public:
     void save(const SettingsWindow &window);
 
 private:
+    void startWithSafeDeletion();
     void loadOptionsAndWindow(platform::Registry &registry, SettingsWindow &window);
     void loadDuplicates(platform::Registry &registry, SettingsWindow &window);
     void loadRegistryCleaner(platform::Registry &registry);

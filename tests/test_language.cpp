@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 using namespace kx::settings;
 
 namespace {
@@ -224,6 +226,31 @@ private slots:
         }
         QCOMPARE(table.text(UiTextKey::Name), QStringLiteral("English"));
         QCOMPARE(table.text(UiTextKey::Lang), QStringLiteral("Language"));
+    }
+
+    // What the start loads for the stored DefLanguage: anything but a regular file (a
+    // FIFO would block a reader) gives the bundled English file.
+    void startupLanguageFile_data()
+    {
+        auto &env = kx::test::TestEnvironment::current();
+        QTest::addColumn<QString>("defLanguage");
+        QTest::addColumn<bool>("bundled");
+        const QString fifo = env.root() + "/lang/pipe.nkl";
+        QDir().mkpath(env.root() + "/lang");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        QTest::newRow("not set") << QString() << true;
+        QTest::newRow("FIFO") << fifo << true;
+        QTest::newRow("folder") << env.makeFolder("lang/folder2.nkl") << true;
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << true;
+        QTest::newRow("file") << writeLanguageFile("[Language]\nName=Mine\n") << false;
+        QTest::newRow("missing file") << env.root() + "/lang/missing.nkl" << false;
+    }
+
+    void startupLanguageFile()
+    {
+        QFETCH(QString, defLanguage);
+        QFETCH(bool, bundled);
+        QCOMPARE(kx::settings::startupLanguageFile(defLanguage), bundled ? bundledLanguageFile() : defLanguage);
     }
 
     void readsDosPaths_data()

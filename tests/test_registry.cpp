@@ -517,6 +517,50 @@ private slots:
         QCOMPARE(readFile(folder + "/user.reg"), theirs);
     }
 
+    // Leftovers of saves that were cut short: only the saved file's own, of processes
+    // that are gone, and only files.
+    void saveRemovesStaleTemporaries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("isFolder");
+        QTest::addColumn<bool>("removed");
+        // No process id reaches pid_max; this test process and init run.
+        const QString gone = QString::fromLatin1(readFile("/proc/sys/kernel/pid_max").trimmed());
+        const QString running = QString::number(::getpid());
+        QTest::newRow("process gone") << ".user.reg.tmp-" + gone + "-1" << false << true;
+        QTest::newRow("process gone, later attempt") << ".user.reg.tmp-" + gone + "-27" << false << true;
+        QTest::newRow("process running") << ".user.reg.tmp-" + running + "-1" << false << false;
+        QTest::newRow("init running") << QStringLiteral(".user.reg.tmp-1-1") << false << false;
+        QTest::newRow("another file's") << ".system.reg.tmp-" + gone + "-1" << false << false;
+        QTest::newRow("longer name") << ".user.reg.bak.tmp-" + gone + "-1" << false << false;
+        QTest::newRow("no attempt number") << ".user.reg.tmp-" + gone << false << false;
+        QTest::newRow("not a number") << ".user.reg.tmp-" + gone + "-1x" << false << false;
+        QTest::newRow("a folder") << ".user.reg.tmp-" + gone + "-2" << true << false;
+    }
+
+    void saveRemovesStaleTemporaries()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, isFolder);
+        QFETCH(bool, removed);
+        const QString folder = hiveFolderWithFixture();
+        const QString leftover = folder + '/' + entry;
+        if (isFolder)
+            QVERIFY(QDir().mkpath(leftover + "/inside"));
+        else
+            writeFile(leftover, "WINE REGISTRY Version 2\n[Half");
+
+        Registry registry(RegistryLocation{folder, false}, false);
+        RegistryKey key = registry.openKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\Kestrix Test\\Kinds"));
+        QVERIFY(key.writeString(QStringLiteral("Mine"), QStringLiteral("1")));
+        QVERIFY2(registry.save(), qPrintable(registry.lastError()));
+
+        QCOMPARE(QFileInfo::exists(leftover), !removed);
+        if (isFolder)
+            QVERIFY(QFileInfo::exists(leftover + "/inside"));
+        QVERIFY(readFile(folder + "/user.reg").contains("\"Mine\"=\"1\""));
+    }
+
     void badInput_data()
     {
         QTest::addColumn<QByteArray>("bad");

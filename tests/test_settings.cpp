@@ -10,6 +10,7 @@
 #include "SettingsWindow.h"
 #include "SortedStringList.h"
 #include "TestEnvironment.h"
+#include "TfrmControlPanel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -188,8 +189,14 @@ const QStringList GuardedLoadOrder = {
     "ZipDir", "MoveToZIP", "InstPath", "PlaySounds", "DefLanguage", "FlatScroll", "GridLines", "PosX",
     "PosY", "FormMax", "ToolIntUse", "ToolExtPic", "FormH"};
 
+// The options that decide what a deletion may remove and how: an early stop leaves
+// them at their defaults, never at a less safe zero state.
+const QStringList DeletionSafeguards = {"IgnoreHiddenFiles", "IgnoreReadOnlyFiles", "IgnoreSystemFiles",
+                                        "IgnoreZeroLengthFiles", "UseRecycleBin", "DelToZip"};
+
 // The defaults with some values changed; when loading stops at firstNotLoaded, that
-// value and the later ones of the guarded part keep their zero state or design value.
+// value and the later ones of the guarded part keep their zero state or design value,
+// the deletion safeguards their defaults.
 QVariantMap expectedAfterLoad(const QVariantMap &changed, const QString &firstNotLoaded = QString())
 {
     QVariantMap expected = defaultValues();
@@ -198,8 +205,11 @@ QVariantMap expectedAfterLoad(const QVariantMap &changed, const QString &firstNo
     if (firstNotLoaded.isEmpty())
         return expected;
     const QVariantMap zero = snapshot(Options(), FakeWindow());
-    for (qsizetype i = GuardedLoadOrder.indexOf(firstNotLoaded); i < GuardedLoadOrder.size(); ++i)
-        expected[GuardedLoadOrder[i]] = zero[GuardedLoadOrder[i]];
+    const QVariantMap defaults = defaultValues();
+    for (qsizetype i = GuardedLoadOrder.indexOf(firstNotLoaded); i < GuardedLoadOrder.size(); ++i) {
+        const QString &name = GuardedLoadOrder[i];
+        expected[name] = DeletionSafeguards.contains(name) ? defaults[name] : zero[name];
+    }
     expected["Maximized"] = false;
     return expected;
 }
@@ -363,6 +373,9 @@ private slots:
         QTest::newRow("Registry number where a text belongs ends the guarded part")
             << StoredValues{dword("BackupDir", 1, "Registry"), text("Filter1", "Mine")}
             << expectedAfterLoad({}, "BackupDir") << allCalls.mid(0, 3);
+        QTest::newRow("DelToZip as a registry number keeps the Recycle Bin")
+            << StoredValues{text("UseRecycleBin", "0"), dword("DelToZip", 1), text("IgnoreSystemFiles", "0")}
+            << expectedAfterLoad({{"IgnoreSystemFiles", false}}, "DelToZip") << allCalls.mid(0, 4);
     }
 
     void load()
@@ -405,14 +418,98 @@ private slots:
         QVERIFY(storedValues(MainKey).isEmpty());
     }
 
+    // The start fails there, and a failed start writes nothing, not even the defaults
+    // of the missing Duplicates and Registry values.
     void wrongTypedMaskListThrowsAfterTheGuardedPart()
     {
         store({text("FormH", "600"), dword("FilesToFind", 1)});
+        const QByteArray before = hiveBytes();
         SettingsStore settings(location());
         FakeWindow window;
         QVERIFY_THROWS_EXCEPTION(SettingsError, settings.load(window));
         QCOMPARE(window.h, 600);
-        QCOMPARE(storedValues(DuplicatesKey).size(), 10);
+        QCOMPARE(hiveBytes(), before);
+    }
+
+    // A value line that cannot be read counts as missing: its default applies and
+    // loading goes on.
+    void damagedLineCountsAsMissing_data()
+    {
+        QTest::addColumn<QByteArray>("mainLines");
+        QTest::addColumn<QByteArray>("duplicatesLines");
+        QTest::addColumn<QVariantMap>("expected");
+
+        const QByteArray gridLines = "\"GridLines\"=\"1\"\n";
+        QTest::newRow("folder mask without closing quote")
+            << "\"DirectoryMask\"=\"\\\\Temp\n\"UseRecycleBin\"=\"1\"\n" + gridLines << QByteArray()
+            << expectedAfterLoad({{"GridLines", true}});
+        QTest::newRow("NUL byte in the folder mask")
+            << QByteArray("\"DirectoryMask\"=\"\\\\Te\0mp\"\n", 26) + gridLines << QByteArray()
+            << expectedAfterLoad({{"GridLines", true}});
+        QTest::newRow("delete method itself damaged")
+            << "\"UseRecycleBin\"=\"0\n\"DelToZip\"=\"0\"\n" + gridLines << QByteArray()
+            << expectedAfterLoad({{"GridLines", true}});
+        QTest::newRow("damaged Duplicates number")
+            << gridLines << QByteArray("\"REQ.SameName\"=dword:xyz\n\"REQ.SkipZero\"=dword:00000000\n")
+            << expectedAfterLoad({{"GridLines", true}, {"REQ.SkipZero", false}});
+    }
+
+    void damagedLineCountsAsMissing()
+    {
+        QFETCH(QByteArray, mainLines);
+        QFETCH(QByteArray, duplicatesLines);
+        QFETCH(QVariantMap, expected);
+        QFile file(hivePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("WINE REGISTRY Version 2\n\n[Software\\\\Norvale\\\\Kestrix 99] 1797158593\n" + mainLines
+                   + "\n[Software\\\\Norvale\\\\Kestrix 99\\\\Duplicates] 1797158593\n" + duplicatesLines);
+        file.close();
+
+        SettingsStore settings(location());
+        FakeWindow window;
+        settings.load(window);
+        compareMaps(snapshot(settings.options(), window), expected);
+
+        // The default written back replaces a damaged Duplicates line.
+        QCOMPARE(storedValues(DuplicatesKey).value("REQ.SameName"), qMakePair(RegType::Dword, QVariant(0u)));
+    }
+
+    // Making the dialog sets its controls from the values and changes none of them,
+    // nor does opening it; both delete-method flags set is kept as stored.
+    void optionsDialogChangesNoValue_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("useRecycleBin");
+        QTest::addColumn<bool>("delToZip");
+        QTest::newRow("defaults") << false << true << false;
+        QTest::newRow("Recycle Bin and ZIP both set") << false << true << true;
+        QTest::newRow("ZIP backup") << true << false << true;
+        QTest::newRow("plain delete") << true << false << false;
+        QTest::newRow("everything changed, both set") << true << true << true;
+    }
+
+    void optionsDialogChangesNoValue()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, useRecycleBin);
+        QFETCH(bool, delToZip);
+        SettingsStore settings(location());
+        FakeWindow window;
+        settings.load(window);
+        Options &o = settings.options();
+        if (changed)
+            changeEverything(o, window);
+        o.UseRecycleBin = useRecycleBin;
+        o.DelToZip = delToZip;
+        const QVariantMap before = snapshot(o, window);
+
+        FilterState filters(o, [] { return false; });
+        TfrmControlPanel dialog(o, filters);
+        compareMaps(snapshot(o, window), before);
+        if (QTest::currentTestFailed())
+            return;
+        dialog.prepareToOpen();
+        compareMaps(snapshot(o, window), before);
     }
 
     void corruptHiveLoadsDefaultsAndIsNotOverwritten()
