@@ -1,5 +1,6 @@
 #include "DuplicateComparer.h"
 
+#include "ContentClasses.h"
 #include "DuplicateHost.h"
 #include "FileContent.h"
 #include "FileAttributes.h"
@@ -275,6 +276,7 @@ void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<quint32> &g
         });
     }
     m_groupLine = 0;
+    m_groupStart = m_processed - int(group.size());
     auto sameKey = [&](quint32 a, quint32 b) {
         return bySize ? candidates[a].runKey == candidates[b].runKey
                       : sameAsciiFolded(candidates.rawName(candidates[a]), candidates.rawName(candidates[b]));
@@ -318,52 +320,102 @@ void DuplicateComparer::evaluateRun(std::int64_t size, std::vector<Member> run)
     }
     ++m_groupLine; // the run's first line
     m_host.processEvents();
+    if (m_options.requireSameSize)
+        listEqualContent(size, pending);
+    else
+        listSameNames(pending);
+}
 
-    while (pending.size() >= 2 && *m_dupRunning) {
-        const Member head = pending.front();
-        // Opened once for the whole pass, not once for each file it is compared with.
-        const kx::platform::OwnedDescriptor headFile = m_options.requireSameSize
-            ? FileContent::openSized(head.hostPath, size) : kx::platform::OwnedDescriptor();
-        std::vector<Member> unmatched;
-        bool headListed = false;
-        for (std::size_t i = 1; i < pending.size(); ++i) {
-            ++m_groupLine;
-            if (files_match(size, headFile.get(), head, pending[i])) {
-                if (!headListed) {
-                    if (!m_options.requireSameSize) {
-                        m_host.setProgressPosition(m_groupLine);
-                        update_compare_display();
-                        m_host.setStatusText(0, uiText(UiTextKey::lng_dup_comparing4) + u' ' + head.nameKey);
-                    }
-                    addToList(head);
-                    headListed = true;
-                }
-                addToList(pending[i]);
-            } else {
-                unmatched.push_back(std::move(pending[i]));
-            }
-            m_host.processEvents();
-            if (!*m_dupRunning)
-                return;
-        }
-        pending.swap(unmatched);
+// Every member of a name run is a duplicate of its head.
+void DuplicateComparer::listSameNames(const std::vector<Member> &run)
+{
+    if (run.size() < 2)
+        return;
+    ++m_groupLine;
+    ++m_dupFoundCount;
+    m_host.setProgressPosition(m_groupLine);
+    update_compare_display();
+    m_host.setStatusText(0, uiText(UiTextKey::lng_dup_comparing4) + u' ' + run.front().nameKey);
+    addToList(run[0]);
+    addToList(run[1]);
+    for (std::size_t i = 2; i < run.size(); ++i) {
+        ++m_groupLine;
+        ++m_dupFoundCount;
+        addToList(run[i]);
+        m_host.processEvents();
     }
 }
 
-bool DuplicateComparer::files_match(std::int64_t size, int headFile, const Member &head, const Member &member)
+// Lists each class of equal content (and, with "same name", equal names): its first
+// member heads it, the others follow in path order; classes in the order of their heads.
+void DuplicateComparer::listEqualContent(std::int64_t size, const std::vector<Member> &run)
 {
-    if (!m_options.requireSameSize) {
-        ++m_dupFoundCount;
-        return true;
+    std::vector<ContentClasses::Class> classes;
+    std::int64_t bytesBefore = 0;
+    const std::int64_t bytesInRun = std::int64_t(run.size()) * size;
+    for (const ContentClasses::Class &sameName : nameClasses(run)) {
+        std::vector<QString> paths;
+        for (const std::size_t index : sameName)
+            paths.push_back(run[index].hostPath);
+        auto progress = [&](std::int64_t bytesRead) {
+            showRunProgress(run.size(), bytesBefore + bytesRead, bytesInRun);
+            m_host.processEvents();
+            return *m_dupRunning;
+        };
+        for (const ContentClasses::Class &equal : ContentClasses::split(paths, size, progress)) {
+            ContentClasses::Class members;
+            for (const std::size_t index : equal)
+                members.push_back(sameName[index]);
+            classes.push_back(std::move(members));
+        }
+        if (!*m_dupRunning)
+            return;
+        bytesBefore += std::int64_t(sameName.size()) * size;
     }
-    if (m_options.sameName && asciiLower(head.name) != asciiLower(member.name))
-        return false;
-    // Empty files match on size alone, if both are still there and still empty.
-    if (!FileContent::sameContent(headFile, member.hostPath, size))
-        return false;
-    m_comparedBytes += size;
-    ++m_dupFoundCount;
-    return true;
+    std::sort(classes.begin(), classes.end(),
+              [](const ContentClasses::Class &a, const ContentClasses::Class &b) { return a.front() < b.front(); });
+    for (const ContentClasses::Class &equal : classes) {
+        for (const std::size_t index : equal)
+            addToList(run[index]);
+        m_dupFoundCount += std::int64_t(equal.size()) - 1;
+        m_comparedBytes += (std::int64_t(equal.size()) - 1) * size;
+    }
+    m_groupLine += int(run.size()) - 1;
+}
+
+// The run split by name (ASCII letters folded) when duplicates must share their name,
+// else the whole run; each part in path order.
+std::vector<ContentClasses::Class> DuplicateComparer::nameClasses(const std::vector<Member> &run) const
+{
+    std::vector<ContentClasses::Class> parts;
+    if (!m_options.sameName) {
+        parts.emplace_back(run.size());
+        std::iota(parts.back().begin(), parts.back().end(), std::size_t(0));
+        return parts;
+    }
+    QHash<QString, std::size_t> partByName;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const QString name = asciiLower(run[i].name);
+        auto found = partByName.constFind(name);
+        if (found == partByName.cend()) {
+            partByName.insert(name, parts.size());
+            parts.push_back({i});
+        } else {
+            parts[*found].push_back(i);
+        }
+    }
+    return parts;
+}
+
+// The progress bar moves through the run's lines as its bytes are read.
+void DuplicateComparer::showRunProgress(std::size_t runSize, std::int64_t bytesRead, std::int64_t bytesInRun)
+{
+    const std::int64_t linesRead = bytesInRun > 0 ? std::int64_t(runSize) * bytesRead / bytesInRun : 0;
+    const int position = m_groupStart + m_groupLine + int(linesRead);
+    if (position != m_shownPosition) {
+        m_shownPosition = position;
+        m_host.setProgressPosition(position);
+    }
 }
 
 // The file was read a moment ago: the entry is made from what the walk learnt of it.

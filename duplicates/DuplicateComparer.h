@@ -5,12 +5,14 @@
 // keys byte for byte. Confirmed duplicates go to the found-files list, each run's head
 // first, then the files equal to it.
 //
-// Two faults of the plain head-only scheme are mended: members that do not match their
-// run's head are compared among themselves in turn (the first of them heads the next
-// run), and two paths to one file (the same device and inode) are never duplicates of
-// each other: only the first of them takes part.
+// A run is split into classes of equal content by reading all its members block by
+// block (see ContentClasses.h), so a long run costs linear time. Members that do not
+// match their run's head form classes of their own, each headed by its first member,
+// and two paths to one file (the same device and inode) are never duplicates of each
+// other: only the first of them takes part.
 
 #include "Candidate.h"
+#include "ContentClasses.h"
 #include "DuplicateOptions.h"
 #include "FolderList.h"
 
@@ -80,9 +82,10 @@ private:
     void EvaluateGroup(std::int64_t size, std::vector<quint32> &group,
                        const CandidateList &candidates, const FolderList &folders);
     void evaluateRun(std::int64_t size, std::vector<Member> run);
-    // True when member equals head; headFile is head opened by FileContent::openSized
-    // (-1 when that failed), used in size mode only.
-    bool files_match(std::int64_t size, int headFile, const Member &head, const Member &member);
+    void listSameNames(const std::vector<Member> &run);
+    void listEqualContent(std::int64_t size, const std::vector<Member> &run);
+    std::vector<ContentClasses::Class> nameClasses(const std::vector<Member> &run) const;
+    void showRunProgress(std::size_t runSize, std::int64_t bytesRead, std::int64_t bytesInRun);
     void addToList(const Member &member);
     void finishGroup();
     void showFinalStatus(bool scanCompleted);
@@ -97,6 +100,8 @@ private:
     std::int64_t m_dupFoundCount = 0;
     int m_processed = 0;
     int m_groupLine = 0;
+    int m_groupStart = 0;      // the progress position where the current group began
+    int m_shownPosition = -1;
 };
 
 } // namespace kx::duplicates

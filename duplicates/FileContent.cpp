@@ -6,13 +6,8 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <csetjmp>
-#include <vector>
-#include <csignal>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,11 +15,6 @@ namespace kx::duplicates {
 
 namespace {
 
-constexpr std::size_t kBlock = std::size_t(8) << 20;
-// Below this size two reads cost less than two maps: unmapping makes every core drop
-// the pages from its TLB, which outweighs the copy for small files.
-constexpr std::int64_t kSmallestMapped = std::int64_t(1) << 20;
-constexpr std::size_t kReadBlock = std::size_t(256) << 10;
 constexpr std::size_t kSumBytes = 512;
 
 // Opens a regular file for reading without following a symlink at its end and without
@@ -40,94 +30,6 @@ kx::platform::OwnedDescriptor openRegular(const QString &hostPath, struct stat *
     return fd;
 }
 
-// A read-only map of a whole file, released with the object.
-class Mapping
-{
-public:
-    Mapping(int fd, std::size_t size) : m_size(size)
-    {
-        void *data = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
-        if (data != MAP_FAILED) {
-            m_data = static_cast<const unsigned char *>(data);
-            ::madvise(data, size, MADV_SEQUENTIAL);
-        }
-    }
-    ~Mapping()
-    {
-        if (m_data)
-            ::munmap(const_cast<unsigned char *>(m_data), m_size);
-    }
-    Mapping(const Mapping &) = delete;
-    Mapping &operator=(const Mapping &) = delete;
-    const unsigned char *data() const { return m_data; }
-
-private:
-    const unsigned char *m_data = nullptr;
-    std::size_t m_size;
-};
-
-// A file truncated by someone else while it is mapped raises SIGBUS on the first page
-// past its new end; the comparison then ends as "not equal" instead of the program.
-thread_local sigjmp_buf *t_busJump = nullptr;
-
-void onBusError(int signal)
-{
-    if (t_busJump)
-        siglongjmp(*t_busJump, 1);
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
-}
-
-bool equalMapped(const unsigned char *a, const unsigned char *b, std::size_t size)
-{
-    struct sigaction action {};
-    struct sigaction previous {};
-    action.sa_handler = onBusError;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGBUS, &action, &previous);
-
-    sigjmp_buf jump;
-    volatile bool equal = false;
-    if (sigsetjmp(jump, 1) == 0) {
-        t_busJump = &jump;
-        bool same = true;
-        for (std::size_t offset = 0; same && offset < size; offset += kBlock)
-            same = std::memcmp(a + offset, b + offset, std::min(kBlock, size - offset)) == 0;
-        equal = same;
-    } else {
-        equal = false;
-    }
-    t_busJump = nullptr;
-    ::sigaction(SIGBUS, &previous, nullptr);
-    return equal;
-}
-
-// Reads count bytes at offset; false when the file ends before.
-bool readFully(int fd, unsigned char *buffer, std::size_t count, off_t offset)
-{
-    std::size_t filled = 0;
-    while (filled < count) {
-        const ssize_t got = ::pread(fd, buffer + filled, count - filled, offset + off_t(filled));
-        if (got <= 0)
-            return false;
-        filled += std::size_t(got);
-    }
-    return true;
-}
-
-bool equalRead(int a, int b, std::size_t size)
-{
-    static thread_local std::vector<unsigned char> bufferA(kReadBlock);
-    static thread_local std::vector<unsigned char> bufferB(kReadBlock);
-    for (std::size_t offset = 0; offset < size; offset += kReadBlock) {
-        const std::size_t count = std::min(kReadBlock, size - offset);
-        if (!readFully(a, bufferA.data(), count, off_t(offset)) || !readFully(b, bufferB.data(), count, off_t(offset))
-            || std::memcmp(bufferA.data(), bufferB.data(), count) != 0)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 kx::platform::OwnedDescriptor FileContent::openSized(const QString &hostPath, std::int64_t size)
@@ -139,28 +41,16 @@ kx::platform::OwnedDescriptor FileContent::openSized(const QString &hostPath, st
     return fd;
 }
 
-bool FileContent::sameContent(const QString &hostPathA, const QString &hostPathB, std::int64_t size)
+bool FileContent::readAt(int fd, unsigned char *buffer, std::size_t count, std::int64_t offset)
 {
-    const kx::platform::OwnedDescriptor a = openSized(hostPathA, size);
-    return a.isValid() && sameContent(a.get(), hostPathB, size);
-}
-
-bool FileContent::sameContent(int fdA, const QString &hostPathB, std::int64_t size)
-{
-    if (fdA < 0)
-        return false;
-    const kx::platform::OwnedDescriptor b = openSized(hostPathB, size);
-    if (!b.isValid())
-        return false;
-    if (size == 0)
-        return true;
-    if (size < kSmallestMapped)
-        return equalRead(fdA, b.get(), std::size_t(size));
-    const Mapping mapA(fdA, std::size_t(size));
-    const Mapping mapB(b.get(), std::size_t(size));
-    if (!mapA.data() || !mapB.data())
-        return false;
-    return equalMapped(mapA.data(), mapB.data(), std::size_t(size));
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = ::pread(fd, buffer + filled, count - filled, off_t(offset + std::int64_t(filled)));
+        if (got <= 0)
+            return false;
+        filled += std::size_t(got);
+    }
+    return true;
 }
 
 kx::platform::OwnedDescriptor FileContent::openFolder(const QString &hostFolder)

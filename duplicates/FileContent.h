@@ -1,11 +1,8 @@
 #pragma once
 // Reads what the duplicate comparison needs from files, never following a symlink at
 // the end of a path and never opening anything but a regular file:
-// - sameContent: a byte-for-byte comparison, bounded by the files' current sizes,
-//   through read-only memory maps in big blocks (files under 1 MiB are read in blocks
-//   instead, which costs less than mapping them); a file that cannot be read in full
-//   (gone, shrunk or grown since it was found, truncated while being compared) does
-//   not match;
+// - openSized and readAt: a file of the size the walk found, read block by block (the
+//   comparison itself is ContentClasses);
 // - contentSum: the sum of the first 32-bit little-endian words (at most 128), of a
 //   file looked up in an open folder: a search computes the sums folder by folder,
 //   which spares the kernel a walk of the whole path for every file;
@@ -23,14 +20,11 @@ namespace kx::duplicates {
 class FileContent
 {
 public:
-    // True when both files hold exactly size bytes and these are equal.
-    static bool sameContent(const QString &hostPathA, const QString &hostPathB, std::int64_t size);
-    // The same with the first file already open (from openSized), so that one file
-    // compared with many is opened once.
-    static bool sameContent(int fdA, const QString &hostPathB, std::int64_t size);
     // The file opened for reading when it is a regular file of exactly size bytes;
     // invalid otherwise.
     static kx::platform::OwnedDescriptor openSized(const QString &hostPath, std::int64_t size);
+    // True when count bytes were read at offset; false when the file ends before.
+    static bool readAt(int fd, unsigned char *buffer, std::size_t count, std::int64_t offset);
     // The wrapping sum of the first min(size / 4, 128) words of the file named name
     // (raw bytes) in the open folder; 0 when the file cannot be read.
     static quint32 contentSum(int folderFd, const QByteArray &name, std::int64_t size);

@@ -3,6 +3,7 @@
 #include "support/RawFiles.h"
 #include "support/TestEnvironment.h"
 
+#include "ContentClasses.h"
 #include "DriveTable.h"
 #include "DuplicatesOptionsTab.h"
 #include "Options.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <functional>
 #include <unistd.h>
@@ -482,14 +484,87 @@ private slots:
         QCOMPARE(t.list.count(), listed);
     }
 
+    // A run of files of one size, split into classes of equal content, against an oracle
+    // that groups the whole contents; each byte is read at most once and each file opened
+    // at most twice however long the run.
+    void contentClasses_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("size");
+        // content(i): what file i holds, as a seed; equal seeds give equal files.
+        QTest::addColumn<int>("kinds");      // seeds are i % kinds (0: all distinct)
+        QTest::addColumn<int>("differAt");   // where seeds show: 0 first byte, 1 last byte
+        QTest::newRow("long run of distinct files") << 600 << 4096 << 0 << 0;
+        QTest::newRow("equal 4 KB prefixes, distinct ends") << 300 << 9000 << 0 << 1;
+        QTest::newRow("groups inside a long run") << 400 << 5000 << 7 << 1;
+        QTest::newRow("all equal, more than are kept open") << 300 << 6000 << 1 << 0;
+        QTest::newRow("look-alike head") << 3 << 2000 << -1 << 1;
+        QTest::newRow("empty files") << 4 << 0 << 1 << 0;
+    }
+    void contentClasses()
+    {
+        QFETCH(int, files);
+        QFETCH(int, size);
+        QFETCH(int, kinds);
+        QFETCH(int, differAt);
+        const QString drive = freshDrive();
+        std::vector<QString> paths;
+        QHash<QByteArray, std::vector<std::size_t>> oracle;
+        for (int i = 0; i < files; ++i) {
+            // "look-alike head": the first file differs from the two equal others.
+            const int seed = kinds > 0 ? i % kinds : kinds == 0 ? i : (i == 0 ? 0 : 1);
+            QByteArray content(size, 'c');
+            if (size > 0) {
+                const QByteArray mark = QByteArray::number(seed);
+                content.replace(differAt == 0 ? 0 : size - mark.size(), mark.size(), mark);
+            }
+            paths.push_back(drive + QStringLiteral("/f%1").arg(i, 4, 10, QChar(u'0')));
+            write(paths.back(), content);
+            oracle[content].push_back(std::size_t(i));
+        }
+        std::vector<kx::duplicates::ContentClasses::Class> expected;
+        for (const auto &members : std::as_const(oracle)) {
+            if (members.size() >= 2)
+                expected.push_back(members);
+        }
+        std::sort(expected.begin(), expected.end());
+
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(drive).constData(), IN_OPEN) >= 0);
+        std::int64_t bytesRead = 0;
+        const auto classes = kx::duplicates::ContentClasses::split(paths, size, [&](std::int64_t read) {
+            bytesRead = read;
+            return true;
+        });
+        QCOMPARE(classes, expected);
+        QVERIFY(bytesRead <= std::int64_t(files) * size);
+        QHash<QByteArray, int> opens;
+        alignas(struct inotify_event) char events[1 << 16];
+        for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
+            for (char *at = events; at < events + got;) {
+                const auto *event = reinterpret_cast<const struct inotify_event *>(at);
+                ++opens[QByteArray(event->name)];
+                at += sizeof(struct inotify_event) + event->len;
+            }
+        }
+        ::close(watch);
+        for (auto it = opens.cbegin(); it != opens.cend(); ++it)
+            QVERIFY2(it.value() <= 2, it.key().constData());
+    }
+
     void filesGrownOrGoneDoNotMatch()
     {
         const QString drive = freshDrive();
         write(drive + "/a", ::bytes(4096, 'k'));
         write(drive + "/b", ::bytes(4096, 'k'));
-        QVERIFY(kx::duplicates::FileContent::sameContent(drive + "/a", drive + "/b", 4096));
-        QVERIFY(!kx::duplicates::FileContent::sameContent(drive + "/a", drive + "/b", 4097));
-        QVERIFY(!kx::duplicates::FileContent::sameContent(drive + "/a", drive + "/gone", 4096));
+        write(drive + "/c", ::bytes(4096, 'k'));
+        using kx::duplicates::ContentClasses;
+        const std::vector<QString> paths{drive + "/a", drive + "/b", drive + "/gone", drive + "/c"};
+        QCOMPARE(ContentClasses::split(paths, 4096), (std::vector<ContentClasses::Class>{{0, 1, 3}}));
+        write(drive + "/c", ::bytes(4097, 'k'));
+        QCOMPARE(ContentClasses::split(paths, 4096), (std::vector<ContentClasses::Class>{{0, 1}}));
+        QVERIFY(ContentClasses::split(paths, 4097).empty());
         const auto folder = kx::duplicates::FileContent::openFolder(drive);
         QCOMPARE(kx::duplicates::FileContent::contentSum(folder.get(), "a", 3), 0u);
         QCOMPARE(kx::duplicates::FileContent::contentSum(folder.get(), "gone", 4096), 0u);
