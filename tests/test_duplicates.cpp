@@ -243,6 +243,47 @@ private slots:
         QCOMPARE(files, QStringList{QStringLiteral("D:\\usr\\b.txt")});
     }
 
+    // Nothing inside a trash folder is reported: not the home trash, not ".Trash" and
+    // ".Trash-$uid" at the top of a drive, not when the search starts inside one.
+    void scannerPassesOverTrashFolders_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("drive root") << "D:\\"
+                                    << QStringList{"D:\\keep\\.Trash-7\\d.txt", "D:\\keep\\c.txt"};
+        QTest::newRow("inside a top trash") << "D:\\.Trash-1000\\files" << QStringList();
+        QTest::newRow("inside the shared top trash") << "D:\\.Trash\\1000" << QStringList();
+        QTest::newRow("data home") << "E:\\" << QStringList{"E:\\docs\\g.txt"};
+        QTest::newRow("inside the home trash") << "E:\\Trash\\files" << QStringList();
+    }
+    void scannerPassesOverTrashFolders()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, expected);
+        const QString drive = freshDrive();
+        write(drive + "/.Trash-1000/files/a.txt", "a");
+        write(drive + "/.Trash/1000/files/b.txt", "b");
+        write(drive + "/keep/c.txt", "c");
+        write(drive + "/keep/.Trash-7/d.txt", "d"); // not at the top: an ordinary folder
+        TestEnvironment &environment = TestEnvironment::current();
+        write(environment.dataHome() + "/Trash/files/f.txt", "f");
+        write(environment.dataHome() + "/docs/g.txt", "g");
+        environment.removeDrive(u'E');
+        environment.addDrive(u'E', QStringLiteral("hd"), environment.dataHome());
+
+        TTreeScanner scanner;
+        scanner.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        scanner.setFileMask(QStringLiteral("*.txt"));
+        scanner.setFindHiddenFolders(true);
+        QStringList files;
+        connect(&scanner, &TTreeScanner::OnFileFound, this, [&](TTreeScanner *s) { files << s->FileFound(); });
+        scanner.setInitialDirectory(start);
+        scanner.StartSearch();
+        environment.removeDrive(u'E');
+        files.sort();
+        QCOMPARE(files, expected);
+    }
+
     // --- the Dup panel's fields --------------------------------------------------------
 
     void rootField_data()
