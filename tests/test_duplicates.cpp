@@ -569,6 +569,25 @@ private slots:
         QCOMPARE(other.search.comparer().ComparedBytes(), 150);
     }
 
+    // A list file that is a FIFO or a folder is no list: nothing waits for a writer.
+    void listFileThatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void listFileThatIsNoRegularFile()
+    {
+        QFETCH(QString, kind);
+        const QString path = freshDrive() + "/Saved.kdl";
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(path));
+        QVERIFY(!SavedDuplicateList::listFileTime(path));
+        QVERIFY(!SavedDuplicateList::readLines(path));
+    }
+
     void optionsTabMirrorsOptions()
     {
         kx::settings::Options options;
