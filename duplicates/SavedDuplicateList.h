@@ -6,7 +6,9 @@
 // A Saved.kdl line is the caption in double quotes, then, when the entry has sub-items,
 // a comma and the sub-items as comma text. A double quote inside the caption is doubled
 // (names on Linux may hold one; no name the format was made for can), so every caption
-// reads back as it was written.
+// reads back as it was written. The captions are lower case and lose what a host name
+// may hold beyond them, so each line ends with one more field that identifies its file
+// exactly (SavedFileIdentity).
 //
 // A list file that is not a regular file (a FIFO, a device, a folder) is no list: it
 // is never offered and never read, so it cannot block the program.
