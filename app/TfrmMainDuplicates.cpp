@@ -82,11 +82,12 @@ void TfrmMain::Timer2Timer()
     using kx::platform::DialogButton;
     Timer2->stop();
 
-    const QFileInfo skip(m_skipListFile);
-    if (skip.exists()
+    // Only regular files are offered: a FIFO or device of that name is no list.
+    const std::optional<QDateTime> skipTime = SavedDuplicateList::listFileTime(m_skipListFile);
+    if (skipTime
         && kx::platform::MessageBoxes::question(SavedDuplicateList::offerTitle(),
                                                 SavedDuplicateList::offerText(uiText(UiTextKey::lng_dup_str01),
-                                                                              skip.lastModified()))
+                                                                              *skipTime))
             == DialogButton::Yes) {
         FileListView1->clear();
         kx::SortedStringList &skipFiles = m_duplicates->collector().skipFileList();
@@ -95,11 +96,11 @@ void TfrmMain::Timer2Timer()
             skipFiles.addAll(*lines);
     }
 
-    const QFileInfo saved(m_savedListFile);
-    if (saved.exists()
+    const std::optional<QDateTime> savedTime = SavedDuplicateList::listFileTime(m_savedListFile);
+    if (savedTime
         && kx::platform::MessageBoxes::question(SavedDuplicateList::offerTitle(),
                                                 SavedDuplicateList::offerText(uiText(UiTextKey::lng_dup_str02),
-                                                                              saved.lastModified()))
+                                                                              *savedTime))
             == DialogButton::Yes) {
         FileListView1->clear();
         if (const std::optional<QStringList> lines = SavedDuplicateList::readLines(m_savedListFile)) {

@@ -4,7 +4,11 @@
 #include "DriveTable.h"
 #include "DuplicateHost.h"
 #include "FileListModel.h"
+#include "HostNames.h"
+#include "LocalMinutes.h"
 #include "SavedDuplicateList.h"
+#include "SavedEntryResolver.h"
+#include "SavedFileIdentity.h"
 #include "UiTextTable.h"
 
 namespace kx::duplicates {
@@ -66,8 +70,7 @@ void DuplicateSearch::btnSearchClick(DupFields &fields, const QString &driveLett
 
 int DuplicateSearch::loadSavedLines(const QStringList &lines)
 {
-    const kx::platform::DriveTable drives = m_drives ? *m_drives : kx::platform::DriveTable::fromEnvironment();
-    const kx::platform::DosPathResolver resolver(drives);
+    SavedEntryResolver resolver(m_drives ? *m_drives : kx::platform::DriveTable::fromEnvironment());
     m_list.clear();
     m_host.setProgressVisible(true);
     m_host.setProgressPosition(0);
@@ -79,20 +82,17 @@ int DuplicateSearch::loadSavedLines(const QStringList &lines)
         QStringList fields = SavedDuplicateList::fieldsOf(lines.at(i));
         if (fields.isEmpty())
             fields << QString();
-        const QString caption = fields.at(0).trimmed();
-        if (caption.isEmpty())
+        if (fields.at(0).trimmed().isEmpty())
             counting = false;
-        QStringList subItems;
-        for (qsizetype f = 1; f < fields.size(); ++f)
-            subItems << fields.at(f).trimmed();
-        const QString folder = subItems.size() > 4 ? subItems.at(4) : QString();
-        const QString dosPath = folder.endsWith(u'\\') ? folder + caption : folder + u'\\' + caption;
-        m_list.addSavedEntry(caption, subItems, resolver.toHost(dosPath).value_or(QString()));
-        ++added;
-        if (counting) {
-            bool valid = false;
-            const qlonglong size = subItems.isEmpty() ? 0 : subItems.at(0).toLongLong(&valid);
-            m_comparer.addToCounters(1, valid ? size : 0);
+        // Delete acts on what is listed: an entry whose file is gone or changed is dropped.
+        if (const std::optional<kx::scan::FoundFile> file = resolver.resolve(fields)) {
+            m_list.addFile(*file);
+            ++added;
+            if (counting) {
+                bool valid = false;
+                const qlonglong size = fields.value(1).trimmed().toLongLong(&valid);
+                m_comparer.addToCounters(1, valid ? size : 0);
+            }
         }
         counting = fields.size() > 1;
     }
@@ -106,8 +106,17 @@ int DuplicateSearch::loadSavedLines(const QStringList &lines)
 QStringList DuplicateSearch::savedLines() const
 {
     QStringList lines;
-    for (int row = 0; row < m_list.count(); ++row)
-        lines << SavedDuplicateList::lineOf(m_list.caption(row), m_list.subItems(row));
+    kx::scan::LocalMinutes minutes;
+    for (int row = 0; row < m_list.count(); ++row) {
+        SavedFileIdentity identity = SavedFileIdentity::ofFile(kx::platform::encodeHostName(m_list.hostPath(row)));
+        // A file changed since it was listed is not the duplicate that was found.
+        const std::optional<SavedFileIdentity::Stamp> &stamp = identity.stamp();
+        if (stamp
+            && (stamp->size != m_list.size(row)
+                || minutes.fromUtcNs(stamp->modifiedNs) != m_list.entry(row).modified))
+            identity.dropStamp();
+        lines << SavedDuplicateList::lineOf(m_list.caption(row), m_list.subItems(row)) + u',' + identity.field();
+    }
     return lines;
 }
 

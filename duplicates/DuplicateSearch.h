@@ -45,8 +45,10 @@ public:
 
     // Replaces the found list by the lines of a saved list (see SavedDuplicateList),
     // counting the entries after the first as duplicates; returns the entries added.
+    // A line whose file is gone or changed is dropped (see SavedEntryResolver).
     int loadSavedLines(const QStringList &lines);
-    // One Saved.kdl line per found-list entry, in list order.
+    // One Saved.kdl line per found-list entry, in list order, each ended by the
+    // identity of its file (see SavedFileIdentity).
     QStringList savedLines() const;
     // The captions New.kdl keeps.
     QStringList newLines() const;

@@ -1,11 +1,17 @@
 #include "SavedDuplicateList.h"
 
 #include "CommaText.h"
+#include "FolderEntry.h"
+#include "HostNames.h"
+#include "OwnedDescriptor.h"
 #include "UiTextTable.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace kx::duplicates {
 
@@ -50,8 +56,14 @@ bool SavedDuplicateList::writeLines(const QString &hostPath, const QStringList &
 
 std::optional<QStringList> SavedDuplicateList::readLines(const QString &hostPath)
 {
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    const platform::OwnedDescriptor fd(::open(platform::encodeHostName(hostPath).constData(),
+                                              O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info;
+    if (!fd.isValid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    QFile file;
+    if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return std::nullopt;
     const QString text = QString::fromUtf8(file.readAll());
     QStringList lines = text.split(u'\n');
@@ -62,6 +74,14 @@ std::optional<QStringList> SavedDuplicateList::readLines(const QString &hostPath
             line.chop(1);
     }
     return lines;
+}
+
+std::optional<QDateTime> SavedDuplicateList::listFileTime(const QString &hostPath)
+{
+    struct stat info;
+    if (::stat(platform::encodeHostName(hostPath).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return platform::FolderEntry::timeFromNs(std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec);
 }
 
 QString SavedDuplicateList::offerTimeText(const QDateTime &modified)

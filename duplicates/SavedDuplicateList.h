@@ -6,7 +6,12 @@
 // A Saved.kdl line is the caption in double quotes, then, when the entry has sub-items,
 // a comma and the sub-items as comma text. A double quote inside the caption is doubled
 // (names on Linux may hold one; no name the format was made for can), so every caption
-// reads back as it was written.
+// reads back as it was written. The captions are lower case and lose what a host name
+// may hold beyond them, so each line ends with one more field that identifies its file
+// exactly (SavedFileIdentity).
+//
+// A list file that is not a regular file (a FIFO, a device, a folder) is no list: it
+// is never offered and never read, so it cannot block the program.
 
 #include <QDateTime>
 #include <QString>
@@ -27,8 +32,11 @@ public:
 
     // Writes the lines, each ended by CR LF; true when the whole file was written.
     static bool writeLines(const QString &hostPath, const QStringList &lines);
-    // The lines of a file (CR LF or LF); nothing when it cannot be read.
+    // The lines of a file (CR LF or LF); nothing when it cannot be read or is not a
+    // regular file.
     static std::optional<QStringList> readLines(const QString &hostPath);
+    // The last-write time of a list file; nothing when there is no regular file.
+    static std::optional<QDateTime> listFileTime(const QString &hostPath);
 
     // The question that offers a list file: first + CR + lng_dup_str03 + the file's time
     // as " yyyy-MMM-dd, hh:mm:ss" + CR CR + lng_dup_str05 + " " + CR + lng_dup_str06 +

@@ -4,6 +4,7 @@
 #include "DosPathResolver.h"
 #include "FileAttributes.h"
 #include "FolderListing.h"
+#include "HostNames.h"
 #include "TextOrder.h"
 
 #include <QCoreApplication>
@@ -106,15 +107,21 @@ void TTreeScanner::setFileMaskCommaText(const QString &text)
     m_masks.fromCommaText(text);
 }
 
+kx::platform::DriveTable TTreeScanner::driveTable() const
+{
+    return m_drives ? *m_drives : kx::platform::DriveTable::fromEnvironment();
+}
+
 std::optional<QString> TTreeScanner::hostPathOf(const QString &dosFolder) const
 {
-    const kx::platform::DriveTable drives = m_drives ? *m_drives : kx::platform::DriveTable::fromEnvironment();
-    return kx::platform::DosPathResolver(drives).toHost(dosFolder);
+    const kx::platform::DriveTable drives = driveTable();
+    // Resolved as the drive roots are, so that the files found can be deleted.
+    return kx::platform::DosPathResolver(drives).toHostFolder(dosFolder);
 }
 
 QString TTreeScanner::currentDosFolder() const
 {
-    const kx::platform::DriveTable drives = m_drives ? *m_drives : kx::platform::DriveTable::fromEnvironment();
+    const kx::platform::DriveTable drives = driveTable();
     const std::optional<QString> dos = kx::platform::DosPathResolver(drives).toDos(QDir::currentPath());
     return dos ? *dos : QStringLiteral("C:\\");
 }
@@ -132,8 +139,11 @@ void TTreeScanner::StartSearch()
     // A file's stored attributes only matter for hiding it; folders always need theirs.
     m_reader.setDetails(kx::platform::EntryDetails{!m_findHiddenFiles, true, false});
 
+    const kx::platform::TrashFolders trash = kx::platform::TrashFolders::forDrives(driveTable());
+    m_reader.setTrashFolders(trash);
     const std::optional<QString> host = hostPathOf(m_initialDirectory);
-    const FolderHandle root = host ? FolderHandle::openRoot(*host) : FolderHandle();
+    const bool inTrash = host && trash.holds(kx::platform::encodeHostName(*host));
+    const FolderHandle root = host && !inTrash ? FolderHandle::openRoot(*host) : FolderHandle();
     ScanFolder(m_initialDirectory, host.value_or(QString()), root);
 
     m_handle = nullptr;

@@ -8,7 +8,8 @@
 // files and sub-folders are gathered and sorted before it is reported, and
 // pending events are processed once per folder so that a Stop can clear ContinueSearch.
 // The walk never leaves the starting folder's file system and never follows a symlink
-// to a folder.
+// to a folder below the starting folder (whose own symlinks are resolved, as a drive's
+// root is). Nothing inside a trash folder is reported.
 
 #include "DosMaskSet.h"
 #include "DriveTable.h"
@@ -107,6 +108,7 @@ private:
     bool isFolderEntered(const kx::platform::FolderEntry &entry) const;
     QString currentDosFolder() const;
     std::optional<QString> hostPathOf(const QString &dosFolder) const;
+    kx::platform::DriveTable driveTable() const;
 
     std::optional<kx::platform::DriveTable> m_drives;
     std::function<void()> m_pump;

@@ -84,6 +84,16 @@ QString canonicalHostPath(const QString &path)
     return decodeHostName(QByteArray(resolved));
 }
 
+// The folder at hostPath with its symlinks resolved; nothing when it is no folder.
+std::optional<QString> resolvedFolder(const QString &hostPath)
+{
+    const QString resolved = canonicalHostPath(hostPath);
+    struct stat info;
+    if (resolved.isEmpty() || ::stat(encodeHostName(resolved).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    return resolved;
+}
+
 // Length of root as a leading part of path, counted in path; -1 when it is not one.
 qsizetype leadingPartLength(const QString &path, const QString &root)
 {
@@ -145,6 +155,26 @@ std::optional<QString> DosPathResolver::toHost(const QString &dosPath, QChar def
     for (const QByteArray &component : std::as_const(components))
         host = joined(host, component);
     return decodeHostName(host);
+}
+
+std::optional<QString> DosPathResolver::toHostFolder(const QString &dosFolder, QChar defaultDrive) const
+{
+    const std::optional<QString> host = toHost(dosFolder, defaultDrive);
+    return host ? resolvedFolder(*host) : std::nullopt;
+}
+
+std::optional<QString> DosPathResolver::toHostFile(const QString &dosPath, QChar defaultDrive) const
+{
+    const std::optional<QString> host = toHost(dosPath, defaultDrive);
+    if (!host)
+        return std::nullopt;
+    const qsizetype slash = host->lastIndexOf(u'/');
+    if (slash <= 0)
+        return host;
+    const std::optional<QString> folder = resolvedFolder(host->left(slash));
+    if (!folder)
+        return host; // nothing there: the look-up finds nothing either way
+    return (folder->endsWith(u'/') ? *folder : *folder + u'/') + host->mid(slash + 1);
 }
 
 std::optional<QString> DosPathResolver::toDos(const QString &hostPath) const

@@ -25,6 +25,14 @@ public:
     // a drive letter is on defaultDrive. Nothing when the drive is unknown or has no
     // root, for network (\\server\share) and device paths, and for a path holding a NUL.
     std::optional<QString> toHost(const QString &dosPath, QChar defaultDrive = QLatin1Char('C')) const;
+    // The host folder of a DOS folder with every symlink in it resolved, as a drive's
+    // root is: what a walk from there finds is reached without passing a symlinked
+    // folder, so it can be deleted. Nothing when toHost() gives nothing or the folder
+    // does not exist.
+    std::optional<QString> toHostFolder(const QString &dosFolder, QChar defaultDrive = QLatin1Char('C')) const;
+    // The host path of a DOS file path whose folder part is resolved as toHostFolder()
+    // does; the name itself is looked up as toHost() does and never followed.
+    std::optional<QString> toHostFile(const QString &dosPath, QChar defaultDrive = QLatin1Char('C')) const;
 
     // The DOS path of a host path (made absolute against the current folder, "." and
     // ".." removed from the text, symlinks in it not followed) on the drive whose root
@@ -34,6 +42,8 @@ public:
 
     // The letter of a DOS path's drive ("c:\x" gives 'C'); defaultDrive when it has none.
     static QChar driveLetterOf(const QString &dosPath, QChar defaultDrive = QLatin1Char('C'));
+
+    const DriveTable &drives() const { return m_drives; }
 
 private:
     DriveTable m_drives;

@@ -1,5 +1,6 @@
 #include "FolderReader.h"
 
+#include "DriveTable.h"
 #include "EntryStat.h"
 #include "HostNames.h"
 
@@ -23,7 +24,7 @@ bool isDotOrDotDot(const char *name)
 } // namespace
 
 FolderReader::FolderReader(const AttributeRules &rules)
-    : m_rules(rules), m_buffer(kBufferSize)
+    : m_rules(rules), m_trash(TrashFolders::forDrives(DriveTable())), m_buffer(kBufferSize)
 {
     setDetails(EntryDetails());
 }
@@ -84,12 +85,13 @@ bool FolderReader::read(const FolderHandle &folder, const NameMatcher &matcher, 
             EntryMount mount;
             if (!statEntryAt(fd, name, m_rules, kNoDetails, entry, &mount))
                 continue; // gone since it was listed
+            entry.rawName = QByteArray(name, qsizetype(length));
             const bool subFolder = m_listSubFolders && entry.isFolder()
-                && folder.onWalkFileSystem(entry.device, mount.hasMountId, mount.mountId);
+                && folder.onWalkFileSystem(entry.device, mount.hasMountId, mount.mountId)
+                && !m_trash.isTrashFolder(folder, entry);
             if (!subFolder && maskIndex < 0)
                 continue;
             addEntryDetails(fd, name, maskIndex >= 0 ? m_details : m_folderDetails, entry);
-            entry.rawName = QByteArray(name, qsizetype(length));
             entry.maskIndex = maskIndex;
             if (subFolder)
                 listing.subFolders.push_back(entry);

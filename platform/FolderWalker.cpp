@@ -30,6 +30,8 @@ bool FolderWalker::walk(const QString &rootHostPath, const NameMatcher &matcher,
     QByteArray path = encodeHostName(rootHostPath);
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
+    if (m_reader.trashFolders().holds(path))
+        return false;
     FolderHandle root = FolderHandle::openRootBytes(path);
     if (!root.isOpen())
         return false;

@@ -3,7 +3,6 @@
 #include "FileEntryOrder.h"
 #include "HostFileInfo.h"
 
-#include <QDateTime>
 
 #include <algorithm>
 #include <numeric>
@@ -59,28 +58,6 @@ std::optional<std::int64_t> FileListModel::addFile(const QString &dosPath, const
     if (!found || found->isFolder())
         return std::nullopt;
     return addFile(FoundFile::fromEntry(FoundFile::dosFolderOf(dosPath), hostFolderOf(hostPath), *found));
-}
-
-void FileListModel::addSavedEntry(const QString &caption, const QStringList &subItems, const QString &hostPath)
-{
-    const auto field = [&subItems](int index) { return index < subItems.size() ? subItems.at(index) : QString(); };
-    FileListEntry entry;
-    entry.caption = caption;
-    const qsizetype slash = hostPath.lastIndexOf(u'/');
-    entry.name = hostPath.isEmpty() ? caption : hostPath.mid(slash + 1);
-    entry.size = field(0).toLongLong();
-    QDateTime modified = QDateTime::fromString(field(2), QStringLiteral("yyyy/MM/dd hh:mm"));
-    if (!modified.isValid())
-        modified = QDateTime::fromString(field(2), QStringLiteral("yyyy/MM/dd"));
-    if (modified.isValid())
-        entry.modified = m_localMinutes.fromUtcNs(modified.toMSecsSinceEpoch() * 1000000);
-    const QString letters = field(3);
-    entry.attributes = quint8((letters.contains(u'R') ? fa::ReadOnly : 0) | (letters.contains(u'H') ? fa::Hidden : 0)
-                              | (letters.contains(u'S') ? fa::System : 0) | (letters.contains(u'A') ? fa::Archive : 0));
-    entry.folder = m_folders.intern(FoundFile::normalDosFolder(field(4)), hostFolderOf(hostPath));
-    entry.type = m_types.typeOf(entry.caption);
-    m_entries.push_back(std::move(entry));
-    announceLater();
 }
 
 void FileListModel::clear()

@@ -53,11 +53,6 @@ public:
     // an entry shown under the folder of dosPath. Nothing when it does not exist or is
     // a folder; else its size in bytes.
     std::optional<std::int64_t> addFile(const QString &dosPath, const QString &hostPath);
-    // Appends an entry from the texts of a saved list: the caption and the sub-items
-    // size, type, modified, attributes and folder as subItems() gives them; hostPath is
-    // where the file is now (it need not exist). Texts that cannot be read leave their
-    // field empty; the type follows from the caption.
-    void addSavedEntry(const QString &caption, const QStringList &subItems, const QString &hostPath);
     void clear();
     // Removes the entries at these rows (any order, duplicates ignored).
     void removeEntries(const QList<int> &rows);

@@ -4,6 +4,7 @@
 #include "HostNames.h"
 #include "JunkSearchHost.h"
 #include "SizeUnits.h"
+#include "TrashFolders.h"
 #include "TFileListView.h"
 #include "TextOrder.h"
 
@@ -53,8 +54,12 @@ void JunkSearch::resetCounters()
 
 bool JunkSearch::AddFoundFile(const QString &dosPath)
 {
-    const std::optional<QString> hostPath = m_resolver.toHost(dosPath);
+    const std::optional<QString> hostPath = m_resolver.toHostFile(dosPath);
     if (!hostPath)
+        return false;
+    const qsizetype slash = hostPath->lastIndexOf(u'/');
+    if (platform::TrashFolders::forDrives(m_resolver.drives())
+            .holds(platform::encodeHostName(slash <= 0 ? QStringLiteral("/") : hostPath->left(slash))))
         return false;
     const std::optional<std::int64_t> size = m_list.AddFile(dosPath, *hostPath);
     if (!size)
@@ -85,10 +90,14 @@ void JunkSearch::SearchFolder(const QString &dosFolder, const QStringList &masks
 {
     Walk walk{DosMaskSet(masks), {}, {}};
     walk.matcher = [&set = walk.masks](QStringView name) { return int(set.indexOfFirstMatch(name)); };
+    const platform::TrashFolders trash = platform::TrashFolders::forDrives(m_resolver.drives());
+    m_reader.setTrashFolders(trash);
     platform::FolderHandle root;
-    if (const std::optional<QString> hostFolder = m_resolver.toHost(dosFolder)) {
+    // Resolved as the drive roots are, so that what is listed can be deleted.
+    if (const std::optional<QString> hostFolder = m_resolver.toHostFolder(dosFolder)) {
         walk.hostPath = platform::encodeHostName(*hostFolder);
-        root = platform::FolderHandle::openRootBytes(walk.hostPath);
+        if (!trash.holds(walk.hostPath))
+            root = platform::FolderHandle::openRootBytes(walk.hostPath);
     }
     searchFolder(walk, dosFolder, root, 0);
 }

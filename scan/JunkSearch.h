@@ -10,7 +10,8 @@
 // its sub-folders are searched depth first in the order the file system returns them.
 // Hidden and system folders are entered; a folder that merely matches a mask is never
 // listed. The walk stays on the file system of the folder it starts from and never
-// passes through a symlinked folder.
+// passes through a symlinked folder; symlinks in the starting folder itself are
+// resolved, as a drive's root is. Nothing inside a trash folder is ever listed.
 //
 // The host handles window messages once per mask and folder. When it reports a stop
 // request there, the folder being searched is abandoned (none of its files listed,

@@ -107,6 +107,27 @@ QStringList listed(const kx::scan::FileListModel &list)
     return paths;
 }
 
+// The host paths of the entries that saved lines give when written to Saved.kdl,
+// read back and loaded into a fresh list.
+QStringList reloaded(const QStringList &lines)
+{
+    const QString file = TestEnvironment::current().root() + QStringLiteral("/Saved.kdl");
+    if (!SavedDuplicateList::writeLines(file, lines))
+        return {QStringLiteral("<not written>")};
+    SearchUnderTest other;
+    other.search.loadSavedLines(SavedDuplicateList::readLines(file).value_or(QStringList()));
+    QStringList paths;
+    for (int row = 0; row < other.list.count(); ++row)
+        paths << other.list.hostPath(row);
+    return paths;
+}
+
+// A saved line as a list written before lines carried the identity of their file.
+QString withoutIdentity(const QString &line)
+{
+    return line.left(line.lastIndexOf(QStringLiteral(",file://")));
+}
+
 } // namespace
 
 class TestDuplicates : public QObject
@@ -243,6 +264,47 @@ private slots:
         scanner.setInitialDirectory(QStringLiteral("D:\\"));
         scanner.StartSearch();
         QCOMPARE(files, QStringList{QStringLiteral("D:\\usr\\b.txt")});
+    }
+
+    // Nothing inside a trash folder is reported: not the home trash, not ".Trash" and
+    // ".Trash-$uid" at the top of a drive, not when the search starts inside one.
+    void scannerPassesOverTrashFolders_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("drive root") << "D:\\"
+                                    << QStringList{"D:\\keep\\.Trash-7\\d.txt", "D:\\keep\\c.txt"};
+        QTest::newRow("inside a top trash") << "D:\\.Trash-1000\\files" << QStringList();
+        QTest::newRow("inside the shared top trash") << "D:\\.Trash\\1000" << QStringList();
+        QTest::newRow("data home") << "E:\\" << QStringList{"E:\\docs\\g.txt"};
+        QTest::newRow("inside the home trash") << "E:\\Trash\\files" << QStringList();
+    }
+    void scannerPassesOverTrashFolders()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, expected);
+        const QString drive = freshDrive();
+        write(drive + "/.Trash-1000/files/a.txt", "a");
+        write(drive + "/.Trash/1000/files/b.txt", "b");
+        write(drive + "/keep/c.txt", "c");
+        write(drive + "/keep/.Trash-7/d.txt", "d"); // not at the top: an ordinary folder
+        TestEnvironment &environment = TestEnvironment::current();
+        write(environment.dataHome() + "/Trash/files/f.txt", "f");
+        write(environment.dataHome() + "/docs/g.txt", "g");
+        environment.removeDrive(u'E');
+        environment.addDrive(u'E', QStringLiteral("hd"), environment.dataHome());
+
+        TTreeScanner scanner;
+        scanner.setDriveTable(kx::platform::DriveTable::fromEnvironment());
+        scanner.setFileMask(QStringLiteral("*.txt"));
+        scanner.setFindHiddenFolders(true);
+        QStringList files;
+        connect(&scanner, &TTreeScanner::OnFileFound, this, [&](TTreeScanner *s) { files << s->FileFound(); });
+        scanner.setInitialDirectory(start);
+        scanner.StartSearch();
+        environment.removeDrive(u'E');
+        files.sort();
+        QCOMPARE(files, expected);
     }
 
     // --- the Dup panel's fields --------------------------------------------------------
@@ -591,7 +653,9 @@ private slots:
         QFile raw(file);
         QVERIFY(raw.open(QIODevice::ReadOnly));
         QVERIFY(raw.readAll().count("\r\n") == 4);
-        QVERIFY(saved.at(0).endsWith(QStringLiteral(",,")));
+        // The described fields end with the two empty version fields; the identity follows.
+        QVERIFY(withoutIdentity(saved.at(0)).endsWith(QStringLiteral(",,")));
+        QVERIFY(saved.at(0).contains(QStringLiteral(",,,file://")));
 
         const QStringList before = rows(t.list);
         const std::optional<QStringList> read = SavedDuplicateList::readLines(file);
@@ -601,6 +665,148 @@ private slots:
         QCOMPARE(rows(other.list), before);
         QCOMPARE(other.search.comparer().DupFoundCount(), 3); // the first line never counts
         QCOMPARE(other.search.comparer().ComparedBytes(), 150);
+    }
+
+    // A reloaded entry reaches exactly the file that was listed, never a look-alike
+    // beside it that the lower-cased caption would also name.
+    void savedEntryReachesTheListedFile_data()
+    {
+        QTest::addColumn<QByteArray>("duplicate");
+        QTest::addColumn<QByteArray>("lookAlike");
+        QTest::newRow("case") << QByteArray("Report.doc") << QByteArray("report.doc");
+        QTest::newRow("trailing dot") << QByteArray("report.doc.") << QByteArray("report.doc");
+        QTest::newRow("trailing blank") << QByteArray("report.doc ") << QByteArray("report.doc");
+        QTest::newRow("not UTF-8") << QByteArray("caf\xe9.doc") << QByteArray("caf?.doc");
+    }
+    void savedEntryReachesTheListedFile()
+    {
+        QFETCH(QByteArray, duplicate);
+        QFETCH(QByteArray, lookAlike);
+        const QByteArray drive = QFile::encodeName(freshDrive());
+        kx::test::writeFile(drive + "/a/" + duplicate, "the same words");
+        kx::test::writeFile(drive + "/a/" + lookAlike, "other contents");
+        kx::test::writeFile(drive + "/b/copy.doc", "the same words");
+        SearchUnderTest t;
+        DupFields fields;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(t.list.count(), 2);
+
+        QStringList found;
+        for (const QString &path : reloaded(t.search.savedLines()))
+            found << QString::fromLatin1(kx::platform::encodeHostName(path).mid(drive.size()).toPercentEncoding("/"));
+        found.sort();
+        QCOMPARE(found, (QStringList{QString::fromLatin1(("/a/" + duplicate).toPercentEncoding("/")),
+                                     QStringLiteral("/b/copy.doc")}));
+    }
+
+    // A file changed or gone since the list was saved is not offered again.
+    void changedFilesAreDropped_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("unchanged") << "none";
+        QTest::newRow("grown") << "grown";
+        QTest::newRow("touched") << "touched";
+        QTest::newRow("replaced by an equal file") << "replaced";
+        QTest::newRow("gone") << "gone";
+    }
+    void changedFilesAreDropped()
+    {
+        QFETCH(QString, change);
+        const QString drive = freshDrive();
+        const QString kept = drive + "/x/kept.bin";
+        const QString changed = drive + "/y/changed.bin";
+        write(kept, ::bytes(700, 'c'));
+        write(changed, ::bytes(700, 'c'));
+        const struct timespec saved[2] = {{1700000000, 0}, {1700000000, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(changed).constData(), saved, 0), 0);
+        SearchUnderTest t;
+        DupFields fields;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(t.list.count(), 2);
+        const QStringList lines = t.search.savedLines();
+
+        const QByteArray path = QFile::encodeName(changed);
+        if (change == QLatin1String("grown")) {
+            QFile file(changed);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("+");
+            file.close();
+            QCOMPARE(::utimensat(AT_FDCWD, path.constData(), saved, 0), 0);
+        } else if (change == QLatin1String("touched")) {
+            const struct timespec later[2] = {{1700000100, 0}, {1700000100, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, path.constData(), later, 0), 0);
+        } else if (change == QLatin1String("replaced")) {
+            write(changed + ".new", ::bytes(700, 'c'));
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(changed + ".new").constData(), saved, 0), 0);
+            QCOMPARE(::rename(QFile::encodeName(changed + ".new").constData(), path.constData()), 0);
+        } else if (change == QLatin1String("gone")) {
+            QVERIFY(QFile::remove(changed));
+        }
+        QStringList expected{kept};
+        if (change == QLatin1String("none"))
+            expected << changed;
+        QStringList found = reloaded(lines);
+        found.sort();
+        QCOMPARE(found, expected);
+    }
+
+    // Lists saved without the identity of their files load by caption and folder, but
+    // only where that names one file beyond doubt, still of the size and time listed.
+    void olderSavedListsLoadWhenCertain_data()
+    {
+        QTest::addColumn<QString>("neighbour");
+        QTest::addColumn<bool>("grown");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("one file of that name") << QString() << false << true;
+        QTest::newRow("names that differ in case") << "Shared.doc" << false << false;
+        QTest::newRow("a trailing dot apart") << "shared.doc." << false << false;
+        QTest::newRow("grown since") << QString() << true << false;
+    }
+    void olderSavedListsLoadWhenCertain()
+    {
+        QFETCH(QString, neighbour);
+        QFETCH(bool, grown);
+        QFETCH(bool, offered);
+        const QString drive = freshDrive();
+        write(drive + "/a/shared.doc", "equal");
+        write(drive + "/b/shared.doc", "equal");
+        SearchUnderTest t;
+        DupFields fields;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(t.list.count(), 2);
+        QStringList lines;
+        for (const QString &line : t.search.savedLines())
+            lines << withoutIdentity(line);
+        if (!neighbour.isEmpty())
+            write(drive + "/b/" + neighbour, "other");
+        if (grown)
+            write(drive + "/b/shared.doc", "equal, and more");
+
+        QStringList expected{drive + "/a/shared.doc"};
+        if (offered)
+            expected << drive + "/b/shared.doc";
+        QStringList found = reloaded(lines);
+        found.sort();
+        QCOMPARE(found, expected);
+    }
+
+    // A list file that is a FIFO or a folder is no list: nothing waits for a writer.
+    void listFileThatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void listFileThatIsNoRegularFile()
+    {
+        QFETCH(QString, kind);
+        const QString path = freshDrive() + "/Saved.kdl";
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(path));
+        QVERIFY(!SavedDuplicateList::listFileTime(path));
+        QVERIFY(!SavedDuplicateList::readLines(path));
     }
 
     void optionsTabMirrorsOptions()

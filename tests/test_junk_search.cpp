@@ -7,6 +7,7 @@
 #include "TDiskListView.h"
 #include "TFileListView.h"
 #include "NamedControl.h"
+#include "PlainDelete.h"
 #include "TestEnvironment.h"
 #include "TfrmMain.h"
 #include "UiTextTable.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -167,6 +169,68 @@ private slots:
         QVERIFY(t.host.folders.contains(QStringLiteral("C:\\Temp\\x.old")));
         // Messages are handled once per mask and folder.
         QCOMPARE(t.host.calls, 3 * 4);
+    }
+
+    // Nothing inside a trash folder is listed: trashing it again would orphan its
+    // .trashinfo. Neither the home trash nor ".Trash" and ".Trash-$uid" at the top
+    // of a drive are entered, and a search that starts inside one lists nothing.
+    void trashFoldersAreNeverListed_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("drive root") << "T:\\" << QStringList{"T:\\keep\\.Trash-7\\d.tmp", "T:\\keep\\c.tmp"};
+        QTest::newRow("inside a top trash") << "T:\\.Trash-1000" << QStringList();
+        QTest::newRow("inside the shared top trash") << "T:\\.Trash\\1000\\files" << QStringList();
+        QTest::newRow("data home") << "H:\\" << QStringList{"H:\\docs\\g.tmp"};
+        QTest::newRow("inside the home trash") << "H:\\Trash\\files" << QStringList();
+        QTest::newRow("home trash reached by another path") << "T:\\home" << QStringList{"T:\\home\\docs\\g.tmp"};
+    }
+    void trashFoldersAreNeverListed()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, expected);
+        env().makeFile(QStringLiteral("trashdrive/.Trash-1000/files/a.tmp"));
+        env().makeFile(QStringLiteral("trashdrive/.Trash/1000/files/b.tmp"));
+        env().makeFile(QStringLiteral("trashdrive/keep/c.tmp"));
+        env().makeFile(QStringLiteral("trashdrive/keep/.Trash-7/d.tmp")); // not at the top: an ordinary folder
+        const QString trash = env().makeFile(QStringLiteral("home/.local/share/Trash/files/f.tmp"));
+        env().makeFile(QStringLiteral("home/.local/share/docs/g.tmp"));
+        QFile::link(env().dataHome(), env().root() + QStringLiteral("/trashdrive/home"));
+        env().addDrive('T', QStringLiteral("hd"), env().root() + QStringLiteral("/trashdrive"));
+        env().addDrive('H', QStringLiteral("hd"), env().dataHome());
+        SearchUnderTest t;
+        // "T:\home" is a symlink to the data home: resolved as the start of the search.
+        t.search.SearchFolder(start, {QStringLiteral("*.tmp")});
+        env().removeDrive('T');
+        env().removeDrive('H');
+        QStringList listed = t.listed();
+        listed.sort();
+        QCOMPARE(listed, expected);
+        QVERIFY(QFile::exists(trash));
+    }
+
+    // A folder mask, or a file named on the command line, that passes through a
+    // symlinked folder is resolved as a drive's root is: what is listed can be deleted,
+    // and deletion never passes through a symlinked folder.
+    void symlinkedFolderMaskIsResolved_data()
+    {
+        QTest::addColumn<bool>("byName");
+        QTest::newRow("folder mask") << false;
+        QTest::newRow("file named to delete") << true;
+    }
+    void symlinkedFolderMaskIsResolved()
+    {
+        QFETCH(bool, byName);
+        const QString target = makeDriveFile(QStringLiteral("Elsewhere/linked.tmp"));
+        SearchUnderTest t;
+        if (byName)
+            QVERIFY(t.search.AddFoundFile(QStringLiteral("C:\\Temp\\link.dir\\linked.tmp")));
+        else
+            t.search.SearchFolder(QStringLiteral("C:\\Temp\\link.dir"), {QStringLiteral("linked.tmp")});
+        QCOMPARE(t.listed(), QStringList{QStringLiteral("C:\\Temp\\link.dir\\linked.tmp")});
+        QCOMPARE(t.list.model()->hostPath(0), QFileInfo(target).canonicalFilePath());
+        QVERIFY(kx::platform::deleteFilePlain(t.list.model()->hostPath(0)).succeeded);
+        QVERIFY(!QFile::exists(target));
     }
 
     void ignoreRules_data()

@@ -17,13 +17,17 @@
 #include <QDir>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 using kx::app::CommandLine;
 using kx::app::CommandLineOption;
@@ -493,12 +497,11 @@ private slots:
             MainWindowUnderTest t;
             t.window.RxSpeedButton3Click();
             auto *list = t.control<TFileListView>("FileListView1");
+            // Real files: a reloaded entry is offered only while its file is unchanged.
             for (const char *name : {"one, \"two\".txt", "b  c.txt"}) {
-                kx::scan::FoundFile file;
-                file.dosFolder = QStringLiteral("C:\\data");
-                file.name = QString::fromUtf8(name);
-                file.size = 1234;
-                list->AddFile(file);
+                const QString host = kx::test::TestEnvironment::current().makeFile(
+                    QStringLiteral("drive_c/data/") + QString::fromUtf8(name), QByteArray(1234, 'd'));
+                QVERIFY(list->AddFile(QStringLiteral("C:\\data\\") + QString::fromUtf8(name), host));
             }
             before = listRows(*list);
         }
@@ -534,6 +537,34 @@ private slots:
         // The first line never counts.
         QVERIFY(t.control<QLabel>("s_lbl_found")->text().endsWith(QStringLiteral(": 1")));
         QCOMPARE(t.control<QLabel>("s_lbl_size")->text(), QStringLiteral("Bytes: ") + QLocale().toString(1234));
+    }
+
+    // A FIFO (or anything else that is no regular file) named as a list file is no
+    // list: entering the Dup mode offers nothing and waits for no writer, and leaving
+    // the window saves the list in its place.
+    void duplicateListFilesThatAreNoRegularFiles()
+    {
+        using kx::platform::DialogButton;
+        const QString sys = duplicateListFolder();
+        QDir(sys).removeRecursively();
+        QVERIFY(QDir().mkpath(sys));
+        for (const char *name : {"Saved.kdl", "Skip.kdl", "New.kdl"})
+            QCOMPARE(::mkfifo(QFile::encodeName(sys + QLatin1String(name)).constData(), 0600), 0);
+        {
+            kx::platform::ScriptedAnswerer answerer;
+            answerer.queueButton(DialogButton::No);
+            answerer.queueButton(DialogButton::No);
+            MainWindowUnderTest t;
+            t.window.RxSpeedButton3Click();
+            auto *timer = t.control<QTimer>("Timer2");
+            timer->setInterval(0);
+            QTRY_VERIFY(!timer->isActive());
+            QCOMPARE(answerer.messages().size(), 0);
+            const QString host = kx::test::TestEnvironment::current().makeFile(QStringLiteral("drive_c/data/x.txt"), "x");
+            QVERIFY(t.control<TFileListView>("FileListView1")->AddFile(QStringLiteral("C:\\data\\x.txt"), host));
+        }
+        QVERIFY(QFileInfo(sys + QStringLiteral("Saved.kdl")).isFile());
+        QVERIFY(QFileInfo(sys + QStringLiteral("New.kdl")).isFile());
     }
 
     void duplicateListNotSavedOutsideDupModeOrEmpty_data()
