@@ -51,7 +51,10 @@ quint32 AttributeRules::attributes(mode_t mode, uid_t owner, bool nameStartsWith
         bits |= FileAttribute::ReadOnly;
     if (nameStartsWithDot)
         bits |= FileAttribute::Hidden;
-    if (owner < m_firstLoginUid && owner != m_runningUid)
+    // Nearly every folder outside home belongs to root: owning one makes no system
+    // folder, or readable trees would be passed over. Folders get the bit from
+    // user.DOSATTRIB only.
+    if (owner < m_firstLoginUid && owner != m_runningUid && !S_ISDIR(mode))
         bits |= FileAttribute::System;
     if (S_ISDIR(mode))
         bits |= FileAttribute::Directory;

@@ -27,6 +27,7 @@
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <functional>
 #include <unistd.h>
 
@@ -248,14 +249,21 @@ private slots:
                                                  "|done D:\\r\\s\\two.txt|done D:\\r\\s\\two.txt|end"));
     }
 
+    // A folder owned by a system account is entered; one marked System in user.DOSATTRIB
+    // is not.
     void scannerSkipsSystemFolders()
     {
         if (::geteuid() != 0)
-            QSKIP("making a system folder needs chown");
+            QSKIP("giving a folder to a system account needs chown");
         const QString drive = freshDrive();
-        write(drive + "/sys/a.txt", "a");
-        write(drive + "/usr/b.txt", "b");
-        QVERIFY(::chown(QFile::encodeName(drive + "/sys").constData(), 1, 1) == 0);
+        write(drive + "/owned/a.txt", "a");
+        write(drive + "/marked/b.txt", "b");
+        write(drive + "/usr/c.txt", "c");
+        QVERIFY(::chown(QFile::encodeName(drive + "/owned").constData(), 1, 1) == 0);
+        const QByteArray system = "0x4";
+        if (::setxattr(QFile::encodeName(drive + "/marked").constData(), "user.DOSATTRIB", system.constData(),
+                       std::size_t(system.size()), 0) != 0)
+            QSKIP("no user extended attributes here");
         TTreeScanner scanner;
         scanner.setDriveTable(kx::platform::DriveTable::fromEnvironment());
         scanner.setFileMask(QStringLiteral("*.*"));
@@ -263,7 +271,8 @@ private slots:
         connect(&scanner, &TTreeScanner::OnFileFound, this, [&](TTreeScanner *s) { files << s->FileFound(); });
         scanner.setInitialDirectory(QStringLiteral("D:\\"));
         scanner.StartSearch();
-        QCOMPARE(files, QStringList{QStringLiteral("D:\\usr\\b.txt")});
+        files.sort();
+        QCOMPARE(files, (QStringList{QStringLiteral("D:\\owned\\a.txt"), QStringLiteral("D:\\usr\\c.txt")}));
     }
 
     // Nothing inside a trash folder is reported: not the home trash, not ".Trash" and

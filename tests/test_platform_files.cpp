@@ -612,6 +612,7 @@ private slots:
         QCOMPARE(rules.attributes(S_IFREG | 0644, 1000, false), FileAttribute::Archive);
         QCOMPARE(rules.attributes(S_IFLNK | 0777, 1001, true), FileAttribute::Hidden);
         QCOMPARE(AttributeRules(1000, 0).attributes(S_IFDIR | 0755, 0, false), FileAttribute::Directory);
+        QCOMPARE(rules.attributes(S_IFDIR | 0755, 0, false), FileAttribute::Directory);
     }
 
     // --- file specifications ----------------------------------------------------------
