@@ -23,6 +23,9 @@ struct MainState
     bool JunkScanRunning = false;
     // The command line holds "-autodel".
     bool AutoDelete = false;
+    // The last deletion left files behind that it was to delete; an "-autodel" run
+    // then ends with a failure code.
+    bool DeletionLeftFiles = false;
     // The Reg mode holds its registry access object (exactly while this is true).
     bool RegistryModeActive = false;
 

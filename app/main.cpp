@@ -22,6 +22,9 @@ QStringList commandLineArguments(int argc, char *argv[])
     return arguments;
 }
 
+// An "-autodel" run whose deletion left files behind.
+constexpr int FilesLeftExitCode = 2;
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -37,5 +40,9 @@ int main(int argc, char *argv[])
     const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
     const kx::app::ProgramWindows windows(settings, commandLine, splash);
     windows.mainWindow().show();
-    return app.exec();
+    const int exitCode = app.exec();
+    const kx::app::MainState &state = windows.mainWindow().state();
+    if (exitCode == 0 && state.AutoDelete && state.DeletionLeftFiles)
+        return FilesLeftExitCode;
+    return exitCode;
 }

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <unistd.h>
+
 using kx::test::ProgramResult;
 using kx::test::RunAs;
 using kx::test::TestEnvironment;
@@ -18,6 +20,9 @@ using kx::test::TestEnvironment;
 Q_DECLARE_METATYPE(RunAs)
 
 namespace {
+
+// An "-autodel" run whose deletion left files behind.
+constexpr int FilesLeftExitCode = 2;
 
 TestEnvironment &env() { return TestEnvironment::current(); }
 
@@ -129,6 +134,46 @@ private slots:
                                            QStringLiteral("x.dat"), QStringLiteral("y.doc")}));
         else
             QVERIFY(trashed.isEmpty());
+    }
+
+    // A trash that cannot take the files: they stay, the run says which on standard
+    // error (nobody is there to click a message box) and ends with a failure code.
+    void unusableTrashFailsTheRun_data()
+    {
+        QTest::addColumn<bool>("foreignTrash");
+        QTest::addColumn<RunAs>("who");
+        QTest::newRow("trash is a file, as the current user") << false << RunAs::CurrentUser;
+        QTest::newRow("trash is a file, unprivileged") << false << RunAs::Unprivileged;
+        QTest::newRow("trash of another user, unprivileged") << true << RunAs::Unprivileged;
+    }
+    void unusableTrashFailsTheRun()
+    {
+        QFETCH(bool, foreignTrash);
+        QFETCH(RunAs, who);
+        if (foreignTrash && ::geteuid() != 0)
+            QSKIP("only root can make a trash folder that belongs to somebody else");
+        QDir(env().drivePath('C') + QStringLiteral("/Stays")).removeRecursively();
+        makeDriveFiles({QStringLiteral("Stays/a.tmp"), QStringLiteral("Stays/b.tmp")});
+        storeDeleteMethod(true);
+        if (!foreignTrash) {
+            QFile trashFile(homeTrash());
+            QVERIFY(trashFile.open(QIODevice::WriteOnly));
+        }
+        if (who == RunAs::Unprivileged)
+            kx::test::handEnvironmentToUnprivilegedUser();
+        // Made after the hand-over, so it stays root's own.
+        if (foreignTrash) {
+            QVERIFY(QDir().mkpath(homeTrash()));
+            QVERIFY(QFile::setPermissions(homeTrash(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+
+        const ProgramResult result =
+            kx::test::runProgram({QStringLiteral("\\Stays"), QStringLiteral("-autodel")}, who);
+        QVERIFY2(result.finished, result.output.constData());
+        QCOMPARE(result.exitCode, FilesLeftExitCode);
+        QVERIFY2(result.output.contains("could not be moved to the Recycle Bin"), result.output.constData());
+        QVERIFY(result.output.contains("C:\\Stays\\a.tmp") && result.output.contains("C:\\Stays\\b.tmp"));
+        QVERIFY(driveFileExists(QStringLiteral("Stays/a.tmp")) && driveFileExists(QStringLiteral("Stays/b.tmp")));
     }
 };
 

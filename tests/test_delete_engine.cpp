@@ -423,14 +423,22 @@ private slots:
         QCOMPARE(run.statusTexts.size(), 2); // lng_lbl_prepdelete, then lng_lbl_delete
     }
 
-    // When the trash refuses the files they stay listed and selected, without a message.
-    void refusedFilesStaySelected()
+    // When the trash refuses the files they stay listed and selected, and one warning
+    // names them with the reason.
+    void refusedFilesStaySelectedAndAreNamed_data()
     {
+        QTest::addColumn<QString>("trashPath");
+        // A trash folder that cannot be made: its parent is a file.
+        QTest::newRow("parent of the trash is a file")
+            << env().makeFile(QStringLiteral("not-a-folder"), "x") + QStringLiteral("/Trash");
+        QTest::newRow("trash is a file") << env().makeFile(QStringLiteral("trash-file"), "x");
+    }
+    void refusedFilesStaySelectedAndAreNamed()
+    {
+        QFETCH(QString, trashPath);
         DriveFolder folder(QStringLiteral("Refused"));
         folder.file(QStringLiteral("a.tmp"), "a");
         folder.file(QStringLiteral("b.tmp"), "b");
-        // A trash folder that cannot be made: its parent is a file.
-        const QString blocker = env().makeFile(QStringLiteral("not-a-folder"), "x");
         ListUnderTest list;
         list.add(folder, QStringLiteral("a.tmp"));
         list.add(folder, QStringLiteral("b.tmp"));
@@ -439,14 +447,23 @@ private slots:
         ScriptedAnswerer answerer;
         const auto options = optionsFor(DeleteMethod::RecycleBin);
         EngineRun run(list, options);
-        run.engine.setHomeTrashPath(blocker + QStringLiteral("/Trash"));
+        run.engine.setHomeTrashPath(trashPath);
         const DeleteOutcome outcome = run.engine.run();
 
-        QVERIFY(answerer.messages().isEmpty());
         QVERIFY(outcome.recount);
         QCOMPARE(outcome.removedEntries, 0);
+        QCOMPARE(outcome.keptFiles,
+                 (QStringList{QStringLiteral("C:\\Refused\\b.tmp"), QStringLiteral("C:\\Refused\\a.tmp")}));
         QCOMPARE(list.selectedNames(), (QStringList{QStringLiteral("a.tmp"), QStringLiteral("b.tmp")}));
         QVERIFY(folder.exists(QStringLiteral("a.tmp")) && folder.exists(QStringLiteral("b.tmp")));
+        QCOMPARE(answerer.messages().size(), 1);
+        const MessageRequest &warning = answerer.messages().constFirst();
+        QCOMPARE(warning.kind, kx::platform::MessageKind::Warning);
+        QCOMPARE(warning.title, QStringLiteral("Kestrix 99"));
+        QCOMPARE(warning.text, QStringLiteral("These files could not be moved to the Recycle Bin and were not "
+                                              "deleted:\n\nC:\\Refused\\b.tmp\nC:\\Refused\\a.tmp\n\n"
+                                              "Reason: Cannot use the trash folder ")
+                                   + trashPath + QStringLiteral(": Not a directory"));
     }
 
     // A file whose host path is longer than PATH_MAX is reached folder by folder by
