@@ -29,6 +29,9 @@ constexpr int FilesLeftExitCode = 2;
 
 int main(int argc, char *argv[])
 {
+    // QApplication takes its own options (-reverse, -style, ...) out of argv: the
+    // program's arguments are read before, so the first one stays the folder mask.
+    const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
     QApplication app(argc, argv);
     // Released by the main window at the end of its creation.
     auto *splash = new TfrmSplash;
@@ -37,7 +40,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kestrix 99"));
     kx::platform::installQtDialogPresenter();
     kx::settings::SettingsStore settings;
-    const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
     const kx::app::ProgramWindows windows(settings, commandLine, splash);
     windows.mainWindow().show();
     const int exitCode = app.exec();

@@ -175,6 +175,31 @@ private slots:
         QVERIFY(result.output.contains("C:\\Stays\\a.tmp") && result.output.contains("C:\\Stays\\b.tmp"));
         QVERIFY(driveFileExists(QStringLiteral("Stays/a.tmp")) && driveFileExists(QStringLiteral("Stays/b.tmp")));
     }
+
+    // Qt's own options are not taken out of the program's arguments: the first
+    // argument is the folder mask as typed.
+    void qtOptionIsTheFolderMask_data()
+    {
+        QTest::addColumn<QString>("qtOption");
+        QTest::newRow("-reverse") << QStringLiteral("-reverse");
+        QTest::newRow("-style=fusion") << QStringLiteral("-style=fusion");
+    }
+    void qtOptionIsTheFolderMask()
+    {
+        QFETCH(QString, qtOption);
+        const QString c = env().drivePath('C');
+        QDir(c + u'/' + qtOption).removeRecursively();
+        QDir(c + QStringLiteral("/Second")).removeRecursively();
+        makeDriveFiles({qtOption + QStringLiteral("/a.tmp"), QStringLiteral("Second/b.tmp")});
+        storeDeleteMethod(false);
+
+        const ProgramResult result =
+            runAs(RunAs::Unprivileged, {qtOption, QStringLiteral("\\Second"), QStringLiteral("-autodel")});
+        QVERIFY2(result.finished, result.output.constData());
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(!driveFileExists(qtOption + QStringLiteral("/a.tmp")));
+        QVERIFY(driveFileExists(QStringLiteral("Second/b.tmp")));
+    }
 };
 
 KX_TEST_MAIN(TestAutoDelete)
