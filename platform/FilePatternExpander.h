@@ -1,7 +1,8 @@
 #pragma once
 // Lists what a file pattern of the command line names: a DOS path or a host path
 // ("/...", "./...", "../...") whose last part may hold wildcards. A DOS path without a
-// drive letter or leading "\" ("*.log", "logs\*.tmp") starts in the current folder.
+// drive letter or leading "\" ("*.log", "logs\*.tmp") starts in the current folder
+// (and names nothing when no drive holds that folder).
 // Entries of every attribute are listed except folders and symlinks to folders, so a
 // folder never reaches a delete list. A host path without wildcards names exactly the
 // file of that spelling, never its case twin.
