@@ -8,6 +8,24 @@
 
 namespace kx::app {
 
+namespace {
+
+// Adds text unless the very same text is there: names that differ only in case are
+// two files on Linux, and both stay.
+void addUnlessPresent(SortedStringList &list, const QString &text)
+{
+    qsizetype index = 0;
+    if (list.find(text, &index)) {
+        for (; index < list.count() && list.order().compare(list.at(index), text) == 0; ++index) {
+            if (list.at(index) == text)
+                return;
+        }
+    }
+    list.add(text);
+}
+
+} // namespace
+
 platform::MaskCompiler dosMaskCompiler()
 {
     return [](const QStringList &masks) -> platform::NameMatcher {
@@ -18,12 +36,14 @@ platform::MaskCompiler dosMaskCompiler()
 
 void expandFileSpecs(SortedStringList &target, const QString &text, const platform::DriveTable &drives)
 {
-    SortedStringList specs(SortedStringList::Duplicates::Ignore);
-    specs.addAll(readCommaText(text));
+    SortedStringList specs(SortedStringList::Duplicates::Accept);
+    for (const QString &spec : readCommaText(text))
+        addUnlessPresent(specs, spec);
     const platform::FilePatternExpander expander(drives, dosMaskCompiler());
     for (qsizetype i = 0; i < specs.count(); ++i) {
         const platform::FilePatternMatches matches = expander.expand(specs.at(i));
-        target.addAll(matches.hostSpec ? matches.dosPaths() : matches.paths());
+        for (const QString &path : matches.hostSpec ? matches.dosPaths() : matches.paths())
+            addUnlessPresent(target, path);
     }
 }
 

@@ -10,13 +10,15 @@
 
 namespace kx::app {
 
-// Splits text as comma text into a sorted list without duplicates (compared
-// case-insensitively) and, for each file pattern in that order, adds to target the
-// file pattern's path part (up to and including its last "\" or ":") followed by the
-// name of every matching entry. A file pattern written as a host path ("/var/tmp/*.log")
-// gives the DOS path of the drive that holds it; none when no drive holds it.
-// Folders never enter the list ("." and ".." included); a file pattern that matches
-// nothing adds nothing.
+// Splits text as comma text into a sorted list without duplicates and, for each file
+// pattern in that order, adds to target the file pattern's path part (up to and
+// including its last "\" or ":") followed by the name of every matching entry. A file
+// pattern written as a host path ("/var/tmp/*.log") gives the DOS path of the drive
+// that holds it, none when no drive holds it; a relative one starts in the current
+// folder. Folders and symlinks to folders never enter the list ("." and ".."
+// included); a file pattern that matches nothing adds nothing.
+// Only texts equal to the letter count as duplicates, so names that differ only in
+// case both stay (target must accept such duplicates for that).
 void expandFileSpecs(SortedStringList &target, const QString &text,
                      const platform::DriveTable &drives = platform::DriveTable::fromEnvironment());
 

@@ -23,13 +23,18 @@ struct MainState
     bool JunkScanRunning = false;
     // The command line holds "-autodel".
     bool AutoDelete = false;
+    // The last deletion left files behind that it was to delete; an "-autodel" run
+    // then ends with a failure code.
+    bool DeletionLeftFiles = false;
     // The Reg mode holds its registry access object (exactly while this is true).
     bool RegistryModeActive = false;
 
     // Full file names from "-ignore=": never listed by the junk-file search.
-    SortedStringList IgnoreFileList{SortedStringList::Duplicates::Ignore};
+    // Names that differ only in case are two files: expandFileSpecs keeps both and
+    // drops only exact repeats.
+    SortedStringList IgnoreFileList{SortedStringList::Duplicates::Accept};
     // Full file names from "-delete=": put into the list at the start of every junk scan.
-    SortedStringList DeleteFileList{SortedStringList::Duplicates::Ignore};
+    SortedStringList DeleteFileList{SortedStringList::Duplicates::Accept};
 
     // The window's size at the end of start-up: it cannot be dragged smaller.
     QSize MinTrackSize{0, 0};

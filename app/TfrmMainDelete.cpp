@@ -1,5 +1,6 @@
 // The main window's Delete command and its delete-method combo: the delete engine
 // removes the selected entries' files, then the counters and the command state follow.
+// The deletion of "-autodel" runs without a user: its messages go to standard error.
 
 #include "TfrmMain.h"
 
@@ -9,6 +10,7 @@
 #include "SettingsStore.h"
 #include "TFileListView.h"
 #include "TfrmControlPanel.h"
+#include "UnattendedMessages.h"
 #include "UiTextTable.h"
 
 #include <QAction>
@@ -52,7 +54,9 @@ void TfrmMain::btnDelete2Click()
         [this](bool archiving) { SetAVI(archiving ? ArchiveAnimation : IdleAnimation); }};
     kx::deletion::DeleteEngine engine(*FileListView1, m_settings.options(), feedback);
     engine.setDialogParent(this);
+    const kx::deletion::UnattendedMessages unattended(m_state.AutoDelete);
     const kx::deletion::DeleteOutcome outcome = engine.run();
+    m_state.DeletionLeftFiles = !outcome.keptFiles.isEmpty();
     if (!outcome.archivedFiles.isEmpty()) {
         sel_files->clear();
         sel_files->addItems(outcome.archivedFiles);

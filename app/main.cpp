@@ -22,10 +22,16 @@ QStringList commandLineArguments(int argc, char *argv[])
     return arguments;
 }
 
+// An "-autodel" run whose deletion left files behind.
+constexpr int FilesLeftExitCode = 2;
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // QApplication takes its own options (-reverse, -style, ...) out of argv: the
+    // program's arguments are read before, so the first one stays the folder mask.
+    const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
     QApplication app(argc, argv);
     // Released by the main window at the end of its creation.
     auto *splash = new TfrmSplash;
@@ -34,8 +40,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kestrix 99"));
     kx::platform::installQtDialogPresenter();
     kx::settings::SettingsStore settings;
-    const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
     const kx::app::ProgramWindows windows(settings, commandLine, splash);
     windows.mainWindow().show();
-    return app.exec();
+    const int exitCode = app.exec();
+    const kx::app::MainState &state = windows.mainWindow().state();
+    if (exitCode == 0 && state.AutoDelete && state.DeletionLeftFiles)
+        return FilesLeftExitCode;
+    return exitCode;
 }

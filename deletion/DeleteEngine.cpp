@@ -4,6 +4,7 @@
 #include "DosPathResolver.h"
 #include "DriveTable.h"
 #include "MessageBoxes.h"
+#include "NamedFiles.h"
 #include "Options.h"
 #include "PlainDeleter.h"
 #include "RecycleBinDeleter.h"
@@ -29,9 +30,6 @@ using kx::settings::UiTextKey;
 using kx::settings::uiText;
 
 namespace {
-
-// At most this many files are named when files did not reach the archive.
-constexpr int MostNamedFiles = 20;
 
 QString zipFolderOnHost(const QString &dosFolder)
 {
@@ -93,7 +91,12 @@ DeleteOutcome DeleteEngine::runZipBackup(const QList<DeleteTarget> &targets)
                                                 zipNameProposal(m_clock()), m_dialogParent);
     if (!archivePath) {
         m_feedback.statusDetail(QString());
-        return DeleteOutcome{};
+        DeleteOutcome outcome;
+        for (const DeleteTarget &target : targets) {
+            if (fileExists(target.hostPath))
+                outcome.keptFiles.append(target.dosPath);
+        }
+        return outcome;
     }
 
     m_feedback.archiveAnimation(true);
@@ -180,6 +183,7 @@ DeleteOutcome DeleteEngine::removeEntries(const QList<DeleteTarget> &targets, co
     for (const DeleteTarget &target : targets) {
         if (removed.contains(target.row))
             continue;
+        outcome.keptFiles.append(target.dosPath);
         const auto below = std::lower_bound(sortedRemoved.cbegin(), sortedRemoved.cend(), target.row);
         stayingSelected.append(target.row - int(below - sortedRemoved.cbegin()));
     }
@@ -196,11 +200,8 @@ DeleteOutcome DeleteEngine::removeEntries(const QList<DeleteTarget> &targets, co
 
 QString DeleteEngine::notArchivedText(const QStringList &dosPaths)
 {
-    QString text = QStringLiteral("These files did not reach the ZIP archive and were not deleted:\n\n");
-    text += dosPaths.mid(0, MostNamedFiles).join(u'\n');
-    if (dosPaths.size() > MostNamedFiles)
-        text += QStringLiteral("\n... and %1 more").arg(dosPaths.size() - MostNamedFiles);
-    return text;
+    return QStringLiteral("These files did not reach the ZIP archive and were not deleted:\n\n")
+        + namedFilesText(dosPaths);
 }
 
 } // namespace kx::deletion

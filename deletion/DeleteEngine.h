@@ -6,9 +6,11 @@
 // leave the list, the others stay selected. The caller updates the counters from the
 // outcome.
 //
-// Every file is reached through its entry's exact host path; no folder is ever deleted.
-// After a ZIP backup only the files that the written archive verifiably holds (an entry
-// of the same size and CRC-32) are deleted; the others are kept and named in a message.
+// Every file is reached through its entry's exact host path, folder by folder, however
+// long; no folder is ever deleted, and a file counts as deleted only when it is gone.
+// Files the Recycle Bin refused are named in one warning. After a ZIP backup only the
+// files that the written archive verifiably holds (an entry of the same size and
+// CRC-32) are deleted; the others are kept and named in a message.
 
 #include "DeleteFeedback.h"
 #include "DeleteOutcome.h"

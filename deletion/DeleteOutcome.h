@@ -17,6 +17,9 @@ struct DeleteOutcome
     std::int64_t removedKB = 0;
     // DOS paths of the files handed to the ZIP archive, in the order they were added.
     QStringList archivedFiles;
+    // DOS paths of the files the run was to delete and that are still there (refused,
+    // failed, or kept by a cancelled ZIP backup); their entries stay selected.
+    QStringList keptFiles;
 };
 
 } // namespace kx::deletion

@@ -1,10 +1,25 @@
 #include "DeleteTarget.h"
 
-#include "FileAttributes.h"
-#include "HostFileInfo.h"
+#include "HostNames.h"
+#include "SafeParent.h"
 #include "TFileListView.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace kx::deletion {
+
+namespace {
+
+// True when the error of reaching a path says that nothing is there: a missing
+// component, or a component that is no folder.
+bool meansGone(int errorCode)
+{
+    return errorCode == ENOENT || errorCode == ENOTDIR;
+}
+
+} // namespace
 
 QList<DeleteTarget> selectedTargetsLastFirst(const TFileListView &list)
 {
@@ -23,10 +38,18 @@ QList<DeleteTarget> selectedTargetsLastFirst(const TFileListView &list)
     return targets;
 }
 
+// The file is looked at the way the methods reach it, folder by folder, so a path
+// longer than the system's limit is seen too. A file whose folder cannot be opened
+// (no permission, a symlinked folder) is not known to be gone: it counts as there.
 bool fileExists(const QString &hostPath)
 {
-    const auto entry = kx::platform::describeHostFile(hostPath);
-    return entry && !(entry->attributes & kx::platform::FileAttribute::Directory);
+    const kx::platform::SafeParent parent = kx::platform::SafeParent::open(kx::platform::encodeHostName(hostPath));
+    if (!parent.isOpen())
+        return !meansGone(parent.errorCode());
+    struct stat info;
+    if (::fstatat(parent.fd(), parent.name().constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return !meansGone(errno);
+    return !S_ISDIR(info.st_mode);
 }
 
 } // namespace kx::deletion

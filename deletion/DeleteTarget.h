@@ -25,7 +25,8 @@ struct DeleteTarget
 // The selected entries from the last to the first.
 QList<DeleteTarget> selectedTargetsLastFirst(const TFileListView &list);
 
-// True when hostPath names something other than a folder (a symlink counts as itself).
+// True when hostPath names something other than a folder (a symlink counts as itself),
+// or when that cannot be told: only a file known to be gone counts as deleted.
 bool fileExists(const QString &hostPath);
 
 } // namespace kx::deletion

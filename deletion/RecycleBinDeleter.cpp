@@ -1,12 +1,15 @@
 #include "RecycleBinDeleter.h"
 
+#include "MessageBoxes.h"
+#include "NamedFiles.h"
 #include "Trash.h"
-
-#include <QStringList>
 
 #include <memory>
 
 namespace kx::deletion {
+
+using kx::platform::FileOperationResult;
+using kx::platform::MessageBoxes;
 
 QList<int> RecycleBinDeleter::run(const QList<DeleteTarget> &targets) const
 {
@@ -17,15 +20,34 @@ QList<int> RecycleBinDeleter::run(const QList<DeleteTarget> &targets) const
 
     const auto trash = m_homeTrashPath.isEmpty() ? std::make_unique<kx::platform::Trash>()
                                                  : std::make_unique<kx::platform::Trash>(m_homeTrashPath);
-    // The outcome of each file is read off the disk afterwards, as for every method.
-    trash->moveToTrash(paths);
+    const QList<FileOperationResult> results = trash->moveToTrash(paths);
 
+    // The outcome of each file is read off the disk afterwards, as for every method.
     QList<int> removed;
-    for (const DeleteTarget &target : targets) {
-        if (!fileExists(target.hostPath))
+    QStringList stayed;
+    QString reason;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        const DeleteTarget &target = targets.at(i);
+        if (!fileExists(target.hostPath)) {
             removed.append(target.row);
+            continue;
+        }
+        stayed.append(target.dosPath);
+        if (reason.isEmpty() && i < results.size() && !results.at(i).succeeded)
+            reason = results.at(i).errorText;
     }
+    if (!stayed.isEmpty())
+        MessageBoxes::warning(QStringLiteral("Kestrix 99"), stayedText(stayed, reason));
     return removed;
+}
+
+QString RecycleBinDeleter::stayedText(const QStringList &dosPaths, const QString &reason)
+{
+    QString text = QStringLiteral("These files could not be moved to the Recycle Bin and were not deleted:\n\n")
+        + namedFilesText(dosPaths);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\nReason: ") + reason;
+    return text;
 }
 
 } // namespace kx::deletion

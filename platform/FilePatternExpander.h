@@ -1,7 +1,11 @@
 #pragma once
-// Lists what a file file pattern of the command line names: a DOS path or a host path
-// ("/...", "./...", "../...") whose last part may hold wildcards. Entries of every
-// attribute are listed except folders, so a folder never reaches a delete list.
+// Lists what a file pattern of the command line names: a DOS path or a host path
+// ("/...", "./...", "../...") whose last part may hold wildcards. A DOS path without a
+// drive letter or leading "\" ("*.log", "logs\*.tmp") starts in the current folder
+// (and names nothing when no drive holds that folder).
+// Entries of every attribute are listed except folders and symlinks to folders, so a
+// folder never reaches a delete list. A host path without wildcards names exactly the
+// file of that spelling, never its case twin.
 
 #include "DosMaskMatcher.h"
 #include "DosPathResolver.h"
@@ -22,6 +26,9 @@ public:
 
     // True when fileSpec is written as a host path.
     static bool isHostSpec(const QString &fileSpec);
+    // True when fileSpec is a DOS path relative to the current folder: no drive
+    // letter, no leading "\", not a host path.
+    static bool isRelativeDosSpec(const QString &fileSpec);
 
 private:
     DosPathResolver m_resolver;

@@ -107,7 +107,7 @@ TrashFolder TrashFolder::openHome(const QByteArray &trashPath)
     makeFolders(trashPath);
     OwnedDescriptor folder(::open(trashPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isValid()) {
-        trash.fail(errno);
+        trash.failToUse(errno);
         return trash;
     }
     trash.openParts(folder.get(), false, 0);
@@ -133,19 +133,17 @@ TrashFolder TrashFolder::openAtTop(const QByteArray &topFolderPath, uid_t uid, c
     OwnedDescriptor shared(::openat(top.fd(), ".Trash", kFolderFlags));
     struct stat sharedInfo;
     if (shared.isValid() && ::fstat(shared.get(), &sharedInfo) == 0 && (sharedInfo.st_mode & S_ISVTX)) {
+        trash.m_path = childPath(trash.m_topFolder, ".Trash/" + uidName);
         OwnedDescriptor own = openOwnFolder(shared.get(), uidName.constData(), true, uid, error);
-        if (own.isValid() && trash.openParts(own.get(), true, uid)) {
-            trash.m_path = childPath(trash.m_topFolder, ".Trash/" + uidName);
+        if (own.isValid() && trash.openParts(own.get(), true, uid))
             return trash;
-        }
     }
 
     const QByteArray name = ".Trash-" + uidName;
     trash.m_path = childPath(trash.m_topFolder, name);
     OwnedDescriptor own = openOwnFolder(top.fd(), name.constData(), true, uid, error);
     if (!own.isValid()) {
-        trash.fail(error, QStringLiteral("Cannot use the trash folder %1: %2")
-                              .arg(decodeHostName(trash.m_path), QString::fromLocal8Bit(std::strerror(error))));
+        trash.failToUse(error);
         return trash;
     }
     trash.openParts(own.get(), true, uid);
@@ -159,7 +157,7 @@ bool TrashFolder::openParts(int trashFd, bool requireOwner, uid_t uid)
     if (m_files.isValid())
         m_info = openOwnFolder(trashFd, "info", requireOwner, uid, error);
     if (!isOpen()) {
-        fail(error);
+        failToUse(error);
         return false;
     }
     m_errorCode = 0;
@@ -173,6 +171,12 @@ void TrashFolder::fail(int errorCode, const QString &text)
     m_info.reset();
     m_errorCode = errorCode;
     m_errorText = text.isEmpty() ? QString::fromLocal8Bit(std::strerror(errorCode)) : text;
+}
+
+void TrashFolder::failToUse(int errorCode)
+{
+    fail(errorCode, QStringLiteral("Cannot use the trash folder %1: %2")
+                        .arg(decodeHostName(m_path), QString::fromLocal8Bit(std::strerror(errorCode))));
 }
 
 QByteArray TrashFolder::originalPathOf(const SafeParent &parent) const

@@ -46,6 +46,8 @@ public:
 private:
     bool openParts(int trashFd, bool requireOwner, uid_t uid);
     void fail(int errorCode, const QString &text = QString());
+    // fail() with a text that names the trash folder, for the user to see.
+    void failToUse(int errorCode);
     QByteArray originalPathOf(const SafeParent &parent) const;
 
     QByteArray m_path;

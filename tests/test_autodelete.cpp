@@ -1,25 +1,32 @@
 // Runs the real kestrix99 binary with "-autodel", "-delete=" and "-ignore=" on a test
-// drive and checks what is left on disk.
+// drive, as the user running the tests and as an unprivileged user, and checks what is
+// left on disk and how the run ended.
 
+#include "ProgramRun.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
+#include <unistd.h>
+
+using kx::test::ProgramResult;
+using kx::test::RunAs;
 using kx::test::TestEnvironment;
+
+Q_DECLARE_METATYPE(RunAs)
 
 namespace {
 
+// An "-autodel" run whose deletion left files behind.
+constexpr int FilesLeftExitCode = 2;
+
 TestEnvironment &env() { return TestEnvironment::current(); }
 
-QString binary()
-{
-    return qEnvironmentVariable("KX_BINARY_DIR") + QStringLiteral("/kestrix99");
-}
+QString homeTrash() { return env().dataHome() + QStringLiteral("/Trash"); }
 
 // The stored delete method, written where the program reads its settings.
 void storeDeleteMethod(bool useRecycleBin)
@@ -34,6 +41,32 @@ void storeDeleteMethod(bool useRecycleBin)
     hive.write("\"DelToZip\"=\"0\"\n");
 }
 
+// Makes the files (relative to C:'s root) afresh, each holding its own name.
+void makeDriveFiles(const QStringList &names)
+{
+    const QString c = env().drivePath('C');
+    for (const QString &name : names) {
+        QDir().mkpath(QFileInfo(c + u'/' + name).path());
+        QFile file(c + u'/' + name);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write a test file");
+        file.write(name.toUtf8());
+    }
+}
+
+bool driveFileExists(const QString &name)
+{
+    return QFileInfo(env().drivePath('C') + u'/' + name).isFile();
+}
+
+// Runs the program as `who`, the test environment handed to that user first.
+ProgramResult runAs(RunAs who, const QStringList &arguments)
+{
+    if (who == RunAs::Unprivileged)
+        kx::test::handEnvironmentToUnprivilegedUser();
+    return kx::test::runProgram(arguments, who);
+}
+
 } // namespace
 
 class TestAutoDelete : public QObject
@@ -41,56 +74,131 @@ class TestAutoDelete : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(QFileInfo(binary()).isExecutable(), qPrintable(binary())); }
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(kx::test::programBinary()).isExecutable(), qPrintable(kx::test::programBinary()));
+    }
+
+    void init()
+    {
+        QFile::remove(homeTrash());
+        QDir(homeTrash()).removeRecursively();
+    }
 
     void autoDeleteLeavesOnlyWhatIsKept_data()
     {
         QTest::addColumn<bool>("useRecycleBin");
-        QTest::newRow("plain delete") << false;
-        QTest::newRow("recycle bin") << true;
+        QTest::addColumn<RunAs>("who");
+        for (const bool useRecycleBin : {false, true}) {
+            const QString method = useRecycleBin ? QStringLiteral("recycle bin") : QStringLiteral("plain delete");
+            for (const RunAs who : {RunAs::CurrentUser, RunAs::Unprivileged}) {
+                const QString user = who == RunAs::CurrentUser ? QStringLiteral("current user")
+                                                               : QStringLiteral("unprivileged");
+                QTest::newRow(qPrintable(method + QStringLiteral(", ") + user)) << useRecycleBin << who;
+            }
+        }
     }
     void autoDeleteLeavesOnlyWhatIsKept()
     {
         QFETCH(bool, useRecycleBin);
+        QFETCH(RunAs, who);
         const QString c = env().drivePath('C');
         QDir(c + QStringLiteral("/Junk")).removeRecursively();
         QDir(c + QStringLiteral("/Other")).removeRecursively();
-        QDir(env().dataHome() + QStringLiteral("/Trash")).removeRecursively();
-        for (const char *name : {"Junk/a.tmp", "Junk/Deep/b.bak", "Junk/keep.txt", "Junk/ignored.tmp",
-                                 "Other/x.dat", "Other/y.doc", "Other/Inner/z.txt"}) {
-            QDir().mkpath(QFileInfo(c + u'/' + QLatin1String(name)).path());
-            QFile file(c + u'/' + QLatin1String(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(name);
-        }
+        makeDriveFiles({QStringLiteral("Junk/a.tmp"), QStringLiteral("Junk/Deep/b.bak"),
+                        QStringLiteral("Junk/keep.txt"), QStringLiteral("Junk/ignored.tmp"),
+                        QStringLiteral("Other/x.dat"), QStringLiteral("Other/y.doc"),
+                        QStringLiteral("Other/Inner/z.txt")});
         // Folders whose names match a mask ("*.tmp") or a "-delete=" file pattern "*.*".
         QDir().mkpath(c + QStringLiteral("/Junk/folder.tmp"));
         QDir().mkpath(c + QStringLiteral("/Other/Folder.tmp"));
         storeDeleteMethod(useRecycleBin);
 
-        QProcess program;
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(binary(), {QStringLiteral("\\Junk"), QStringLiteral("-autodel"),
-                                 QStringLiteral("-IGNORE=C:\\Junk\\ignored.tmp"),
-                                 QStringLiteral("-delete=C:\\Other\\*.*")});
-        QVERIFY(program.waitForFinished(120000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        const ProgramResult result = runAs(who, {QStringLiteral("\\Junk"), QStringLiteral("-autodel"),
+                                                 QStringLiteral("-IGNORE=C:\\Junk\\ignored.tmp"),
+                                                 QStringLiteral("-delete=C:\\Other\\*.*")});
+        QVERIFY2(result.finished, result.output.constData());
+        QCOMPARE(result.exitCode, 0);
 
         for (const char *gone : {"Junk/a.tmp", "Junk/Deep/b.bak", "Other/x.dat", "Other/y.doc"})
             QVERIFY2(!QFileInfo::exists(c + u'/' + QLatin1String(gone)), gone);
         for (const char *kept : {"Junk/keep.txt", "Junk/ignored.tmp", "Other/Inner/z.txt"})
-            QVERIFY2(QFileInfo(c + u'/' + QLatin1String(kept)).isFile(), kept);
+            QVERIFY2(driveFileExists(QLatin1String(kept)), kept);
         for (const char *folder : {"Junk/folder.tmp", "Other/Folder.tmp", "Other/Inner", "Junk/Deep"})
             QVERIFY2(QFileInfo(c + u'/' + QLatin1String(folder)).isDir(), folder);
 
-        const QDir trashFiles(env().dataHome() + QStringLiteral("/Trash/files"));
+        const QDir trashFiles(homeTrash() + QStringLiteral("/files"));
         const QStringList trashed = trashFiles.entryList(QDir::Files | QDir::Hidden, QDir::Name);
         if (useRecycleBin)
             QCOMPARE(trashed, (QStringList{QStringLiteral("a.tmp"), QStringLiteral("b.bak"),
                                            QStringLiteral("x.dat"), QStringLiteral("y.doc")}));
         else
             QVERIFY(trashed.isEmpty());
+    }
+
+    // A trash that cannot take the files: they stay, the run says which on standard
+    // error (nobody is there to click a message box) and ends with a failure code.
+    void unusableTrashFailsTheRun_data()
+    {
+        QTest::addColumn<bool>("foreignTrash");
+        QTest::addColumn<RunAs>("who");
+        QTest::newRow("trash is a file, as the current user") << false << RunAs::CurrentUser;
+        QTest::newRow("trash is a file, unprivileged") << false << RunAs::Unprivileged;
+        QTest::newRow("trash of another user, unprivileged") << true << RunAs::Unprivileged;
+    }
+    void unusableTrashFailsTheRun()
+    {
+        QFETCH(bool, foreignTrash);
+        QFETCH(RunAs, who);
+        if (foreignTrash && ::geteuid() != 0)
+            QSKIP("only root can make a trash folder that belongs to somebody else");
+        QDir(env().drivePath('C') + QStringLiteral("/Stays")).removeRecursively();
+        makeDriveFiles({QStringLiteral("Stays/a.tmp"), QStringLiteral("Stays/b.tmp")});
+        storeDeleteMethod(true);
+        if (!foreignTrash) {
+            QFile trashFile(homeTrash());
+            QVERIFY(trashFile.open(QIODevice::WriteOnly));
+        }
+        if (who == RunAs::Unprivileged)
+            kx::test::handEnvironmentToUnprivilegedUser();
+        // Made after the hand-over, so it stays root's own.
+        if (foreignTrash) {
+            QVERIFY(QDir().mkpath(homeTrash()));
+            QVERIFY(QFile::setPermissions(homeTrash(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+
+        const ProgramResult result =
+            kx::test::runProgram({QStringLiteral("\\Stays"), QStringLiteral("-autodel")}, who);
+        QVERIFY2(result.finished, result.output.constData());
+        QCOMPARE(result.exitCode, FilesLeftExitCode);
+        QVERIFY2(result.output.contains("could not be moved to the Recycle Bin"), result.output.constData());
+        QVERIFY(result.output.contains("C:\\Stays\\a.tmp") && result.output.contains("C:\\Stays\\b.tmp"));
+        QVERIFY(driveFileExists(QStringLiteral("Stays/a.tmp")) && driveFileExists(QStringLiteral("Stays/b.tmp")));
+    }
+
+    // Qt's own options are not taken out of the program's arguments: the first
+    // argument is the folder mask as typed.
+    void qtOptionIsTheFolderMask_data()
+    {
+        QTest::addColumn<QString>("qtOption");
+        QTest::newRow("-reverse") << QStringLiteral("-reverse");
+        QTest::newRow("-style=fusion") << QStringLiteral("-style=fusion");
+    }
+    void qtOptionIsTheFolderMask()
+    {
+        QFETCH(QString, qtOption);
+        const QString c = env().drivePath('C');
+        QDir(c + u'/' + qtOption).removeRecursively();
+        QDir(c + QStringLiteral("/Second")).removeRecursively();
+        makeDriveFiles({qtOption + QStringLiteral("/a.tmp"), QStringLiteral("Second/b.tmp")});
+        storeDeleteMethod(false);
+
+        const ProgramResult result =
+            runAs(RunAs::Unprivileged, {qtOption, QStringLiteral("\\Second"), QStringLiteral("-autodel")});
+        QVERIFY2(result.finished, result.output.constData());
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(!driveFileExists(qtOption + QStringLiteral("/a.tmp")));
+        QVERIFY(driveFileExists(QStringLiteral("Second/b.tmp")));
     }
 };
 

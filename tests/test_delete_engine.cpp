@@ -1,6 +1,7 @@
 #include "DeleteEngine.h"
 #include "DeleteMethod.h"
 #include "DeleteOptionsGroup.h"
+#include "FoundFile.h"
 #include "HostNames.h"
 #include "Options.h"
 #include "PlainDeleter.h"
@@ -31,6 +32,9 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,6 +178,85 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A folder below C:\Long so deep that its host path is longer than PATH_MAX: it is
+// made, filled and removed folder by folder, as nothing can open it by its path.
+struct DeepFolder
+{
+    static constexpr int Depth = 20;
+
+    DeepFolder()
+    {
+        const QString top = env().drivePath('C') + QStringLiteral("/Long");
+        QDir(top).removeRecursively();
+        QDir().mkpath(top);
+        const QString part(250, u'd');
+        host = top;
+        dos = QStringLiteral("C:\\Long");
+        fd = ::open(encodeHostName(top).constData(), O_RDONLY | O_DIRECTORY);
+        for (int level = 0; level < Depth; ++level) {
+            const QByteArray name = encodeHostName(part);
+            if (::mkdirat(fd, name.constData(), 0755) != 0)
+                qFatal("cannot make a deep folder");
+            const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+            ::close(fd);
+            fd = next;
+            host += u'/' + part;
+            dos += u'\\' + part;
+        }
+        if (encodeHostName(host).size() <= PATH_MAX)
+            qFatal("the deep folder is not deep enough");
+    }
+    ~DeepFolder()
+    {
+        ::close(fd);
+        const int top = ::open(encodeHostName(env().drivePath('C')).constData(), O_RDONLY | O_DIRECTORY);
+        removeTree(top, "Long");
+        ::close(top);
+    }
+
+    void file(const char *name, const QByteArray &content, mode_t mode = 0644) const
+    {
+        const int out = ::openat(fd, name, O_WRONLY | O_CREAT | O_TRUNC, mode);
+        if (out < 0 || ::write(out, content.constData(), size_t(content.size())) != content.size())
+            qFatal("cannot write a deep file");
+        ::close(out);
+    }
+    bool exists(const char *name) const
+    {
+        struct stat info {};
+        return ::fstatat(fd, name, &info, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+    void list(TFileListView &view, const char *name) const
+    {
+        kx::scan::FoundFile found;
+        found.dosFolder = dos;
+        found.hostFolder = host;
+        found.name = QLatin1String(name);
+        found.size = 4;
+        view.AddFile(found);
+    }
+
+    static void removeTree(int parentFd, const char *name)
+    {
+        const int folderFd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        if (folderFd < 0) {
+            ::unlinkat(parentFd, name, 0);
+            return;
+        }
+        DIR *folder = ::fdopendir(folderFd);
+        while (dirent *entry = ::readdir(folder)) {
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                removeTree(::dirfd(folder), entry->d_name);
+        }
+        ::closedir(folder);
+        ::unlinkat(parentFd, name, AT_REMOVEDIR);
+    }
+
+    QString host;
+    QString dos;
+    int fd = -1;
+};
 
 // Answers the save dialog with this archive.
 DialogAnswer saveAs(const QString &archive) { return DialogAnswer{true, archive}; }
@@ -340,14 +423,22 @@ private slots:
         QCOMPARE(run.statusTexts.size(), 2); // lng_lbl_prepdelete, then lng_lbl_delete
     }
 
-    // When the trash refuses the files they stay listed and selected, without a message.
-    void refusedFilesStaySelected()
+    // When the trash refuses the files they stay listed and selected, and one warning
+    // names them with the reason.
+    void refusedFilesStaySelectedAndAreNamed_data()
     {
+        QTest::addColumn<QString>("trashPath");
+        // A trash folder that cannot be made: its parent is a file.
+        QTest::newRow("parent of the trash is a file")
+            << env().makeFile(QStringLiteral("not-a-folder"), "x") + QStringLiteral("/Trash");
+        QTest::newRow("trash is a file") << env().makeFile(QStringLiteral("trash-file"), "x");
+    }
+    void refusedFilesStaySelectedAndAreNamed()
+    {
+        QFETCH(QString, trashPath);
         DriveFolder folder(QStringLiteral("Refused"));
         folder.file(QStringLiteral("a.tmp"), "a");
         folder.file(QStringLiteral("b.tmp"), "b");
-        // A trash folder that cannot be made: its parent is a file.
-        const QString blocker = env().makeFile(QStringLiteral("not-a-folder"), "x");
         ListUnderTest list;
         list.add(folder, QStringLiteral("a.tmp"));
         list.add(folder, QStringLiteral("b.tmp"));
@@ -356,14 +447,67 @@ private slots:
         ScriptedAnswerer answerer;
         const auto options = optionsFor(DeleteMethod::RecycleBin);
         EngineRun run(list, options);
-        run.engine.setHomeTrashPath(blocker + QStringLiteral("/Trash"));
+        run.engine.setHomeTrashPath(trashPath);
         const DeleteOutcome outcome = run.engine.run();
 
-        QVERIFY(answerer.messages().isEmpty());
         QVERIFY(outcome.recount);
         QCOMPARE(outcome.removedEntries, 0);
+        QCOMPARE(outcome.keptFiles,
+                 (QStringList{QStringLiteral("C:\\Refused\\b.tmp"), QStringLiteral("C:\\Refused\\a.tmp")}));
         QCOMPARE(list.selectedNames(), (QStringList{QStringLiteral("a.tmp"), QStringLiteral("b.tmp")}));
         QVERIFY(folder.exists(QStringLiteral("a.tmp")) && folder.exists(QStringLiteral("b.tmp")));
+        QCOMPARE(answerer.messages().size(), 1);
+        const MessageRequest &warning = answerer.messages().constFirst();
+        QCOMPARE(warning.kind, kx::platform::MessageKind::Warning);
+        QCOMPARE(warning.title, QStringLiteral("Kestrix 99"));
+        QCOMPARE(warning.text, QStringLiteral("These files could not be moved to the Recycle Bin and were not "
+                                              "deleted:\n\nC:\\Refused\\b.tmp\nC:\\Refused\\a.tmp\n\n"
+                                              "Reason: Cannot use the trash folder ")
+                                   + trashPath + QStringLiteral(": Not a directory"));
+    }
+
+    // A file whose host path is longer than PATH_MAX is reached folder by folder by
+    // every method, and counts as deleted only when it is gone.
+    void deepFilesAreReachedByEveryMethod_data()
+    {
+        QTest::addColumn<DeleteMethod>("method");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("recycle bin") << DeleteMethod::RecycleBin << false << true;
+        QTest::newRow("plain") << DeleteMethod::Plain << false << true;
+        QTest::newRow("zip, then delete") << DeleteMethod::ZipBackup << false << true;
+        QTest::newRow("plain, read-only stays") << DeleteMethod::Plain << true << false;
+    }
+    void deepFilesAreReachedByEveryMethod()
+    {
+        QFETCH(DeleteMethod, method);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, gone);
+        const DeepFolder deep;
+        deep.file("deep.tmp", "deep", readOnly ? 0444 : 0644);
+        ListUnderTest list;
+        deep.list(list.list, "deep.tmp");
+        list.selectAll();
+
+        ScriptedAnswerer answerer;
+        const QString archive = env().root() + QStringLiteral("/deep.zip");
+        QFile::remove(archive);
+        answerer.queueDialog(saveAs(archive));
+        const auto options = optionsFor(method);
+        EngineRun run(list, options);
+        const DeleteOutcome outcome = run.engine.run();
+
+        QCOMPARE(deep.exists("deep.tmp"), !gone);
+        QCOMPARE(outcome.removedEntries, gone ? 1 : 0);
+        QCOMPARE(list.selectedNames(), gone ? QStringList() : QStringList{QStringLiteral("deep.tmp")});
+        QCOMPARE(answerer.messages().size(), gone ? 0 : 1);
+        if (method == DeleteMethod::RecycleBin)
+            QCOMPARE(readFile(homeTrash() + QStringLiteral("/files/deep.tmp")), QByteArray("deep"));
+        if (method == DeleteMethod::ZipBackup) {
+            const QList<ZipEntry> entries = readArchive(archive);
+            QCOMPARE(entries.size(), 1);
+            QCOMPARE(entries[0].crc, crcOf("deep"));
+        }
     }
 
     // --- ZIP backup --------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTest>
@@ -189,6 +190,60 @@ private slots:
         QCOMPARE(t.window.state().AutoDelete, autoDelete);
         QCOMPARE(t.window.state().IgnoreFileList.toStringList(), ignored);
         QCOMPARE(t.window.state().DeleteFileList.toStringList(), deleted);
+    }
+
+    // File specifications: a relative one starts in the current folder, names that
+    // differ only in case are two files, a host name without wildcards is exactly that
+    // file, and a symlink to a folder is never listed.
+    void fileSpecsReachTheirFiles_data()
+    {
+        QTest::addColumn<QString>("option"); // "<C>" stands for C:'s host root
+        QTest::addColumn<QStringList>("deleted");
+        const QStringList twins{QStringLiteral("A.LOG"), QStringLiteral("a.log"), QStringLiteral("filelink.log")};
+        const auto in = [](const QString &folder, const QStringList &names) {
+            QStringList paths;
+            for (const QString &name : names)
+                paths.append(folder + name);
+            return paths;
+        };
+        const QString specs = QStringLiteral("C:\\Specs\\");
+        const QString lowerSpecs = QStringLiteral("c:\\specs\\");
+        QTest::newRow("relative name") << QStringLiteral("-delete=b.TMP") << in(specs, {QStringLiteral("b.tmp")});
+        QTest::newRow("relative wildcard") << QStringLiteral("-delete=*.log") << in(specs, twins);
+        QTest::newRow("relative folder") << QStringLiteral("-delete=sub\\*.*")
+                                         << in(specs + QStringLiteral("sub\\"), {QStringLiteral("c.tmp")});
+        QTest::newRow("DOS wildcard") << QStringLiteral("-delete=C:\\Specs\\*.LOG") << in(lowerSpecs, twins);
+        QTest::newRow("host wildcard") << QStringLiteral("-delete=<C>/Specs/*.log") << in(specs, twins);
+        QTest::newRow("host names of both twins") << QStringLiteral("-delete=<C>/Specs/a.log,<C>/Specs/A.LOG")
+                                                  << in(specs, {QStringLiteral("A.LOG"), QStringLiteral("a.log")});
+        QTest::newRow("host name is exact") << QStringLiteral("-delete=<C>/Specs/A.LOG")
+                                            << in(specs, {QStringLiteral("A.LOG")});
+        QTest::newRow("every name but folders and links to them")
+            << QStringLiteral("-delete=C:\\Specs\\*.*") << in(lowerSpecs, twins + QStringList{QStringLiteral("b.tmp")});
+    }
+    void fileSpecsReachTheirFiles()
+    {
+        QFETCH(QString, option);
+        QFETCH(QStringList, deleted);
+        const QString c = kx::test::TestEnvironment::current().drivePath('C');
+        const QString specs = c + QStringLiteral("/Specs");
+        QDir(specs).removeRecursively();
+        QDir().mkpath(specs + QStringLiteral("/sub"));
+        for (const char *name : {"A.LOG", "a.log", "b.tmp", "sub/c.tmp"}) {
+            QFile file(specs + u'/' + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(QStringLiteral("sub"), specs + QStringLiteral("/dirlink.log")));
+        QVERIFY(QFile::link(QStringLiteral("b.tmp"), specs + QStringLiteral("/filelink.log")));
+        const QString startFolder = QDir::currentPath();
+        const auto backHome = qScopeGuard([&startFolder] { QDir::setCurrent(startFolder); });
+        QVERIFY(QDir::setCurrent(specs));
+
+        MainWindowUnderTest t({QStringLiteral("\\"), option.replace(QStringLiteral("<C>"), c)});
+        QStringList listed = t.window.state().DeleteFileList.toStringList();
+        listed.sort();
+        deleted.sort();
+        QCOMPARE(listed, deleted);
     }
 
     void postStartSteps_data()
