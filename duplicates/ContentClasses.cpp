@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,8 +15,8 @@ namespace {
 
 constexpr std::int64_t FirstBlock = 4096;
 constexpr std::int64_t LargestBlock = std::int64_t(1) << 20;
-// One block of every member of a class is held at once: big classes read smaller blocks.
-constexpr std::int64_t ClassMemoryBudget = std::int64_t(64) << 20;
+// Files up to this size are read whole at once.
+constexpr std::int64_t SmallFile = std::int64_t(64) << 10;
 
 // A class still being read: its members agree on the bytes before offset.
 struct OpenClass
@@ -25,6 +24,21 @@ struct OpenClass
     ContentClasses::Class members;
     std::int64_t offset = 0;
     std::int64_t block = FirstBlock;
+};
+
+// A block buffer that is reused, so that reading touches no fresh memory.
+class ReadBuffer
+{
+public:
+    unsigned char *bytes(std::size_t count)
+    {
+        if (m_bytes.size() < count)
+            m_bytes.resize(count);
+        return m_bytes.data();
+    }
+
+private:
+    std::vector<unsigned char> m_bytes;
 };
 
 class Splitter
@@ -61,49 +75,91 @@ public:
     }
 
 private:
-    // A sub-class being formed within one block: the bytes its members share there.
-    struct Part
+    // The bytes of one block: at the first block, files that fit in it whole are read in
+    // one go; then blocks double up to LargestBlock.
+    std::size_t blockBytes(const OpenClass &current) const
     {
-        std::vector<unsigned char> bytes;
-        ContentClasses::Class members;
-    };
+        const std::int64_t wanted = current.offset == 0 && m_size <= SmallFile ? m_size : current.block;
+        return std::size_t(std::min(wanted, m_size - current.offset));
+    }
 
+    // Reads the next block of every member and sorts the members by a hash of it;
+    // members alone with their hash differ from all others and drop out. Members that
+    // share a hash are then compared byte for byte (a pair straight away).
     void splitAtNextBlock(const OpenClass &current, std::vector<OpenClass> &pending)
     {
-        const std::int64_t affordable = std::max(FirstBlock, ClassMemoryBudget / std::int64_t(current.members.size()));
-        const std::size_t count = std::size_t(std::min({current.block, m_size - current.offset, affordable}));
-        std::vector<unsigned char> buffer(count);
-        std::vector<Part> parts;
-        std::unordered_multimap<std::size_t, std::size_t> partsByHash;
+        const std::size_t count = blockBytes(current);
+        if (current.members.size() == 2) {
+            confirm(current.members, current, count, pending);
+            return;
+        }
+        unsigned char *block = m_first.bytes(count);
+        QHash<std::size_t, ContentClasses::Class> byHash;
+        std::vector<std::size_t> hashes; // in the order first seen
         for (const std::size_t member : current.members) {
-            if (m_stopped || !readBlock(member, current.offset, buffer)) {
+            if (m_stopped || !readBlock(member, current.offset, block, count)) {
                 release(member);
                 continue;
             }
-            const std::size_t hash = qHashBits(buffer.data(), count);
-            auto [first, last] = partsByHash.equal_range(hash);
-            auto match = std::find_if(first, last, [&](const auto &entry) {
-                return std::memcmp(parts[entry.second].bytes.data(), buffer.data(), count) == 0;
-            });
-            if (match != last) {
-                parts[match->second].members.push_back(member);
-            } else {
-                partsByHash.emplace(hash, parts.size());
-                parts.push_back(Part{buffer, {member}});
-            }
-            m_bytesRead += std::int64_t(count);
-            if (m_progress && !m_progress(m_bytesRead))
-                m_stopped = true;
+            const std::size_t hash = qHashBits(block, count);
+            ContentClasses::Class &sameHash = byHash[hash];
+            if (sameHash.empty())
+                hashes.push_back(hash);
+            sameHash.push_back(member);
+            countRead(count);
         }
-        // Pushed in reverse so that the earliest part is read on first.
-        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-            if (part->members.size() < 2) {
-                releaseAll(part->members);
+        for (const std::size_t hash : hashes) {
+            const ContentClasses::Class &sameHash = byHash[hash];
+            if (sameHash.size() < 2 || m_stopped)
+                releaseAll(sameHash);
+            else
+                confirm(sameHash, current, count, pending);
+        }
+    }
+
+    // Compares the block of every member with that of the first: the equal ones read on
+    // at the next block, the others are split again at this one.
+    void confirm(const ContentClasses::Class &members, const OpenClass &current, std::size_t count,
+                 std::vector<OpenClass> &pending)
+    {
+        unsigned char *first = m_first.bytes(count);
+        unsigned char *other = m_other.bytes(count);
+        if (!readBlock(members.front(), current.offset, first, count)) {
+            release(members.front());
+            pushIfSeveral(ContentClasses::Class(members.begin() + 1, members.end()), current.offset, current.block,
+                          pending);
+            return;
+        }
+        countRead(count);
+        ContentClasses::Class equal{members.front()};
+        ContentClasses::Class different;
+        for (auto member = members.begin() + 1; member != members.end(); ++member) {
+            if (m_stopped || !readBlock(*member, current.offset, other, count)) {
+                release(*member);
                 continue;
             }
-            pending.push_back(OpenClass{std::move(part->members), current.offset + std::int64_t(count),
-                                        std::min(current.block * 2, LargestBlock)});
+            countRead(count);
+            (std::memcmp(first, other, count) == 0 ? equal : different).push_back(*member);
         }
+        pushIfSeveral(std::move(equal), current.offset + std::int64_t(count), std::min(current.block * 2, LargestBlock),
+                      pending);
+        pushIfSeveral(std::move(different), current.offset, current.block, pending);
+    }
+
+    void pushIfSeveral(ContentClasses::Class members, std::int64_t offset, std::int64_t block,
+                       std::vector<OpenClass> &pending)
+    {
+        if (members.size() < 2)
+            releaseAll(members);
+        else
+            pending.push_back(OpenClass{std::move(members), offset, block});
+    }
+
+    void countRead(std::size_t count)
+    {
+        m_bytesRead += std::int64_t(count);
+        if (m_progress && !m_progress(m_bytesRead))
+            m_stopped = true;
     }
 
     // Empty files were never read: they count while they are still there and empty.
@@ -120,20 +176,21 @@ private:
     }
 
     // True when the block was read in full; after the last block, also that the file
-    // has kept its size (a file that grew while it was read is no duplicate).
-    bool readBlock(std::size_t member, std::int64_t offset, std::vector<unsigned char> &buffer)
+    // still has the size it was opened with (a file that grew while it was read is no
+    // duplicate).
+    bool readBlock(std::size_t member, std::int64_t offset, unsigned char *buffer, std::size_t count)
     {
-        const bool lastBlock = offset + std::int64_t(buffer.size()) >= m_size;
+        const bool lastBlock = offset + std::int64_t(count) >= m_size;
         kx::platform::OwnedDescriptor opened;
         int fd = m_open[member].get();
         if (fd < 0) {
-            opened = FileContent::openSized(m_paths[member], m_size);
+            opened = FileContent::openSized(m_paths[member], m_size); // checks the size
             fd = opened.get();
         }
-        if (fd < 0 || !FileContent::readAt(fd, buffer.data(), buffer.size(), offset))
+        if (fd < 0 || !FileContent::readAt(fd, buffer, count, offset))
             return false;
         if (lastBlock)
-            return sizeUnchanged(fd);
+            return opened.isValid() || sizeUnchanged(fd);
         if (opened.isValid() && m_openCount < ContentClasses::MaxOpenFiles) {
             m_open[member] = std::move(opened);
             ++m_openCount;
@@ -166,6 +223,8 @@ private:
     const ContentClasses::Progress &m_progress;
     std::vector<kx::platform::OwnedDescriptor> m_open;
     std::size_t m_openCount = 0;
+    ReadBuffer m_first;
+    ReadBuffer m_other;
     std::int64_t m_bytesRead = 0;
     bool m_stopped = false;
 };

@@ -1,14 +1,15 @@
 #pragma once
 // Splits files of one size into classes of equal content, reading every file block by
 // block at the same pace: after each block, a class splits where its members' bytes
-// differ, and members left alone drop out. Each byte of each file is read at most once,
-// so a run of thousands of equal-sized files costs a linear amount of reading, where
-// comparing a head against every other member would cost the square.
+// differ, and members left alone drop out. Each byte of each file is read at most twice
+// (once for a hash of the block, once to confirm it), so a run of thousands of
+// equal-sized files costs a linear amount of reading, where comparing a head against
+// every other member would cost the square.
 //
-// Nothing is decided by a hash: the hash of a block only finds the sub-class whose
-// block is then compared byte for byte. A file that cannot be read in full, or whose
-// size is no longer the one given (grown, shrunk, gone, replaced by something that is
-// no regular file), is in no class.
+// Nothing is decided by a hash: a block whose hash no other member shares differs from
+// all of theirs, and members with equal hashes are compared byte for byte. A file that
+// cannot be read in full, or whose size is no longer the one given (grown, shrunk,
+// gone, replaced by something that is no regular file), is in no class.
 
 #include "OwnedDescriptor.h"
 

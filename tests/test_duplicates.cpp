@@ -556,7 +556,7 @@ private slots:
     }
 
     // A run of files of one size, split into classes of equal content, against an oracle
-    // that groups the whole contents; each byte is read at most once and each file opened
+    // that groups the whole contents; each byte is read at most twice and each file opened
     // at most twice however long the run.
     void contentClasses_data()
     {
@@ -609,7 +609,7 @@ private slots:
             return true;
         });
         QCOMPARE(classes, expected);
-        QVERIFY(bytesRead <= std::int64_t(files) * size);
+        QVERIFY(bytesRead <= 2 * std::int64_t(files) * size);
         QHash<QByteArray, int> opens;
         alignas(struct inotify_event) char events[1 << 16];
         for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
