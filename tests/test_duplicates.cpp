@@ -45,7 +45,11 @@ namespace {
 class RecordingHost : public kx::duplicates::DuplicateHost
 {
 public:
-    void setStatusText(int panel, const QString &text) override { status[panel] = text; }
+    void setStatusText(int panel, const QString &text) override
+    {
+        status[panel] = text;
+        statusLog << QString::number(panel) + u':' + text;
+    }
     void processEvents() override
     {
         ++eventRounds;
@@ -66,6 +70,7 @@ public:
     void searchEnded() override { button = QStringLiteral("Scan"); }
 
     QString status[3];
+    QStringList statusLog; // "panel:text", every text shown
     std::function<void()> onEvents;
     int eventRounds = 0;
     std::int64_t scannedFolders = 0;
@@ -384,6 +389,10 @@ private slots:
             << "p.bin=#600|q.bin=#600+" << "" << "" << "" << 0LL << 0LL;
         QTest::newRow("name mode lists equal names") << "x/Read.me=#5|y/read.ME=@9|z/other=#5" << "s" << ""
                                                      << "x\\read.me|y\\read.me" << 1LL << 0LL;
+        // The Kelvin sign arrives between k.txt and K.txt and is no k to a DOS name.
+        QTest::newRow("name mode, a look-alike between equal names")
+            << QString::fromUtf8("a/k.txt=#5|b/\u212A.txt=#5|c/K.txt=#5") << "s" << "" << "a\\k.txt|c\\k.txt" << 1LL
+            << 0LL;
         QTest::newRow("skip fragment") << "tmp/f=#7|keep/f=#7|templates/f=#7" << "" << "tmp"
                                        << "keep\\f|templates\\f" << 1LL << 7LL;
         // Every name that is a piece of "mm256.dat mm2048.dat" is passed over ("a", "dat").
@@ -442,6 +451,31 @@ private slots:
         QCOMPARE(t.search.comparer().ComparedBytes(), bytes);
         QCOMPARE(t.host.button, QStringLiteral("Scan"));
         QCOMPARE(t.host.status[1], QString(found ? "found" : "complete"));
+    }
+
+    void groupStatusNamesTheMode_data()
+    {
+        QTest::addColumn<bool>("bySize");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("size mode") << true << "1:equal size";
+        QTest::newRow("name mode") << false << "1:comparing 3 files ...";
+    }
+    void groupStatusNamesTheMode()
+    {
+        QFETCH(bool, bySize);
+        QFETCH(QString, shown);
+        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_comparing, QStringLiteral("comparing"));
+        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_comparing2, QStringLiteral("equal size"));
+        const QString drive = freshDrive();
+        for (const char *name : {"a/x", "b/x", "c/x"})
+            write(drive + u'/' + QLatin1String(name), "same");
+        SearchUnderTest t;
+        DupFields fields;
+        DuplicateOptions options;
+        options.requireSameSize = bySize;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), options);
+        QVERIFY2(t.host.statusLog.contains(shown), qPrintable(t.host.statusLog.join(u'\n')));
+        QVERIFY(!t.host.statusLog.contains(bySize ? QStringLiteral("1:comparing 3 files ...") : QStringLiteral("1:equal size")));
     }
 
     // Names that are not valid UTF-8, that hold characters DOS names cannot hold, or that
