@@ -34,6 +34,8 @@ public:
 
     // The drives DOS paths are resolved with; the environment's when never set.
     void setDriveTable(const kx::platform::DriveTable &drives);
+    // The drives DOS paths are resolved with.
+    kx::platform::DriveTable driveTable() const;
     // Called once per folder before it is read; QCoreApplication::processEvents by default.
     void setMessagePump(std::function<void()> pump) { m_pump = std::move(pump); }
 
@@ -108,7 +110,6 @@ private:
     bool isFolderEntered(const kx::platform::FolderEntry &entry) const;
     QString currentDosFolder() const;
     std::optional<QString> hostPathOf(const QString &dosFolder) const;
-    kx::platform::DriveTable driveTable() const;
 
     std::optional<kx::platform::DriveTable> m_drives;
     std::function<void()> m_pump;

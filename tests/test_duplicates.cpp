@@ -328,7 +328,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("messages");
-        QTest::newRow("sorted, lower case, backslashes") << "windows,Temp" << "\\temp\\,\\windows\\" << 0;
+        QTest::newRow("sorted, case kept, backslashes") << "windows,Temp" << "\\Temp\\,\\windows\\" << 0;
         QTest::newRow("overlap removed") << "\\windows,\\windows\\system" << "\\windows\\" << 1;
         QTest::newRow("empty items dropped") << "a,,b" << "\\a\\,\\b\\" << 0;
         QTest::newRow("nothing becomes the root") << " " << "\\" << 0;
@@ -342,6 +342,44 @@ private slots:
         const DupFieldRules::Roots roots = DupFieldRules::roots(typed);
         QCOMPARE(roots.fieldText, field);
         QCOMPARE(roots.messages.size(), messages);
+    }
+
+    // Roots are looked up case-insensitively, the exact spelling first, and shown and
+    // walked as the disk spells them. Each folder holds a pair of files equal to each
+    // other only.
+    void rootsKeepTheirCase_data()
+    {
+        QTest::addColumn<QString>("folders");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Data typed as data") << "Data" << "\\data" << "\\Data\\" << "Data\\one|Data\\two";
+        QTest::newRow("twins, data typed") << "Data,data" << "\\data" << "\\data\\" << "data\\one|data\\two";
+        QTest::newRow("twins, Data typed") << "Data,data" << "Data" << "\\Data\\" << "Data\\one|Data\\two";
+        QTest::newRow("twins, both typed") << "Data,data" << "data,Data" << "\\Data\\,\\data\\"
+                                           << "Data\\one|Data\\two|data\\one|data\\two";
+        QTest::newRow("one folder typed twice") << "Data" << "data,DATA" << "\\Data\\" << "Data\\one|Data\\two";
+        QTest::newRow("a missing root as typed") << "Data" << "Nowhere,data" << "\\Data\\,\\Nowhere\\"
+                                                 << "Data\\one|Data\\two";
+        QTest::newRow("overlap found in the real spelling")
+            << "Photos/Sub" << "photos\\sub,PHOTOS" << "\\Photos\\" << "Photos\\Sub\\one|Photos\\Sub\\two";
+    }
+    void rootsKeepTheirCase()
+    {
+        QFETCH(QString, folders);
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        const QString drive = freshDrive();
+        for (const QString &folder : folders.split(u','))
+            for (const char *name : {"one", "two"})
+                write(drive + u'/' + folder + u'/' + QLatin1String(name), folder.toUtf8());
+        SearchUnderTest t;
+        DupFields fields;
+        fields.in = typed;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(fields.in, field);
+        QCOMPARE(listed(t.list).join(u'|'), expected);
     }
 
     void overlapMessageText()
