@@ -52,6 +52,7 @@ void CandidateCollector::find_files_to_compare(DupFields &fields, const QString 
     clear();
     m_options = options;
     m_scannedFolders = 0;
+    m_foldersLost = false;
 
     const kx::platform::DosPathResolver resolver(m_scanner.driveTable());
     // The field shows a root as the first selected drive that holds it spells it.
@@ -94,6 +95,7 @@ void CandidateCollector::find_files_to_compare(DupFields &fields, const QString 
                 break;
             m_scanner.setInitialDirectory(drive + exactRoot(resolver, letter, root).value_or(root));
             m_scanner.StartSearch();
+            m_foldersLost = m_foldersLost || m_scanner.FoldersLost();
         }
         if (!dupRunning)
             break;

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <functional>
@@ -514,6 +515,48 @@ private slots:
         t.search.btnSearchClick(fields, QStringLiteral("D"), options);
         QVERIFY2(t.host.statusLog.contains(shown), qPrintable(t.host.statusLog.join(u'\n')));
         QVERIFY(!t.host.statusLog.contains(bySize ? QStringLiteral("1:comparing 3 files ...") : QStringLiteral("1:equal size")));
+    }
+
+    // A walk holds few folders open, however deep the tree; a folder it cannot open for
+    // want of descriptors makes the search end as an interrupted one, never as complete.
+    void deepTreesAndScarceDescriptors_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("spareDescriptors"); // above those open now; 0: a limit of 64
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("deeper than the descriptor limit") << 200 << 0 << 2 << "found";
+        QTest::newRow("no descriptor for a sub-folder") << 3 << 1 << 0 << "scan-int";
+    }
+    void deepTreesAndScarceDescriptors()
+    {
+        QFETCH(int, depth);
+        QFETCH(int, spareDescriptors);
+        QFETCH(int, listed);
+        QFETCH(QString, status);
+        const QString drive = freshDrive();
+        QString deep = drive;
+        for (int level = 0; level < depth; ++level)
+            deep += QStringLiteral("/d");
+        write(drive + QStringLiteral("/top"), "same");
+        write(deep + QStringLiteral("/bottom"), "same");
+
+        SearchUnderTest t;
+        DupFields fields;
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        struct rlimit lowered = saved;
+        lowered.rlim_cur = 64;
+        if (spareDescriptors > 0) {
+            const int firstFree = ::dup(0);
+            ::close(firstFree);
+            lowered.rlim_cur = rlim_t(firstFree + spareDescriptors);
+        }
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+        QCOMPARE(t.list.count(), listed);
+        QCOMPARE(t.host.status[1], status);
     }
 
     // Names that are not valid UTF-8, that hold characters DOS names cannot hold, or that
