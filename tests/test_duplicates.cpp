@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <climits>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -557,6 +558,48 @@ private slots:
         QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
         QCOMPARE(t.list.count(), listed);
         QCOMPARE(t.host.status[1], status);
+    }
+
+    // Files whose host path is longer than the kernel takes at once are still compared.
+    void pathsBeyondPathMaxAreCompared_data()
+    {
+        QTest::addColumn<bool>("sameDateTime");
+        QTest::newRow("keyed by content sum") << false;
+        QTest::newRow("keyed by time stamp") << true;
+    }
+    void pathsBeyondPathMaxAreCompared()
+    {
+        QFETCH(bool, sameDateTime);
+        const QString drive = freshDrive();
+        // Made by descriptors, one level at a time: the whole path cannot be named.
+        int folder = ::open(QFile::encodeName(drive).constData(), O_RDONLY | O_DIRECTORY);
+        const QByteArray name(200, 'n');
+        int levels = 0;
+        for (; levels * (name.size() + 1) <= PATH_MAX; ++levels) {
+            QCOMPARE(::mkdirat(folder, name.constData(), 0755), 0);
+            const int next = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY);
+            ::close(folder);
+            folder = next;
+            QVERIFY(folder >= 0);
+        }
+        for (const char *file : {"one", "two"}) {
+            const int fd = ::openat(folder, file, O_WRONLY | O_CREAT, 0644);
+            QCOMPARE(::write(fd, "same content", 12), ssize_t(12));
+            const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+            QCOMPARE(::futimens(fd, times), 0);
+            ::close(fd);
+        }
+        ::close(folder);
+
+        SearchUnderTest t;
+        DupFields fields;
+        DuplicateOptions options;
+        options.sameDateTime = sameDateTime;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), options);
+        QCOMPARE(t.list.count(), 2);
+        QVERIFY(kx::platform::encodeHostName(t.list.hostPath(0)).size() > PATH_MAX);
+        QCOMPARE(t.search.comparer().DupFoundCount(), 1);
+        QCOMPARE(t.search.comparer().ComparedBytes(), 12);
     }
 
     // Names that are not valid UTF-8, that hold characters DOS names cannot hold, or that
