@@ -1,5 +1,6 @@
 #include "CandidateCollector.h"
 
+#include "DosPathResolver.h"
 #include "DupFieldRules.h"
 #include "DuplicateHost.h"
 #include "HostFileInfo.h"
@@ -14,6 +15,17 @@ using kx::settings::uiText;
 namespace {
 
 const QString kReservedNames = QStringLiteral("mm256.dat mm2048.dat");
+
+// A root ("\data\") as the drive spells it ("\Data\"), exact spelling first; nothing
+// when the drive holds no such folder.
+std::optional<QString> exactRoot(const kx::platform::DosPathResolver &resolver, QChar letter, const QString &root)
+{
+    const QString dosFolder = QString(letter.toUpper()) + u':' + root;
+    if (!resolver.toHostFolder(dosFolder))
+        return std::nullopt;
+    const std::optional<QString> exact = resolver.toExactDos(dosFolder);
+    return exact ? std::optional<QString>(exact->mid(2)) : std::nullopt;
+}
 
 } // namespace
 
@@ -40,8 +52,18 @@ void CandidateCollector::find_files_to_compare(DupFields &fields, const QString 
     clear();
     m_options = options;
     m_scannedFolders = 0;
+    m_foldersLost = false;
 
-    const DupFieldRules::Roots roots = DupFieldRules::roots(fields.in);
+    const kx::platform::DosPathResolver resolver(m_scanner.driveTable());
+    // The field shows a root as the first selected drive that holds it spells it.
+    auto spelling = [&resolver, &driveLetters](const QString &root) {
+        for (const QChar letter : driveLetters) {
+            if (const std::optional<QString> exact = exactRoot(resolver, letter, root))
+                return *exact;
+        }
+        return root;
+    };
+    const DupFieldRules::Roots roots = DupFieldRules::roots(fields.in, spelling);
     for (const QString &message : roots.messages)
         m_host.showMessage(message);
     fields.in = roots.fieldText;
@@ -71,8 +93,9 @@ void CandidateCollector::find_files_to_compare(DupFields &fields, const QString 
         for (const QString &root : roots.roots) {
             if (!dupRunning)
                 break;
-            m_scanner.setInitialDirectory(drive + root);
+            m_scanner.setInitialDirectory(drive + exactRoot(resolver, letter, root).value_or(root));
             m_scanner.StartSearch();
+            m_foldersLost = m_foldersLost || m_scanner.FoldersLost();
         }
         if (!dupRunning)
             break;

@@ -49,6 +49,8 @@ public:
     CandidateList takeCandidates() { return std::exchange(m_candidates, {}); }
     FolderList takeFolders() { return std::exchange(m_folders, {}); }
     std::int64_t scannedFolders() const { return m_scannedFolders; }
+    // True when a walk of the last collection lost folders (see TTreeScanner::FoldersLost).
+    bool foldersLost() const { return m_foldersLost; }
     void clear();
 
 private:
@@ -71,6 +73,7 @@ private:
     quint32 m_currentFolder = 0;
     bool m_skipCurrentFolder = false;
     std::int64_t m_scannedFolders = 0;
+    bool m_foldersLost = false;
 };
 
 } // namespace kx::duplicates

@@ -2,6 +2,9 @@
 
 #include "CommaText.h"
 #include "SortedStringList.h"
+#include "TextOrder.h"
+
+#include <algorithm>
 
 namespace kx::duplicates {
 
@@ -23,7 +26,12 @@ SortedStringList normalisedItems(const QString &text)
 
 QString DupFieldRules::normaliseFolder(const QString &item)
 {
-    QString folder = item.toLower().trimmed();
+    return normaliseRoot(item.toLower());
+}
+
+QString DupFieldRules::normaliseRoot(const QString &item)
+{
+    QString folder = item.trimmed();
     if (folder.isEmpty())
         return folder;
     if (!folder.startsWith(u'\\'))
@@ -40,12 +48,21 @@ QString DupFieldRules::overlapMessage(const QString &removed, const QString &kep
         + QStringLiteral("  and will therefore be removed.");
 }
 
-DupFieldRules::Roots DupFieldRules::roots(const QString &fieldText)
+DupFieldRules::Roots DupFieldRules::roots(const QString &fieldText, const Spelling &spelling)
 {
-    QString text = fieldText;
-    if (text.trimmed().isEmpty())
-        text = QStringLiteral("\\");
-    QStringList roots = normalisedItems(text).toStringList();
+    QStringList roots;
+    for (const QString &item : readCommaText(fieldText)) {
+        const QString root = normaliseRoot(item);
+        if (!root.isEmpty())
+            roots << (spelling ? spelling(root) : root);
+    }
+    // Twins that differ only in case stay apart, in a fixed order.
+    const TextOrder order = TextOrder::userLocale();
+    std::sort(roots.begin(), roots.end(), [&order](const QString &a, const QString &b) {
+        const int byText = order.compare(a, b);
+        return byText != 0 ? byText < 0 : a < b;
+    });
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
     if (roots.isEmpty())
         roots << QStringLiteral("\\");
 
@@ -66,9 +83,7 @@ DupFieldRules::Roots DupFieldRules::roots(const QString &fieldText)
         }
     }
     result.fieldText = writeCommaText(roots);
-    SortedStringList reread(SortedStringList::Duplicates::Ignore);
-    reread.fromCommaText(result.fieldText);
-    result.roots = reread.toStringList();
+    result.roots = roots;
     return result;
 }
 

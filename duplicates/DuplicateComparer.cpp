@@ -65,6 +65,10 @@ QString asciiLower(const QString &text)
 // The order in which candidates are met: size mode by size (equal sizes together),
 // name mode by name without regard to case; equal keys in the order they were found.
 // Groups are walked from the largest key down.
+//
+// Name mode sorts the run keys themselves (names with ASCII letters upper-cased), ties
+// of the locale's order broken by the keys' code points: names of one run are always
+// adjacent, even where the locale folds more than ASCII (the Kelvin sign as a k).
 std::vector<quint32> walkOrder(const CandidateList &candidates, bool bySize)
 {
     std::vector<quint32> order(candidates.size());
@@ -75,13 +79,14 @@ std::vector<quint32> walkOrder(const CandidateList &candidates, bool bySize)
         });
         return order;
     }
-    std::vector<QString> names;
-    names.reserve(candidates.size());
+    std::vector<QString> keys;
+    keys.reserve(candidates.size());
     for (std::size_t index = 0; index < candidates.size(); ++index)
-        names.push_back(candidates.name(candidates[index]));
+        keys.push_back(asciiUpper(candidates.name(candidates[index])));
     const kx::TextOrder text = kx::TextOrder::userLocale();
     std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
-        return text.compare(names[a], names[b]) > 0;
+        const int byText = text.compare(keys[a], keys[b]);
+        return byText != 0 ? byText > 0 : keys[a] > keys[b];
     });
     return order;
 }
@@ -234,7 +239,7 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
         if (key != groupKey)
             evaluatePending();
         if (group.size() == 1) {
-            m_host.setStatusText(1, uiText(UiTextKey::lng_dup_comparing2));
+            m_host.setStatusText(1, groupStatus(candidates.size()));
             m_host.repaintStatus();
         }
         groupKey = key;
@@ -254,6 +259,15 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
     folders.clear();
     m_compareInProgress = false;
     m_dupRunning = nullptr;
+}
+
+// Size mode compares files of one size; name mode has one group of every candidate.
+QString DuplicateComparer::groupStatus(std::size_t candidateCount) const
+{
+    if (m_options.requireSameSize)
+        return uiText(UiTextKey::lng_dup_comparing2);
+    return uiText(UiTextKey::lng_dup_comparing) + u' ' + QLocale().toString(qulonglong(candidateCount))
+        + QStringLiteral(" files ...");
 }
 
 void DuplicateComparer::showFinalStatus(bool scanCompleted)

@@ -88,6 +88,8 @@ private:
     void showRunProgress(std::size_t runSize, std::int64_t bytesRead, std::int64_t bytesInRun);
     void addToList(const Member &member);
     void finishGroup();
+    // Status panel 1 when a group starts.
+    QString groupStatus(std::size_t candidateCount) const;
     void showFinalStatus(bool scanCompleted);
 
     DuplicateHost &m_host;

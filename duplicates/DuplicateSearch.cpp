@@ -62,7 +62,9 @@ void DuplicateSearch::btnSearchClick(DupFields &fields, const QString &driveLett
     CandidateList candidates = m_collector.takeCandidates();
     FolderList folders = m_collector.takeFolders();
     m_collector.clear();
-    m_comparer.compare_files(candidates, folders, options, m_dupRunning, m_scanner.ContinueSearch);
+    // A walk that lost folders did not search everything: it says so as a stopped one does.
+    const bool scanCompleted = m_scanner.ContinueSearch && !m_collector.foldersLost();
+    m_comparer.compare_files(candidates, folders, options, m_dupRunning, scanCompleted);
     m_dupRunning = false;
     m_host.searchEnded();
     m_host.setStatusText(0, QString());

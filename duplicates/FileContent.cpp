@@ -5,7 +5,10 @@
 
 #include <QtEndian>
 
+#include <QList>
+
 #include <algorithm>
+#include <climits>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,14 +20,44 @@ namespace {
 
 constexpr std::size_t kSumBytes = 512;
 
-// Opens a regular file for reading without following a symlink at its end and without
-// blocking on a pipe; invalid for anything else.
-kx::platform::OwnedDescriptor openRegular(const QString &hostPath, struct stat *info)
+// A path too long for the kernel to take at once, opened folder by folder from "/".
+// The walk reached it through no symlinked folder (its starting folder has its
+// symlinks resolved), so none is followed on the way either.
+kx::platform::OwnedDescriptor openLongPath(const QByteArray &path, int flags)
+{
+    QList<QByteArray> parts = path.split('/');
+    parts.removeAll(QByteArray());
+    if (!path.startsWith('/') || parts.isEmpty())
+        return kx::platform::OwnedDescriptor();
+    const QByteArray last = parts.takeLast();
+    kx::platform::OwnedDescriptor folder(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (const QByteArray &part : std::as_const(parts)) {
+        if (!folder.isValid() || part == "." || part == "..")
+            return kx::platform::OwnedDescriptor();
+        folder = kx::platform::OwnedDescriptor(
+            ::openat(folder.get(), part.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    if (!folder.isValid() || last == "." || last == "..")
+        return kx::platform::OwnedDescriptor();
+    return kx::platform::OwnedDescriptor(::openat(folder.get(), last.constData(), flags));
+}
+
+// Opens a host path of any length; invalid when it holds a NUL.
+kx::platform::OwnedDescriptor openHostPath(const QString &hostPath, int flags)
 {
     const QByteArray path = kx::platform::encodeHostName(hostPath);
     if (path.isEmpty() || path.contains('\0'))
         return kx::platform::OwnedDescriptor();
-    kx::platform::OwnedDescriptor fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (path.size() < PATH_MAX)
+        return kx::platform::OwnedDescriptor(::open(path.constData(), flags));
+    return openLongPath(path, flags);
+}
+
+// Opens a regular file for reading without following a symlink at its end and without
+// blocking on a pipe; invalid for anything else.
+kx::platform::OwnedDescriptor openRegular(const QString &hostPath, struct stat *info)
+{
+    kx::platform::OwnedDescriptor fd = openHostPath(hostPath, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (!fd.isValid() || ::fstat(fd.get(), info) != 0 || !S_ISREG(info->st_mode))
         return kx::platform::OwnedDescriptor();
     return fd;
@@ -55,10 +88,7 @@ bool FileContent::readAt(int fd, unsigned char *buffer, std::size_t count, std::
 
 kx::platform::OwnedDescriptor FileContent::openFolder(const QString &hostFolder)
 {
-    const QByteArray path = kx::platform::encodeHostName(hostFolder);
-    if (path.isEmpty() || path.contains('\0'))
-        return kx::platform::OwnedDescriptor();
-    return kx::platform::OwnedDescriptor(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return openHostPath(hostFolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 quint32 FileContent::contentSum(int folderFd, const QByteArray &name, std::int64_t size)

@@ -7,7 +7,8 @@
 //   file looked up in an open folder: a search computes the sums folder by folder,
 //   which spares the kernel a walk of the whole path for every file;
 // - packDosTime: a last-write time in the packed local date-and-time form.
-// Host paths are decoded losslessly (see HostNames.h).
+// Host paths are decoded losslessly (see HostNames.h); one longer than the kernel takes
+// (PATH_MAX) is opened folder by folder.
 
 #include "OwnedDescriptor.h"
 

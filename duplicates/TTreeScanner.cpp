@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -39,6 +40,12 @@ std::vector<NamedEntry> sortedByName(const std::vector<FolderEntry> &entries, Ke
         return byName != 0 ? byName < 0 : a.entry->rawName < b.entry->rawName;
     });
     return named;
+}
+
+// Right after a failed open: true when it failed for want of file descriptors.
+bool ranOutOfDescriptors()
+{
+    return errno == EMFILE || errno == ENFILE;
 }
 
 QString withBackslash(const QString &folder)
@@ -143,8 +150,12 @@ void TTreeScanner::StartSearch()
     m_reader.setTrashFolders(trash);
     const std::optional<QString> host = hostPathOf(m_initialDirectory);
     const bool inTrash = host && trash.holds(kx::platform::encodeHostName(*host));
-    const FolderHandle root = host && !inTrash ? FolderHandle::openRoot(*host) : FolderHandle();
-    ScanFolder(m_initialDirectory, host.value_or(QString()), root);
+    m_foldersLost = false;
+    errno = 0;
+    FolderHandle root = host && !inTrash ? FolderHandle::openRoot(*host) : FolderHandle();
+    if (!root.isOpen() && ranOutOfDescriptors())
+        m_foldersLost = true;
+    ScanFolder(m_initialDirectory, host.value_or(QString()), root, 0);
 
     m_handle = nullptr;
     m_fileEntry = nullptr;
@@ -205,7 +216,16 @@ void TTreeScanner::readFolder(const FolderHandle &handle, kx::platform::FolderLi
                                     [this](const FolderEntry &entry) { return isFolderEntered(entry); });
 }
 
-void TTreeScanner::ScanFolder(const QString &folder, const QString &hostFolder, const FolderHandle &handle)
+FolderHandle TTreeScanner::openSubFolder(const FolderHandle &parent, const FolderEntry &entry)
+{
+    errno = 0;
+    FolderHandle child = parent.openChild(entry);
+    if (!child.isOpen() && ranOutOfDescriptors())
+        m_foldersLost = true;
+    return child;
+}
+
+void TTreeScanner::ScanFolder(const QString &folder, const QString &hostFolder, FolderHandle &handle, int depth)
 {
     if (m_pump)
         m_pump();
@@ -241,8 +261,19 @@ void TTreeScanner::ScanFolder(const QString &folder, const QString &hostFolder, 
     for (const NamedEntry &sub : subFolders) {
         const QString subFolder = folder + sub.name + u'\\';
         if (m_recursive) {
-            const FolderHandle child = handle.openChild(*sub.entry);
-            ScanFolder(subFolder, joinHost(hostFolder, sub.name), child);
+            FolderHandle child = openSubFolder(handle, *sub.entry);
+            // A deep tree would hold a descriptor per level and run out of them.
+            const bool closeMeanwhile = depth >= MaxOpenLevels && child.isOpen();
+            const std::uint64_t device = handle.device();
+            const std::uint64_t inode = handle.inode();
+            if (closeMeanwhile)
+                handle = FolderHandle();
+            ScanFolder(subFolder, joinHost(hostFolder, sub.name), child, depth + 1);
+            if (closeMeanwhile) {
+                handle = child.openParent(device, inode);
+                if (!handle.isOpen())
+                    m_foldersLost = true; // moved meanwhile: its other sub-folders are out of reach
+            }
         } else {
             m_fileFound = subFolder;
             m_handle = &handle;

@@ -34,6 +34,8 @@ public:
 
     // The drives DOS paths are resolved with; the environment's when never set.
     void setDriveTable(const kx::platform::DriveTable &drives);
+    // The drives DOS paths are resolved with.
+    kx::platform::DriveTable driveTable() const;
     // Called once per folder before it is read; QCoreApplication::processEvents by default.
     void setMessagePump(std::function<void()> pump) { m_pump = std::move(pump); }
 
@@ -87,6 +89,15 @@ public:
     // Runs one complete search and returns when it has ended.
     void StartSearch();
 
+    // True when the last search could not open a folder for want of file descriptors,
+    // or could not find a folder again after walking below it: what lies there was
+    // not reported, and the search is incomplete.
+    bool FoldersLost() const { return m_foldersLost; }
+
+    // Levels of the walk whose folders stay open while their sub-folders are walked;
+    // deeper folders are closed meanwhile and opened again from their sub-folder.
+    static constexpr int MaxOpenLevels = 16;
+
     // Set by StartSearch; a client clears it to stop the walk.
     bool ContinueSearch = false;
 
@@ -97,8 +108,13 @@ signals:
     void OnFileFound(TTreeScanner *sender);
 
 private:
-    void ScanFolder(const QString &folder, const QString &hostFolder,
-                    const kx::platform::FolderHandle &handle);
+    // handle may be closed while sub-folders are walked; it is open again (when it can
+    // be) on return.
+    void ScanFolder(const QString &folder, const QString &hostFolder, kx::platform::FolderHandle &handle,
+                    int depth);
+    // The sub-folder opened from its open parent; notes a failure for want of descriptors.
+    kx::platform::FolderHandle openSubFolder(const kx::platform::FolderHandle &parent,
+                                             const kx::platform::FolderEntry &entry);
     // Reads the folder into listing and gives its reported files and entered
     // sub-folders in name order, pointing into listing.
     void readFolder(const kx::platform::FolderHandle &handle, kx::platform::FolderListing &listing,
@@ -108,7 +124,6 @@ private:
     bool isFolderEntered(const kx::platform::FolderEntry &entry) const;
     QString currentDosFolder() const;
     std::optional<QString> hostPathOf(const QString &dosFolder) const;
-    kx::platform::DriveTable driveTable() const;
 
     std::optional<kx::platform::DriveTable> m_drives;
     std::function<void()> m_pump;
@@ -124,6 +139,7 @@ private:
     bool m_findHiddenFolders = false;
     QByteArray m_markerName;
     bool m_folderHoldsMarker = false;
+    bool m_foldersLost = false;
 
     // The folder whose files are being reported.
     const kx::platform::FolderHandle *m_handle = nullptr;

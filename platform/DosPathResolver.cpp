@@ -117,7 +117,7 @@ QChar DosPathResolver::driveLetterOf(const QString &dosPath, QChar defaultDrive)
     return hasDriveLetter(dosPath) ? dosPath.at(0).toUpper() : defaultDrive.toUpper();
 }
 
-std::optional<QString> DosPathResolver::toHost(const QString &dosPath, QChar defaultDrive) const
+std::optional<DosPathResolver::HostParts> DosPathResolver::hostParts(const QString &dosPath, QChar defaultDrive) const
 {
     QString path = dosPath;
     path.replace(QLatin1Char('/'), QLatin1Char('\\'));
@@ -137,24 +137,48 @@ std::optional<QString> DosPathResolver::toHost(const QString &dosPath, QChar def
             parts.removeLast();
     }
     const QByteArray root = encodeHostName(drive->rootPath);
-    QList<QByteArray> components;
+    HostParts result;
+    result.drive = drive;
     for (const QString &part : std::as_const(parts)) {
         if (part == QLatin1String("."))
             continue;
         if (part == QLatin1String("..")) {
-            if (!components.isEmpty())
-                components.removeLast();
+            if (!result.components.isEmpty())
+                result.components.removeLast();
             continue;
         }
         QByteArray folder = root;
-        for (const QByteArray &component : std::as_const(components))
+        for (const QByteArray &component : std::as_const(result.components))
             folder = joined(folder, component);
-        components.append(lookUp(folder, hostNameFromDos(part)));
+        result.components.append(lookUp(folder, hostNameFromDos(part)));
     }
-    QByteArray host = root;
-    for (const QByteArray &component : std::as_const(components))
+    return result;
+}
+
+std::optional<QString> DosPathResolver::toHost(const QString &dosPath, QChar defaultDrive) const
+{
+    const std::optional<HostParts> parts = hostParts(dosPath, defaultDrive);
+    if (!parts)
+        return std::nullopt;
+    QByteArray host = encodeHostName(parts->drive->rootPath);
+    for (const QByteArray &component : std::as_const(parts->components))
         host = joined(host, component);
     return decodeHostName(host);
+}
+
+std::optional<QString> DosPathResolver::toExactDos(const QString &dosPath, QChar defaultDrive) const
+{
+    const std::optional<HostParts> parts = hostParts(dosPath, defaultDrive);
+    if (!parts)
+        return std::nullopt;
+    QStringList names;
+    for (const QByteArray &component : std::as_const(parts->components))
+        names.append(dosNameFromHost(decodeHostName(component)));
+    QString exact = parts->drive->rootDosPath() + names.join(QLatin1Char('\\'));
+    const bool folder = dosPath.endsWith(QLatin1Char('\\')) || dosPath.endsWith(QLatin1Char('/'));
+    if (folder && !names.isEmpty())
+        exact += QLatin1Char('\\');
+    return exact;
 }
 
 std::optional<QString> DosPathResolver::toHostFolder(const QString &dosFolder, QChar defaultDrive) const

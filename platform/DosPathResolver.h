@@ -34,6 +34,12 @@ public:
     // does; the name itself is looked up as toHost() does and never followed.
     std::optional<QString> toHostFile(const QString &dosPath, QChar defaultDrive = QLatin1Char('C')) const;
 
+    // A DOS path as the disk spells it: each part that exists is written as its entry is
+    // named (found as toHost() finds it), other parts as written; "." and ".." resolved
+    // as toHost() does, the drive letter upper case, a trailing backslash kept. Nothing
+    // when toHost() gives nothing.
+    std::optional<QString> toExactDos(const QString &dosPath, QChar defaultDrive = QLatin1Char('C')) const;
+
     // The DOS path of a host path (made absolute against the current folder, "." and
     // ".." removed from the text, symlinks in it not followed) on the drive whose root
     // is its longest leading part, symlinks in the root resolved. Nothing when no
@@ -46,6 +52,14 @@ public:
     const DriveTable &drives() const { return m_drives; }
 
 private:
+    // The drive of a DOS path and the host names of its parts below the drive's root.
+    struct HostParts
+    {
+        const Drive *drive = nullptr;
+        QList<QByteArray> components;
+    };
+    std::optional<HostParts> hostParts(const QString &dosPath, QChar defaultDrive) const;
+
     DriveTable m_drives;
 };
 

@@ -47,6 +47,17 @@ FolderHandle FolderHandle::openChild(const QByteArray &rawName) const
     return child;
 }
 
+FolderHandle FolderHandle::openParent(std::uint64_t device, std::uint64_t inode) const
+{
+    FolderHandle parent;
+    if (!isOpen())
+        return parent;
+    parent.adopt(::openat(m_fd.get(), "..", kChildFlags), this);
+    if (parent.isOpen() && (parent.m_device != device || parent.m_inode != inode))
+        return FolderHandle();
+    return parent;
+}
+
 bool FolderHandle::onWalkFileSystem(std::uint64_t device, bool hasMountId, std::uint64_t mountId) const
 {
     if (device != m_walkDevice)

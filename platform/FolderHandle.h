@@ -31,6 +31,11 @@ public:
     // Opens a sub-folder by name, with the same symlink and file-system checks.
     FolderHandle openChild(const QByteArray &rawName) const;
 
+    // Opens the folder that holds this one ("..", which is never a symlink): refused
+    // unless it is still the folder of that device and inode. A walk that closed a
+    // folder while it walked a sub-folder finds it again this way, by no path.
+    FolderHandle openParent(std::uint64_t device, std::uint64_t inode) const;
+
     // True when a folder is open.
     bool isOpen() const { return m_fd.isValid(); }
     int fd() const { return m_fd.get(); }

@@ -24,8 +24,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <climits>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <functional>
@@ -45,7 +47,11 @@ namespace {
 class RecordingHost : public kx::duplicates::DuplicateHost
 {
 public:
-    void setStatusText(int panel, const QString &text) override { status[panel] = text; }
+    void setStatusText(int panel, const QString &text) override
+    {
+        status[panel] = text;
+        statusLog << QString::number(panel) + u':' + text;
+    }
     void processEvents() override
     {
         ++eventRounds;
@@ -66,6 +72,7 @@ public:
     void searchEnded() override { button = QStringLiteral("Scan"); }
 
     QString status[3];
+    QStringList statusLog; // "panel:text", every text shown
     std::function<void()> onEvents;
     int eventRounds = 0;
     std::int64_t scannedFolders = 0;
@@ -323,7 +330,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("messages");
-        QTest::newRow("sorted, lower case, backslashes") << "windows,Temp" << "\\temp\\,\\windows\\" << 0;
+        QTest::newRow("sorted, case kept, backslashes") << "windows,Temp" << "\\Temp\\,\\windows\\" << 0;
         QTest::newRow("overlap removed") << "\\windows,\\windows\\system" << "\\windows\\" << 1;
         QTest::newRow("empty items dropped") << "a,,b" << "\\a\\,\\b\\" << 0;
         QTest::newRow("nothing becomes the root") << " " << "\\" << 0;
@@ -337,6 +344,44 @@ private slots:
         const DupFieldRules::Roots roots = DupFieldRules::roots(typed);
         QCOMPARE(roots.fieldText, field);
         QCOMPARE(roots.messages.size(), messages);
+    }
+
+    // Roots are looked up case-insensitively, the exact spelling first, and shown and
+    // walked as the disk spells them. Each folder holds a pair of files equal to each
+    // other only.
+    void rootsKeepTheirCase_data()
+    {
+        QTest::addColumn<QString>("folders");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Data typed as data") << "Data" << "\\data" << "\\Data\\" << "Data\\one|Data\\two";
+        QTest::newRow("twins, data typed") << "Data,data" << "\\data" << "\\data\\" << "data\\one|data\\two";
+        QTest::newRow("twins, Data typed") << "Data,data" << "Data" << "\\Data\\" << "Data\\one|Data\\two";
+        QTest::newRow("twins, both typed") << "Data,data" << "data,Data" << "\\Data\\,\\data\\"
+                                           << "Data\\one|Data\\two|data\\one|data\\two";
+        QTest::newRow("one folder typed twice") << "Data" << "data,DATA" << "\\Data\\" << "Data\\one|Data\\two";
+        QTest::newRow("a missing root as typed") << "Data" << "Nowhere,data" << "\\Data\\,\\Nowhere\\"
+                                                 << "Data\\one|Data\\two";
+        QTest::newRow("overlap found in the real spelling")
+            << "Photos/Sub" << "photos\\sub,PHOTOS" << "\\Photos\\" << "Photos\\Sub\\one|Photos\\Sub\\two";
+    }
+    void rootsKeepTheirCase()
+    {
+        QFETCH(QString, folders);
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        const QString drive = freshDrive();
+        for (const QString &folder : folders.split(u','))
+            for (const char *name : {"one", "two"})
+                write(drive + u'/' + folder + u'/' + QLatin1String(name), folder.toUtf8());
+        SearchUnderTest t;
+        DupFields fields;
+        fields.in = typed;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(fields.in, field);
+        QCOMPARE(listed(t.list).join(u'|'), expected);
     }
 
     void overlapMessageText()
@@ -384,6 +429,10 @@ private slots:
             << "p.bin=#600|q.bin=#600+" << "" << "" << "" << 0LL << 0LL;
         QTest::newRow("name mode lists equal names") << "x/Read.me=#5|y/read.ME=@9|z/other=#5" << "s" << ""
                                                      << "x\\read.me|y\\read.me" << 1LL << 0LL;
+        // The Kelvin sign arrives between k.txt and K.txt and is no k to a DOS name.
+        QTest::newRow("name mode, a look-alike between equal names")
+            << QString::fromUtf8("a/k.txt=#5|b/\u212A.txt=#5|c/K.txt=#5") << "s" << "" << "a\\k.txt|c\\k.txt" << 1LL
+            << 0LL;
         QTest::newRow("skip fragment") << "tmp/f=#7|keep/f=#7|templates/f=#7" << "" << "tmp"
                                        << "keep\\f|templates\\f" << 1LL << 7LL;
         // Every name that is a piece of "mm256.dat mm2048.dat" is passed over ("a", "dat").
@@ -442,6 +491,115 @@ private slots:
         QCOMPARE(t.search.comparer().ComparedBytes(), bytes);
         QCOMPARE(t.host.button, QStringLiteral("Scan"));
         QCOMPARE(t.host.status[1], QString(found ? "found" : "complete"));
+    }
+
+    void groupStatusNamesTheMode_data()
+    {
+        QTest::addColumn<bool>("bySize");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("size mode") << true << "1:equal size";
+        QTest::newRow("name mode") << false << "1:comparing 3 files ...";
+    }
+    void groupStatusNamesTheMode()
+    {
+        QFETCH(bool, bySize);
+        QFETCH(QString, shown);
+        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_comparing, QStringLiteral("comparing"));
+        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_comparing2, QStringLiteral("equal size"));
+        const QString drive = freshDrive();
+        for (const char *name : {"a/x", "b/x", "c/x"})
+            write(drive + u'/' + QLatin1String(name), "same");
+        SearchUnderTest t;
+        DupFields fields;
+        DuplicateOptions options;
+        options.requireSameSize = bySize;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), options);
+        QVERIFY2(t.host.statusLog.contains(shown), qPrintable(t.host.statusLog.join(u'\n')));
+        QVERIFY(!t.host.statusLog.contains(bySize ? QStringLiteral("1:comparing 3 files ...") : QStringLiteral("1:equal size")));
+    }
+
+    // A walk holds few folders open, however deep the tree; a folder it cannot open for
+    // want of descriptors makes the search end as an interrupted one, never as complete.
+    void deepTreesAndScarceDescriptors_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("spareDescriptors"); // above those open now; 0: a limit of 64
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("deeper than the descriptor limit") << 200 << 0 << 2 << "found";
+        QTest::newRow("no descriptor for a sub-folder") << 3 << 1 << 0 << "scan-int";
+    }
+    void deepTreesAndScarceDescriptors()
+    {
+        QFETCH(int, depth);
+        QFETCH(int, spareDescriptors);
+        QFETCH(int, listed);
+        QFETCH(QString, status);
+        const QString drive = freshDrive();
+        QString deep = drive;
+        for (int level = 0; level < depth; ++level)
+            deep += QStringLiteral("/d");
+        write(drive + QStringLiteral("/top"), "same");
+        write(deep + QStringLiteral("/bottom"), "same");
+
+        SearchUnderTest t;
+        DupFields fields;
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        struct rlimit lowered = saved;
+        lowered.rlim_cur = 64;
+        if (spareDescriptors > 0) {
+            const int firstFree = ::dup(0);
+            ::close(firstFree);
+            lowered.rlim_cur = rlim_t(firstFree + spareDescriptors);
+        }
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+        QCOMPARE(t.list.count(), listed);
+        QCOMPARE(t.host.status[1], status);
+    }
+
+    // Files whose host path is longer than the kernel takes at once are still compared.
+    void pathsBeyondPathMaxAreCompared_data()
+    {
+        QTest::addColumn<bool>("sameDateTime");
+        QTest::newRow("keyed by content sum") << false;
+        QTest::newRow("keyed by time stamp") << true;
+    }
+    void pathsBeyondPathMaxAreCompared()
+    {
+        QFETCH(bool, sameDateTime);
+        const QString drive = freshDrive();
+        // Made by descriptors, one level at a time: the whole path cannot be named.
+        int folder = ::open(QFile::encodeName(drive).constData(), O_RDONLY | O_DIRECTORY);
+        const QByteArray name(200, 'n');
+        int levels = 0;
+        for (; levels * (name.size() + 1) <= PATH_MAX; ++levels) {
+            QCOMPARE(::mkdirat(folder, name.constData(), 0755), 0);
+            const int next = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY);
+            ::close(folder);
+            folder = next;
+            QVERIFY(folder >= 0);
+        }
+        for (const char *file : {"one", "two"}) {
+            const int fd = ::openat(folder, file, O_WRONLY | O_CREAT, 0644);
+            QCOMPARE(::write(fd, "same content", 12), ssize_t(12));
+            const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+            QCOMPARE(::futimens(fd, times), 0);
+            ::close(fd);
+        }
+        ::close(folder);
+
+        SearchUnderTest t;
+        DupFields fields;
+        DuplicateOptions options;
+        options.sameDateTime = sameDateTime;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), options);
+        QCOMPARE(t.list.count(), 2);
+        QVERIFY(kx::platform::encodeHostName(t.list.hostPath(0)).size() > PATH_MAX);
+        QCOMPARE(t.search.comparer().DupFoundCount(), 1);
+        QCOMPARE(t.search.comparer().ComparedBytes(), 12);
     }
 
     // Names that are not valid UTF-8, that hold characters DOS names cannot hold, or that
