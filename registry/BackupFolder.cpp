@@ -54,9 +54,17 @@ QString BackupFolder::missingFolderQuestion()
     return QStringLiteral("The Directory you specified doesn't exist.\nDo you want to create it?");
 }
 
+std::optional<QString> BackupFolder::hostFolder() const
+{
+    // An empty option names no folder (not the root of the default drive).
+    if (m_backupDir.trimmed().isEmpty())
+        return std::nullopt;
+    return m_toHost(m_backupDir);
+}
+
 std::optional<QString> BackupFolder::existingHostFolder() const
 {
-    const std::optional<QString> host = m_toHost(m_backupDir);
+    const std::optional<QString> host = hostFolder();
     if (host && QFileInfo(*host).isDir())
         return host;
     return std::nullopt;
@@ -70,7 +78,7 @@ std::optional<QString> BackupFolder::prepare()
     if (answer != DialogButton::Yes)
         return useFallback();
     // Every missing level: one level alone could never make the default folder.
-    const std::optional<QString> host = m_toHost(m_backupDir);
+    const std::optional<QString> host = hostFolder();
     if (host && QDir().mkpath(*host))
         return host;
     const std::optional<QString> fallback = useFallback();

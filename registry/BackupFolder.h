@@ -35,6 +35,7 @@ public:
 
 private:
     std::optional<QString> useFallback();
+    std::optional<QString> hostFolder() const;
     std::optional<QString> existingHostFolder() const;
 
     QString &m_backupDir;

@@ -681,22 +681,28 @@ private slots:
     }
 
     // The missing backup folder: Yes creates every missing level; No switches to the
-    // data folder's sys/backup/.
+    // data folder's sys/backup/, and so does an empty option that names no folder.
     void missingBackupFolder_data()
     {
+        QTest::addColumn<bool>("emptyOption");
         QTest::addColumn<bool>("answerYes");
-        QTest::newRow("Yes") << true;
-        QTest::newRow("No") << false;
+        QTest::addColumn<bool>("intoFallback");
+        QTest::newRow("Yes") << false << true << false;
+        QTest::newRow("No") << false << false << true;
+        QTest::newRow("empty option, Yes") << true << true << true;
     }
 
     void missingBackupFolder()
     {
+        QFETCH(bool, emptyOption);
         QFETCH(bool, answerYes);
+        QFETCH(bool, intoFallback);
         Cleaner fixture(makeHives({
             text(RegistryRoot::CurrentUser, "Software\\App", "One", "C:\\GONE\\A.DLL"),
             text(RegistryRoot::CurrentUser, "Software\\App", "Two", "C:\\GONE\\B.DLL"),
         }));
-        const QString missing = TestEnvironment::current().root() + QStringLiteral("/missing-%1/a/b/").arg(answerYes);
+        const QString missing = emptyOption ? QString()
+                                            : TestEnvironment::current().root() + QStringLiteral("/missing-%1/a/b/").arg(answerYes);
         fixture.options.BackupDir = missing;
         const QString fallback = BackupFolder::fallbackHostFolder();
         QDir(fallback).removeRecursively();
@@ -711,11 +717,14 @@ private slots:
         QCOMPARE(question.text, QStringLiteral("The Directory you specified doesn't exist.\nDo you want to create it?"));
         QCOMPARE(question.kind, kx::platform::MessageKind::Question);
         QCOMPARE(question.buttons, kx::platform::DialogButton::Yes | kx::platform::DialogButton::No);
-        const QString folder = answerYes ? missing : fallback;
-        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
-        if (!answerYes)
+        QCOMPARE(QDir(intoFallback ? fallback : missing).entryList(QDir::Files).size(), 2);
+        if (intoFallback)
             QVERIFY(fixture.options.BackupDir.endsWith("kestrix99/sys/backup/"));
-        QCOMPARE(fixture.cleaner.log().lines().size(), 5); // no switching line
+        const bool switchLine = intoFallback && answerYes;
+        QCOMPARE(fixture.cleaner.log().lines().size(), switchLine ? 6 : 5);
+        if (switchLine)
+            QCOMPARE(fixture.cleaner.log().lines().at(3),
+                     "The specified directory didn't exist, switching to: " + fixture.options.BackupDir);
         QCOMPARE(fixture.cleaner.list().count(), 0);
     }
 
