@@ -4,6 +4,7 @@
 #include "BackupFolder.h"
 #include "BrokenReferenceTest.h"
 #include "HiveFormat.h"
+#include "MessageBoxes.h"
 #include "MountTable.h"
 #include "Options.h"
 #include "RegBackupFile.h"
@@ -261,6 +262,37 @@ public:
 private:
     int m_fd = -1;
     bool m_locked = false;
+};
+
+// Answers Yes to every box, and changes a file on disk when a question comes.
+class ChangingAnswerer : public kx::platform::DialogPresenter
+{
+public:
+    explicit ChangingAnswerer(QString path) : m_path(std::move(path)), m_previous(kx::platform::MessageBoxes::install(this)) {}
+    ~ChangingAnswerer() override { kx::platform::MessageBoxes::install(m_previous); }
+
+    kx::platform::DialogButton showMessage(const kx::platform::MessageRequest &request) override
+    {
+        kinds.append(request.kind);
+        if (request.kind == kx::platform::MessageKind::Question) {
+            QFile file(m_path);
+            if (file.open(QIODevice::Append))
+                file.write("\n");
+        }
+        return request.effectiveDefault() == kx::platform::DialogButton::No ? kx::platform::DialogButton::Yes
+                                                                            : request.effectiveDefault();
+    }
+    kx::platform::DialogAnswer runDialog(const kx::platform::DialogRequest &,
+                                         const std::function<kx::platform::DialogAnswer()> &) override
+    {
+        return {};
+    }
+
+    QList<kx::platform::MessageKind> kinds;
+
+private:
+    QString m_path;
+    kx::platform::DialogPresenter *m_previous;
 };
 
 } // namespace
@@ -570,7 +602,7 @@ private slots:
     // Each value's backup restores it: name, type and data.
     void backupFormats_data()
     {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("key"); // below HKEY_CURRENT_USER, or a whole key text
         QTest::addColumn<QString>("name");
         QTest::addColumn<quint32>("type");
         QTest::addColumn<QString>("data");
@@ -605,6 +637,10 @@ private slots:
         QTest::newRow("expandable string beyond Windows-1252") << "Software\\App" << "\u65e5\u672c"
                                                                << RegType::ExpandString << "C:\\A\\\u65e5.DLL"
                                                                << version5 << "";
+        QTest::newRow("default user's key") << "HKEY_USERS\\.Default\\Software\\App" << "Dll" << RegType::String
+                                            << "C:\\A\\B.DLL" << regedit4 << "";
+        QTest::newRow("machine key") << "HKEY_LOCAL_MACHINE\\Software\\App" << "Dll" << RegType::String
+                                     << "C:\\A\\B.DLL" << regedit4 << "";
     }
 
     void backupFormats()
@@ -615,7 +651,10 @@ private slots:
         QFETCH(QString, data);
         QFETCH(QString, header);
         QFETCH(QString, valueLine);
-        Cleaner fixture(makeHives({text(RegistryRoot::CurrentUser, key, name, data, type)}));
+        const QString keyText = key.startsWith("HKEY_") ? key : "HKEY_CURRENT_USER\\" + key;
+        const std::optional<KeyLocation> location = SplitKeyPath(keyText);
+        QVERIFY(location);
+        Cleaner fixture(makeHives({text(location->root, location->path, name, data, type)}));
         kx::platform::ScriptedAnswerer answerer;
         fixture.cleaner.start();
         QCOMPARE(fixture.cleaner.list().count(), 1);
@@ -629,12 +668,14 @@ private slots:
         QCOMPARE(parsed.header, header);
         if (!valueLine.isEmpty())
             QCOMPARE(parsed.valueLine, valueLine);
-        QCOMPARE(parsed.key, "HKEY_CURRENT_USER\\" + key);
+        QCOMPARE(parsed.key, keyText);
         QCOMPARE(parsed.name, name);
         QCOMPARE(parsed.type, type);
         QCOMPARE(parsed.data, entry.rawData);
         Registry after(RegistryLocation{fixture.folder, false}, false);
-        QVERIFY(!after.openKey(RegistryRoot::CurrentUser, key).valueExists(name));
+        const RegistryKey cleaned = after.openKey(location->root, location->path);
+        QVERIFY(cleaned.isValid());
+        QVERIFY(!cleaned.valueExists(name));
     }
 
     // A value whose name cannot be written into a backup stays.
@@ -784,6 +825,31 @@ private slots:
         QVERIFY(key.valueExists("Keep"));
         if (rowStays)
             QVERIFY(fixture.cleaner.log().lines().last().startsWith("Skipped, changed since the scan: "));
+    }
+
+    // When the hive cannot be saved, nothing counts as deleted: the values come back in
+    // memory and their rows stay.
+    void failedSaveDeletesNothing()
+    {
+        const QString folder = makeHives({
+            text(RegistryRoot::CurrentUser, "Software\\App", "One", "C:\\GONE\\A.DLL"),
+            text(RegistryRoot::CurrentUser, "Software\\App", "Two", "C:\\GONE\\B.DLL"),
+        });
+        Cleaner fixture(folder);
+        fixture.options.BackupDir = TestEnvironment::current().root() + "/save-fails/";
+        // Another program writes the hive while the folder question is open.
+        ChangingAnswerer answerer(folder + "/user.reg");
+        fixture.cleaner.start();
+        fixture.cleaner.clean({0, 1});
+
+        QCOMPARE(fixture.cleaner.list().count(), 2);
+        QCOMPARE(fixture.host.status.value(1), QStringLiteral("Invalid references: 2"));
+        QVERIFY(fixture.cleaner.log().lines().last().startsWith("The registry could not be saved, nothing was deleted: "));
+        QCOMPARE(answerer.kinds, (QList{kx::platform::MessageKind::Question, kx::platform::MessageKind::Warning}));
+        Registry after(RegistryLocation{folder, false}, false);
+        const RegistryKey key = after.openKey(RegistryRoot::CurrentUser, "Software\\App");
+        QVERIFY(key.valueExists("One"));
+        QVERIFY(key.valueExists("Two"));
     }
 
     void runningWineServerDeletesNothing()
