@@ -52,6 +52,14 @@ bool RegistryKey::hasSubkeys() const
     return m_key && !m_key->children.empty();
 }
 
+bool RegistryKey::isLink() const
+{
+    if (!m_key || !m_key->hive)
+        return false;
+    m_key->hive->items(m_key); // #link is read with the key's lines
+    return m_key->isLink;
+}
+
 QList<RegistryValueInfo> RegistryKey::values() const
 {
     QList<RegistryValueInfo> list;

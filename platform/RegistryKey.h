@@ -50,6 +50,9 @@ public:
     QStringList subkeyNames() const;
     // True when the key has at least one subkey.
     bool hasSubkeys() const;
+    // True for a symbolic link key (#link in the hive): its target is another key,
+    // which a walk reaches on its own path.
+    bool isLink() const;
 
     // The values in registry order (the hive file's order, new values in their sorted
     // place), with their types.

@@ -1,0 +1,71 @@
+#include "RegListModel.h"
+
+#include "UiTextTable.h"
+
+namespace kx::registry {
+
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+int RegListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+int RegListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant RegListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+        return QVariant();
+    const RegEntry &row = entry(index.row());
+    switch (index.column()) {
+    case KeyColumn: return row.keyText;
+    case TimeColumn: return row.timeText();
+    case NameColumn: return row.valueName;
+    case DataColumn: return row.data;
+    }
+    return QVariant();
+}
+
+QVariant RegListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section) {
+    case KeyColumn: return uiText(UiTextKey::lng_reg_regkey);
+    case TimeColumn: return uiText(UiTextKey::lng_reg_lmod);
+    case NameColumn: return uiText(UiTextKey::lng_reg_string);
+    case DataColumn: return uiText(UiTextKey::lng_reg_reference);
+    }
+    return QVariant();
+}
+
+void RegListModel::clear()
+{
+    if (m_entries.empty())
+        return;
+    beginResetModel();
+    m_entries.clear();
+    endResetModel();
+}
+
+void RegListModel::append(RegEntry entry)
+{
+    const int row = count();
+    beginInsertRows(QModelIndex(), row, row);
+    m_entries.push_back(std::move(entry));
+    endInsertRows();
+}
+
+void RegListModel::removeEntry(int row)
+{
+    beginRemoveRows(QModelIndex(), row, row);
+    m_entries.erase(m_entries.begin() + row);
+    endRemoveRows();
+}
+
+} // namespace kx::registry

@@ -1,0 +1,37 @@
+#pragma once
+// The registry list (RegList) as a model: one row per broken reference, in the order
+// the scan found them, with the columns "Registry Key", "Last Modification",
+// "String/Value" and "File/Path Reference" (captions from the UI text table).
+
+#include "RegEntry.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace kx::registry {
+
+class RegListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { KeyColumn, TimeColumn, NameColumn, DataColumn, ColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    void clear();
+    void append(RegEntry entry);
+    void removeEntry(int row);
+    const RegEntry &entry(int row) const { return m_entries.at(size_t(row)); }
+    int count() const { return int(m_entries.size()); }
+
+private:
+    std::vector<RegEntry> m_entries;
+};
+
+} // namespace kx::registry

@@ -1,0 +1,59 @@
+#include "RegistryCleaner.h"
+
+#include "BrokenReferenceTest.h"
+#include "Registry.h"
+#include "RegistryHost.h"
+
+namespace kx::registry {
+
+using kx::platform::Registry;
+
+RegistryCleaner::RegistryCleaner(RegistryHost &host, kx::settings::Options &options, QObject *parent)
+    : QObject(parent), m_host(host), m_location(kx::platform::RegistryLocation::cleanerTarget()),
+      m_probeFactory(&kx::platform::RegistryPathProbe::fromEnvironment), m_scan(host, m_list),
+      m_clean(host, m_list, m_log, options)
+{
+}
+
+RegistryCleaner::~RegistryCleaner() = default;
+
+void RegistryCleaner::setPhase(Phase phase)
+{
+    m_phase = phase;
+    emit phaseChanged(phase);
+}
+
+void RegistryCleaner::start()
+{
+    if (m_phase != Phase::Idle)
+        return;
+    m_list.clear();
+    m_scan.setRegFoundCount(0);
+    // Live keys are facts of this machine, not of the hives: they are neither listed nor cleaned.
+    Registry registry(m_location, false);
+    BrokenReferenceTest test(m_probeFactory());
+    setPhase(Phase::Scanning);
+    m_host.scanStarted();
+    m_scan.ScanRegistry(registry, test);
+    setPhase(Phase::Idle);
+}
+
+void RegistryCleaner::stop()
+{
+    if (m_phase == Phase::Scanning)
+        m_scan.stop();
+}
+
+void RegistryCleaner::clean(const QList<int> &rows)
+{
+    if (m_phase != Phase::Idle)
+        return;
+    setPhase(Phase::Cleaning);
+    Registry registry(m_location, false);
+    int count = m_scan.RegFoundCount();
+    m_clean.clean(registry, rows, count);
+    m_scan.setRegFoundCount(count);
+    setPhase(Phase::Idle);
+}
+
+} // namespace kx::registry

@@ -1,0 +1,111 @@
+#include "RegistryScan.h"
+
+#include "BrokenReferenceTest.h"
+#include "HiveFormat.h"
+#include "MessageBoxes.h"
+#include "RegListModel.h"
+#include "Registry.h"
+#include "RegistryHost.h"
+#include "UiTextTable.h"
+
+namespace kx::registry {
+
+using kx::platform::Registry;
+using kx::platform::RegistryKey;
+using kx::platform::RegistryRoot;
+using kx::platform::RegistryValueInfo;
+using kx::platform::RegistryValueKind;
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+QString MakeAbsoluteKeyPath(const QString &path)
+{
+    return path.startsWith(u'\\') ? path : u'\\' + path;
+}
+
+RegistryScan::RegistryScan(RegistryHost &host, RegListModel &list) : m_host(host), m_list(list) {}
+
+bool RegistryScan::ScanRegistry(Registry &registry, BrokenReferenceTest &test)
+{
+    m_registry = &registry;
+    m_test = &test;
+    m_stopRequested = false;
+    m_currentUserRoot = registry.openKey(RegistryRoot::CurrentUser, QString());
+    bool completed = scanHive(RegistryRoot::CurrentUser, QStringLiteral("\\"));
+    if (completed && !m_stopRequested)
+        completed = scanHive(RegistryRoot::Users, QStringLiteral("\\"));
+    if (completed && !m_stopRequested)
+        completed = scanHive(RegistryRoot::LocalMachine, QStringLiteral("\\Software"));
+    m_registry = nullptr;
+    m_test = nullptr;
+    closingSteps(completed);
+    return completed;
+}
+
+bool RegistryScan::scanHive(RegistryRoot root, const QString &path)
+{
+    m_root = root;
+    m_hiveName = kx::platform::registryRootName(root);
+    const RegistryKey key = m_registry->openKey(root, path);
+    return !key.isValid() || ScanKeyTree(key);
+}
+
+bool RegistryScan::ScanKeyTree(const RegistryKey &key)
+{
+    const QString path = MakeAbsoluteKeyPath(key.path());
+    RegistryKey current = key;
+    for (const QString &name : key.subkeyNames()) {
+        const RegistryKey child = current.openSubkey(name);
+        const bool walked = m_root == RegistryRoot::Users && child.isSameKey(m_currentUserRoot);
+        if (child.isValid() && !walked && !child.isLink()) {
+            ScanKeyValues(child, name);
+            if (m_stopRequested)
+                return true;
+            if (child.hasSubkeys() && !ScanKeyTree(child))
+                return false;
+        }
+        m_host.processEvents();
+        if (m_stopRequested)
+            return true;
+        current = m_registry->openKey(m_root, path);
+        if (!current.isValid()) {
+            kx::platform::MessageBoxes::error(QStringLiteral("Kestrix 99"),
+                                              uiText(UiTextKey::lng_reg_cantopen) + u' ' + path);
+            return false;
+        }
+    }
+    return true;
+}
+
+void RegistryScan::ScanKeyValues(const RegistryKey &key, const QString &name)
+{
+    for (const RegistryValueInfo &value : key.values()) {
+        if (value.kind() == RegistryValueKind::Other)
+            continue;
+        m_host.setStatusText(0, uiText(UiTextKey::lng_reg_analyzing));
+        m_host.setStatusText(1, name);
+        m_host.processEvents();
+        if (m_stopRequested)
+            return;
+        quint32 type = 0;
+        const std::optional<QByteArray> data = key.readData(value.name, &type);
+        if (!data)
+            continue;
+        const QString text = kx::platform::hiveformat::stringFromData(*data);
+        if (m_test->IsBrokenReference(value.name) || m_test->IsBrokenReference(text)) {
+            m_list.append({m_hiveName + u'\\' + key.path(), key.lastWriteTime(), value.name, text, type, *data});
+            ++m_foundCount;
+        }
+    }
+}
+
+void RegistryScan::closingSteps(bool completed)
+{
+    m_host.setStatusText(0, QString());
+    m_host.setStatusText(1, uiText(UiTextKey::lng_reg_invref) + u' ' + QString::number(m_foundCount));
+    m_host.scanEnded();
+    if (completed && m_foundCount == 0)
+        kx::platform::MessageBoxes::information(QStringLiteral("Kestrix 99"), uiText(UiTextKey::lng_reg_noinv));
+}
+
+} // namespace kx::registry

@@ -1,0 +1,905 @@
+// The registry cleaner: broken references, the scan, the clean with its backup files
+// and the deletion log.
+
+#include "BackupFolder.h"
+#include "BrokenReferenceTest.h"
+#include "HiveFormat.h"
+#include "MessageBoxes.h"
+#include "MountTable.h"
+#include "Options.h"
+#include "RegBackupFile.h"
+#include "Registry.h"
+#include "RegistryCleaner.h"
+#include "RegistryHost.h"
+#include "RegistryPathProbe.h"
+#include "ScriptedAnswerer.h"
+#include "TestEnvironment.h"
+#include "TfrmLog.h"
+#include "UiTextTable.h"
+#include "Windows1252.h"
+#include "WineServer.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace kx::platform;
+using namespace kx::registry;
+using kx::settings::UiTextKey;
+using kx::settings::UiTextTable;
+using kx::test::TestEnvironment;
+
+namespace {
+
+const QDateTime kCleanTime(QDate(1999, 9, 16), QTime(14, 5, 30));
+
+QByteArray utf16z(const QString &text)
+{
+    return hiveformat::stringData(text);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct HiveValue
+{
+    RegistryRoot root;
+    QString key;
+    QString name;
+    quint32 type;
+    QByteArray data;
+};
+
+HiveValue text(RegistryRoot root, const QString &key, const QString &name, const QString &data,
+               quint32 type = RegType::String)
+{
+    return {root, key, name, type, utf16z(data)};
+}
+
+// A folder of hives holding the values, written through the registry API.
+QString makeHives(const QList<HiveValue> &values, const QByteArray &extraSystemText = QByteArray())
+{
+    static int count = 0;
+    const QString folder = TestEnvironment::current().makeFolder(QStringLiteral("hives-%1").arg(++count));
+    Registry registry(RegistryLocation{folder, false}, false);
+    for (const HiveValue &value : values) {
+        RegistryKey key = registry.openKey(value.root, value.key, true);
+        if (!key.writeData(value.name, value.type, value.data))
+            qFatal("cannot write a test value");
+    }
+    if (!registry.save())
+        qFatal("cannot save test hives");
+    if (!extraSystemText.isEmpty()) {
+        QFile file(folder + "/system.reg");
+        if (!file.open(QIODevice::Append) || file.write(extraSystemText) != extraSystemText.size())
+            qFatal("cannot append to system.reg");
+    }
+    return folder;
+}
+
+// What a test sees of the window: status texts, event processing with a hook.
+class RecordingHost : public RegistryHost
+{
+public:
+    void setStatusText(int panel, const QString &text) override { status[panel] = text; }
+    void processEvents() override
+    {
+        ++eventRounds;
+        if (onEvents)
+            onEvents();
+    }
+    void scanStarted() override { ++started; }
+    void scanEnded() override { ++ended; }
+
+    QMap<int, QString> status;
+    std::function<void()> onEvents;
+    int eventRounds = 0;
+    int started = 0;
+    int ended = 0;
+};
+
+// A cleaner over a folder of hives, backups into a folder of its own, clock fixed.
+struct Cleaner
+{
+    explicit Cleaner(const QString &hiveFolder, bool winePrefix = false)
+        : folder(hiveFolder)
+    {
+        options.Backup = true;
+        options.BackupDir = TestEnvironment::current().makeFolder(QStringLiteral("backup-%1").arg(++count)) + '/';
+        cleaner.setLocation(RegistryLocation{hiveFolder, winePrefix});
+        cleaner.cleaning().setClock([] { return kCleanTime; });
+    }
+
+    QStringList backupFiles() const
+    {
+        return QDir(options.BackupDir).entryList(QDir::Files, QDir::Name);
+    }
+
+    static inline int count = 0;
+    QString folder;
+    RecordingHost host;
+    kx::settings::Options options;
+    RegistryCleaner cleaner{host, options};
+};
+
+// One backup file read back with a parser of its own.
+struct ParsedBackup
+{
+    bool ok = false;
+    bool unicode = false;
+    QString header;
+    QString notice;
+    QString key;
+    QString name;
+    quint32 type = 0;
+    QByteArray data;
+    QString valueLine;
+};
+
+// Reads a quoted string with \\ and \" escapes from line at pos (just after the quote).
+bool readQuoted(const QString &line, qsizetype &pos, QString *out)
+{
+    out->clear();
+    while (pos < line.size()) {
+        const QChar c = line.at(pos++);
+        if (c == u'"')
+            return true;
+        if (c == u'\\') {
+            if (pos >= line.size() || (line.at(pos) != u'\\' && line.at(pos) != u'"'))
+                return false;
+            out->append(line.at(pos++));
+        } else {
+            out->append(c);
+        }
+    }
+    return false;
+}
+
+ParsedBackup parseBackup(const QByteArray &bytes)
+{
+    ParsedBackup parsed;
+    parsed.unicode = bytes.startsWith("\xff\xfe");
+    const QString text = parsed.unicode
+        ? QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2)
+        : fromWindows1252(bytes);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (lines.size() < 5 || !lines.at(2).isEmpty() || !lines.at(3).startsWith(u'[') || !lines.at(3).endsWith(u']'))
+        return parsed;
+    for (qsizetype i = 5; i < lines.size(); ++i) {
+        if (!lines.at(i).isEmpty())
+            return parsed;
+    }
+    parsed.header = lines.at(0);
+    parsed.notice = lines.at(1);
+    parsed.key = lines.at(3).mid(1, lines.at(3).size() - 2);
+    const QString &line = lines.at(4);
+    parsed.valueLine = line;
+    qsizetype pos = 0;
+    if (line.startsWith(u'@')) {
+        pos = 1;
+    } else if (!line.startsWith(u'"') || !readQuoted(line, ++pos, &parsed.name)) {
+        return parsed;
+    }
+    if (line.mid(pos, 3) != QStringLiteral(" = "))
+        return parsed;
+    pos += 3;
+    if (line.mid(pos, 1) == QStringLiteral("\"")) {
+        QString data;
+        if (!readQuoted(line, ++pos, &data) || pos != line.size())
+            return parsed;
+        parsed.type = RegType::String;
+        parsed.data = utf16z(data);
+        parsed.ok = true;
+        return parsed;
+    }
+    const qsizetype colon = line.indexOf(u':', pos);
+    const QString kind = line.mid(pos, colon - pos);
+    bool okType = true;
+    if (kind == QStringLiteral("hex"))
+        parsed.type = RegType::Binary;
+    else if (kind.startsWith(QStringLiteral("hex(")) && kind.endsWith(u')'))
+        parsed.type = kind.mid(4, kind.size() - 5).toUInt(&okType, 16);
+    else
+        return parsed;
+    QByteArray raw;
+    for (const QString &byte : line.mid(colon + 1).split(u',', Qt::SkipEmptyParts)) {
+        bool okByte = false;
+        raw.append(char(byte.toUInt(&okByte, 16)));
+        if (!okByte || byte.size() != 2)
+            return parsed;
+    }
+    const bool ansiString = !parsed.unicode
+        && (parsed.type == RegType::String || parsed.type == RegType::ExpandString);
+    if (ansiString) {
+        const QString decoded = fromWindows1252(raw);
+        parsed.data = QByteArray(reinterpret_cast<const char *>(decoded.utf16()), decoded.size() * 2);
+    } else {
+        parsed.data = raw;
+    }
+    parsed.ok = okType;
+    return parsed;
+}
+
+// Holds a write lock on the lock file the way a running wineserver does.
+class FakeWineServer
+{
+public:
+    explicit FakeWineServer(const QString &prefix)
+    {
+        QFile marker(prefix + "/wineserver");
+        if (marker.open(QIODevice::WriteOnly))
+            marker.write("wine-kxcleaner\n");
+        const QString folder = qEnvironmentVariable("TMPDIR") + "/wine-kxcleaner/" + WineServer::serverFolderName(prefix);
+        QDir().mkpath(folder);
+        m_fd = ::open(QFile::encodeName(folder + "/lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_len = 1;
+        m_locked = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
+    }
+    ~FakeWineServer()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    int m_fd = -1;
+    bool m_locked = false;
+};
+
+// Answers Yes to every box, and changes a file on disk when a question comes.
+class ChangingAnswerer : public kx::platform::DialogPresenter
+{
+public:
+    explicit ChangingAnswerer(QString path) : m_path(std::move(path)), m_previous(kx::platform::MessageBoxes::install(this)) {}
+    ~ChangingAnswerer() override { kx::platform::MessageBoxes::install(m_previous); }
+
+    kx::platform::DialogButton showMessage(const kx::platform::MessageRequest &request) override
+    {
+        kinds.append(request.kind);
+        if (request.kind == kx::platform::MessageKind::Question) {
+            QFile file(m_path);
+            if (file.open(QIODevice::Append))
+                file.write("\n");
+        }
+        return request.effectiveDefault() == kx::platform::DialogButton::No ? kx::platform::DialogButton::Yes
+                                                                            : request.effectiveDefault();
+    }
+    kx::platform::DialogAnswer runDialog(const kx::platform::DialogRequest &,
+                                         const std::function<kx::platform::DialogAnswer()> &) override
+    {
+        return {};
+    }
+
+    QList<kx::platform::MessageKind> kinds;
+
+private:
+    QString m_path;
+    kx::platform::DialogPresenter *m_previous;
+};
+
+} // namespace
+
+class TestRegistryCleaner : public QObject
+{
+    Q_OBJECT
+
+    QString m_c; // host folder of C:
+
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment &environment = TestEnvironment::current();
+        m_c = environment.drivePath('C');
+        environment.makeFile("drive_c/WINDOWS/NOTEPAD.EXE", "MZ");
+        environment.makeFile("drive_c/WINDOWS/README", "text");
+        environment.makeFolder("drive_c/Program Files/Tool");
+        QFile::link("LOOP", m_c + "/LOOP");
+        QFile::link(m_c + "/WINDOWS", m_c + "/WINLINK");
+        environment.addDrive('A', QStringLiteral("floppy"));
+        environment.addDrive('B', QStringLiteral("floppy"));
+        environment.addDrive('D', QStringLiteral("cdrom"));
+        environment.addDrive('E', QStringLiteral("network"));
+        environment.addDrive('G', QStringLiteral("hd"), environment.root() + "/gone-target");
+        UiTextTable &texts = UiTextTable::global();
+        texts.setText(UiTextKey::lng_reg_invref, QStringLiteral("Invalid references:"));
+        texts.setText(UiTextKey::lng_reg_noinv, QStringLiteral("No invalid references found."));
+        texts.setText(UiTextKey::lng_reg_analyzing, QStringLiteral("Analyzing..."));
+        texts.setText(UiTextKey::lng_reg_regkey, QStringLiteral("Registry Key"));
+    }
+
+    void brokenReference_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("missing folder") << "C:\\NOSUCHDIR" << true;
+        QTest::newRow("missing folder, trailing backslash") << "C:\\NOSUCHDIR\\" << true;
+        QTest::newRow("lower-case drive") << "c:\\nosuchdir" << true;
+        QTest::newRow("existing folder") << "C:\\WINDOWS" << false;
+        QTest::newRow("existing folder, other case") << "c:\\windows\\" << false;
+        QTest::newRow("missing DLL in an existing folder") << "C:\\WINDOWS\\NOSUCH.DLL" << true;
+        QTest::newRow("existing file") << "C:\\WINDOWS\\NOTEPAD.EXE" << false;
+        QTest::newRow("existing file, other case") << "C:\\windows\\notepad.exe" << false;
+        QTest::newRow("file in a missing folder") << "C:\\NOSUCHDIR\\X.DLL" << true;
+        QTest::newRow("through a symlinked folder") << "C:\\WINLINK\\NOTEPAD.EXE" << false;
+        QTest::newRow("missing file behind a symlinked folder") << "C:\\WINLINK\\GONE.DLL" << true;
+        QTest::newRow("blank and parameter") << "C:\\WINDOWS\\NOTEPAD.EXE %1" << false;
+        QTest::newRow("in double quotes") << "\"C:\\NOSUCHDIR\"" << false;
+        QTest::newRow("list with semicolon") << "C:\\A;C:\\B" << false;
+        QTest::newRow("comma") << "C:\\A,B" << false;
+        QTest::newRow("too short") << "C:" << false;
+        QTest::newRow("no backslash after colon") << "C:NOSUCHDIR" << false;
+        QTest::newRow("drive A") << "A:\\NOSUCHDIR" << false;
+        QTest::newRow("drive B") << "B:\\X.DLL" << false;
+        QTest::newRow("CD-ROM drive") << "D:\\NOSUCHDIR" << false;
+        QTest::newRow("network drive") << "E:\\NOSUCHDIR" << false;
+        QTest::newRow("no such drive") << "Q:\\NOSUCHDIR" << false;
+        QTest::newRow("drive whose target is gone") << "G:\\NOSUCHDIR" << false;
+        QTest::newRow("no drive letter") << "\\\\server\\share\\x.dll" << false;
+        // Only "no such file or folder" makes a reference missing.
+        QTest::newRow("file without extension is no folder") << "C:\\WINDOWS\\README" << false;
+        QTest::newRow("a file where a folder should be") << "C:\\WINDOWS\\NOTEPAD.EXE\\X.DLL" << false;
+        QTest::newRow("name too long") << "C:\\" + QString(300, u'A') << false;
+        QTest::newRow("file name too long") << "C:\\WINDOWS\\" + QString(300, u'A') + ".DLL" << false;
+        QTest::newRow("symlink loop") << "C:\\LOOP\\X.DLL" << false;
+    }
+
+    void brokenReference()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, broken);
+        const QString before = QDir::currentPath();
+        BrokenReferenceTest test(RegistryPathProbe::fromEnvironment());
+        QCOMPARE(test.IsBrokenReference(text), broken);
+        QCOMPARE(QDir::currentPath(), before);
+    }
+
+    // A path that reaches a file system other than a fixed disk is never judged missing,
+    // and its mount point is judged from the mount table, without touching it.
+    void otherFileSystems_data()
+    {
+        QTest::addColumn<QString>("fsType");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("network mount below C:") << "nfs4" << "C:\\NET\\GONE.DLL";
+        QTest::newRow("automount point below C:") << "autofs" << "C:\\NET\\GONE";
+        QTest::newRow("CD-ROM below C:") << "iso9660" << "C:\\NET\\SUB\\GONE.DLL";
+        QTest::newRow("unknown file system") << "fuse.somefs" << "C:\\NET\\GONE.DLL";
+        QTest::newRow("reached through a symlink") << "cifs" << "C:\\OUTSIDE\\GONE.DLL";
+    }
+
+    void otherFileSystems()
+    {
+        QFETCH(QString, fsType);
+        QFETCH(QString, text);
+        const QString elsewhere = TestEnvironment::current().makeFolder("elsewhere");
+        QFile::remove(m_c + "/outside");
+        QFile::link(elsewhere + "/mnt", m_c + "/outside");
+        QList<MountEntry> mounts = MountTable::read();
+        QVERIFY(!mounts.isEmpty());
+        const QString mountPoint = text.startsWith("C:\\OUTSIDE") ? QDir(elsewhere).canonicalPath() + "/mnt"
+                                                                  : QDir(m_c).canonicalPath() + "/NET";
+        mounts.append({987654, 1, 0, 99, "/", mountPoint, fsType, "server:/export"});
+        BrokenReferenceTest test(RegistryPathProbe(DriveTable::fromEnvironment(), mounts));
+        QVERIFY(!test.IsBrokenReference(text));
+        // The same path with the table as it is: missing.
+        BrokenReferenceTest plain(RegistryPathProbe(DriveTable::fromEnvironment(), MountTable::read()));
+        QVERIFY(plain.IsBrokenReference(text));
+    }
+
+    void unknownMountsAreNotFixed()
+    {
+        BrokenReferenceTest test(RegistryPathProbe(DriveTable::fromEnvironment(), {}));
+        QVERIFY(!test.IsBrokenReference("C:\\NOSUCHDIR"));
+    }
+
+    // Permission denied says nothing about existence.
+    void permissionDeniedIsNotMissing()
+    {
+        if (::geteuid() != 0)
+            QSKIP("switching to an unprivileged user needs root");
+        TestEnvironment &environment = TestEnvironment::current();
+        environment.makeFolder("drive_c/LOCKED/SUB");
+        QFile::setPermissions(m_c + "/LOCKED", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (QString folder = m_c; folder.startsWith(environment.root()); folder = QFileInfo(folder).path())
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+        RegistryPathProbe probe = RegistryPathProbe::fromEnvironment();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(100);
+            const int locked = int(probe.folderState("C:\\LOCKED\\SUB\\GONE\\"));
+            const int open = int(probe.folderState("C:\\NOSUCHDIR\\"));
+            ::_exit(locked * 4 + open);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), int(PathState::Unknown) * 4 + int(PathState::Missing));
+    }
+
+    void scanListsBrokenStringValues()
+    {
+        const QByteArray linkKey = "\n[Software\\\\Linked] 1797150391\n#time=1dd8adba83120d4\n#link\n"
+                                   "\"Target\"=\"C:\\\\GONE\\\\LINK.DLL\"\n";
+        const QString folder = makeHives({
+            text(RegistryRoot::CurrentUser, "Software\\App", "File", "C:\\NOSUCHDIR"),
+            text(RegistryRoot::CurrentUser, "Software\\App", "Fine", "C:\\WINDOWS"),
+            text(RegistryRoot::CurrentUser, "Software\\App", "C:\\WINDOWS\\GONE.DLL", "anything"),
+            text(RegistryRoot::CurrentUser, "Software\\App\\Deeper", "Expand", "C:\\GONE2", RegType::ExpandString),
+            {RegistryRoot::CurrentUser, "Software\\App", "Binary", RegType::Binary, utf16z("C:\\NOSUCHDIR")},
+            {RegistryRoot::CurrentUser, "Software\\App", "Multi", RegType::MultiString, utf16z("C:\\NOSUCHDIR")},
+            {RegistryRoot::CurrentUser, "Software\\App", "Number", RegType::Dword, QByteArray(4, '\0')},
+            text(RegistryRoot::Users, ".Default\\Software\\Old", "Path", "C:\\GONE3\\A.INI"),
+            text(RegistryRoot::LocalMachine, "Software\\Vendor", "Dll", "C:\\WINDOWS\\GONE4.DLL"),
+            text(RegistryRoot::LocalMachine, "System\\Elsewhere", "Dll", "C:\\WINDOWS\\GONE5.DLL"),
+        }, linkKey);
+        Cleaner fixture(folder);
+        QAbstractItemModelTester tester(&fixture.cleaner.list());
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+
+        const RegListModel &list = fixture.cleaner.list();
+        QStringList rows;
+        for (int row = 0; row < list.count(); ++row) {
+            const RegEntry &entry = list.entry(row);
+            rows += entry.keyText + " | " + entry.valueName + " | " + entry.data + " | " + QString::number(entry.type);
+        }
+        const QStringList expected = {
+            "HKEY_CURRENT_USER\\Software\\App | C:\\WINDOWS\\GONE.DLL | anything | 1",
+            "HKEY_CURRENT_USER\\Software\\App | File | C:\\NOSUCHDIR | 1",
+            "HKEY_CURRENT_USER\\Software\\App\\Deeper | Expand | C:\\GONE2 | 2",
+            "HKEY_USERS\\.Default\\Software\\Old | Path | C:\\GONE3\\A.INI | 1",
+            "HKEY_LOCAL_MACHINE\\Software\\Vendor | Dll | C:\\WINDOWS\\GONE4.DLL | 1",
+        };
+        QCOMPARE(rows, expected);
+        QCOMPARE(fixture.cleaner.RegFoundCount(), 5);
+        QCOMPARE(fixture.host.status.value(0), QString());
+        QCOMPARE(fixture.host.status.value(1), QStringLiteral("Invalid references: 5"));
+        QCOMPARE(fixture.host.ended, 1);
+        QVERIFY(answerer.messages().isEmpty());
+        QVERIFY(fixture.cleaner.canClean());
+        QCOMPARE(list.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Registry Key"));
+        QCOMPARE(list.columnCount(), 4);
+        // The key's write time, as stored, in "yyyy-mm-dd hh.nn:ss".
+        const QString time = list.data(list.index(0, 1)).toString();
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d:\\d\\d$").match(time).hasMatch(), qPrintable(time));
+    }
+
+    void nothingFound()
+    {
+        Cleaner fixture(makeHives({text(RegistryRoot::CurrentUser, "Software\\App", "Fine", "C:\\WINDOWS")}));
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        QCOMPARE(fixture.cleaner.list().count(), 0);
+        QCOMPARE(fixture.host.status.value(1), QStringLiteral("Invalid references: 0"));
+        QCOMPARE(answerer.messages().size(), 1);
+        QCOMPARE(answerer.messages().first().text, QStringLiteral("No invalid references found."));
+        QCOMPARE(answerer.messages().first().kind, kx::platform::MessageKind::Information);
+        QVERIFY(!fixture.cleaner.canClean());
+    }
+
+    void stopDuringFirstHive()
+    {
+        Cleaner fixture(makeHives({
+            text(RegistryRoot::CurrentUser, "Software\\A", "File", "C:\\GONE1"),
+            text(RegistryRoot::CurrentUser, "Software\\B", "File", "C:\\GONE2"),
+            text(RegistryRoot::Users, ".Default\\Software\\C", "File", "C:\\GONE3"),
+            text(RegistryRoot::LocalMachine, "Software\\D", "File", "C:\\GONE4"),
+        }));
+        kx::platform::ScriptedAnswerer answerer;
+        QList<RegistryCleaner::Phase> phases;
+        connect(&fixture.cleaner, &RegistryCleaner::phaseChanged, this,
+                [&phases](RegistryCleaner::Phase phase) { phases.append(phase); });
+        fixture.host.onEvents = [&fixture] {
+            fixture.cleaner.start(); // ignored while the scan runs
+            fixture.cleaner.clean({0});
+            if (fixture.cleaner.list().count() == 1)
+                fixture.cleaner.stop();
+        };
+        fixture.cleaner.start();
+        QCOMPARE(fixture.cleaner.list().count(), 1);
+        QCOMPARE(fixture.cleaner.list().entry(0).data, QStringLiteral("C:\\GONE1"));
+        QCOMPARE(fixture.host.status.value(1), QStringLiteral("Invalid references: 1"));
+        QCOMPARE(fixture.host.started, 1);
+        QCOMPARE(fixture.host.ended, 1);
+        QCOMPARE(phases, (QList{RegistryCleaner::Phase::Scanning, RegistryCleaner::Phase::Idle}));
+        QVERIFY(fixture.cleaner.log().lines().isEmpty());
+        QVERIFY(fixture.cleaner.canClean());
+    }
+
+    // Rows 2, 5 and 9 of ten; backups on and off; nothing selected.
+    void clean_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("three rows") << QList{5, 2, 9} << true
+                                    << QStringList{"19990916_1405_9.reg", "19990916_1405_5.reg", "19990916_1405_2.reg"};
+        QTest::newRow("backup off") << QList{5, 2, 9} << false << QStringList();
+        QTest::newRow("nothing selected") << QList<int>() << true << QStringList();
+    }
+
+    void clean()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, backup);
+        QFETCH(QStringList, files);
+        QList<HiveValue> values;
+        for (int i = 0; i < 10; ++i)
+            values += text(RegistryRoot::CurrentUser, QStringLiteral("Software\\K%1").arg(i), "File",
+                           QStringLiteral("C:\\GONE\\F%1.DLL").arg(i));
+        Cleaner fixture(makeHives(values));
+        fixture.options.Backup = backup;
+        TfrmLog window(fixture.cleaner.log());
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        QCOMPARE(fixture.cleaner.list().count(), 10);
+        QList<RegEntry> deleted;
+        for (const int row : rows)
+            deleted += fixture.cleaner.list().entry(row);
+        const QByteArray hiveBefore = readFile(fixture.folder + "/user.reg");
+
+        fixture.cleaner.clean(rows);
+
+        QStringList expectedLog = {"Registry Cleaner Log Started.", "Started: 1999-09-16 14.05.30", ""};
+        for (const QString &file : files)
+            expectedLog += "Wrote " + fixture.options.BackupDir + file;
+        QCOMPARE(fixture.cleaner.log().lines(), expectedLog);
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isModal());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Registry Deletion Log"));
+        QCOMPARE(window.findChild<QPlainTextEdit *>("txtLog")->toPlainText(), expectedLog.join('\n'));
+        QCOMPARE(fixture.cleaner.list().count(), 10 - rows.size());
+        QCOMPARE(fixture.host.status.value(1), QStringLiteral("Invalid references: %1").arg(10 - rows.size()));
+        QVERIFY(answerer.messages().isEmpty());
+        QStringList sortedFiles = files;
+        sortedFiles.sort();
+        QCOMPARE(fixture.backupFiles(), sortedFiles);
+        if (rows.isEmpty())
+            QCOMPARE(readFile(fixture.folder + "/user.reg"), hiveBefore);
+
+        Registry after(RegistryLocation{fixture.folder, false}, false);
+        for (int i = 0; i < 10; ++i) {
+            const RegistryKey key = after.openKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\K%1").arg(i));
+            QCOMPARE(key.valueExists("File"), !rows.contains(i));
+        }
+        // Every backup reads back as what was deleted, type included.
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const RegEntry &entry = *std::find_if(deleted.cbegin(), deleted.cend(), [&](const RegEntry &e) {
+                return files.at(i).endsWith(QStringLiteral("_%1.reg").arg(e.keyText.right(1)));
+            });
+            const ParsedBackup parsed = parseBackup(readFile(fixture.options.BackupDir + files.at(i)));
+            QVERIFY(parsed.ok);
+            QCOMPARE(parsed.header, QStringLiteral("REGEDIT4"));
+            QVERIFY(parsed.notice.startsWith("; Backup file created by Kestrix 99 v4.x, "));
+            QCOMPARE(parsed.key, entry.keyText);
+            QCOMPARE(parsed.name, entry.valueName);
+            QCOMPARE(parsed.type, entry.type);
+            QCOMPARE(parsed.data, entry.rawData);
+        }
+
+        window.findChild<QPushButton *>("btnClose")->click();
+        QVERIFY(!window.isVisible());
+    }
+
+    // Each value's backup restores it: name, type and data.
+    void backupFormats_data()
+    {
+        QTest::addColumn<QString>("key"); // below HKEY_CURRENT_USER, or a whole key text
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<quint32>("type");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("valueLine"); // empty: not compared
+
+        const QString regedit4 = QStringLiteral("REGEDIT4");
+        const QString version5 = QStringLiteral("Windows Registry Editor Version 5.00");
+        QTest::newRow("doubled backslashes") << "Software\\App" << "Dll" << RegType::String << "C:\\A\\B.DLL"
+                                             << regedit4 << "\"Dll\" = \"C:\\\\A\\\\B.DLL\"";
+        QTest::newRow("default value") << "Software\\App" << "" << RegType::String << "C:\\A\\B.DLL" << regedit4
+                                       << "@ = \"C:\\\\A\\\\B.DLL\"";
+        QTest::newRow("quotes and backslashes in the name") << "Software\\App" << "Say \"hi\" \\ there"
+                                                            << RegType::String << "C:\\A\\B.DLL" << regedit4
+                                                            << "\"Say \\\"hi\\\" \\\\ there\" = \"C:\\\\A\\\\B.DLL\"";
+        QTest::newRow("quote in the data") << "Software\\App" << "Q" << RegType::String << "C:\\A\\\"B.DLL"
+                                           << regedit4 << "\"Q\" = \"C:\\\\A\\\\\\\"B.DLL\"";
+        QTest::newRow("expandable string") << "Software\\App" << "Expand" << RegType::ExpandString
+                                           << "C:\\A\\B.DLL" << regedit4
+                                           << "\"Expand\" = hex(2):43,3a,5c,41,5c,42,2e,44,4c,4c,00";
+        QTest::newRow("CR and LF in the data") << "Software\\App" << "Lines" << RegType::String
+                                               << "C:\\A\\x\r\ny.DLL" << regedit4
+                                               << "\"Lines\" = hex(1):43,3a,5c,41,5c,78,0d,0a,79,2e,44,4c,4c,00";
+        QTest::newRow("Windows-1252 letters") << "Software\\M\u00fcller" << "Pfad" << RegType::String
+                                              << "C:\\A\\\u00c4rger\u20ac.DLL" << regedit4 << "";
+        QTest::newRow("letters beyond Windows-1252 in the data") << "Software\\App" << "Greek" << RegType::String
+                                                                 << "C:\\A\\\u03a9mega.DLL" << version5
+                                                                 << "\"Greek\" = \"C:\\\\A\\\\\u03a9mega.DLL\"";
+        QTest::newRow("letters beyond Windows-1252 in the key") << "Software\\\u041a\u043b\u044e\u0447" << "Dll"
+                                                                << RegType::String << "C:\\A\\B.DLL" << version5
+                                                                << "";
+        QTest::newRow("expandable string beyond Windows-1252") << "Software\\App" << "\u65e5\u672c"
+                                                               << RegType::ExpandString << "C:\\A\\\u65e5.DLL"
+                                                               << version5 << "";
+        QTest::newRow("default user's key") << "HKEY_USERS\\.Default\\Software\\App" << "Dll" << RegType::String
+                                            << "C:\\A\\B.DLL" << regedit4 << "";
+        QTest::newRow("machine key") << "HKEY_LOCAL_MACHINE\\Software\\App" << "Dll" << RegType::String
+                                     << "C:\\A\\B.DLL" << regedit4 << "";
+    }
+
+    void backupFormats()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(quint32, type);
+        QFETCH(QString, data);
+        QFETCH(QString, header);
+        QFETCH(QString, valueLine);
+        const QString keyText = key.startsWith("HKEY_") ? key : "HKEY_CURRENT_USER\\" + key;
+        const std::optional<KeyLocation> location = SplitKeyPath(keyText);
+        QVERIFY(location);
+        Cleaner fixture(makeHives({text(location->root, location->path, name, data, type)}));
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        QCOMPARE(fixture.cleaner.list().count(), 1);
+        const RegEntry entry = fixture.cleaner.list().entry(0);
+        fixture.cleaner.clean({0});
+        QCOMPARE(fixture.cleaner.list().count(), 0);
+        QCOMPARE(fixture.backupFiles(), QStringList{"19990916_1405_0.reg"});
+
+        const ParsedBackup parsed = parseBackup(readFile(fixture.options.BackupDir + "19990916_1405_0.reg"));
+        QVERIFY(parsed.ok);
+        QCOMPARE(parsed.header, header);
+        if (!valueLine.isEmpty())
+            QCOMPARE(parsed.valueLine, valueLine);
+        QCOMPARE(parsed.key, keyText);
+        QCOMPARE(parsed.name, name);
+        QCOMPARE(parsed.type, type);
+        QCOMPARE(parsed.data, entry.rawData);
+        Registry after(RegistryLocation{fixture.folder, false}, false);
+        const RegistryKey cleaned = after.openKey(location->root, location->path);
+        QVERIFY(cleaned.isValid());
+        QVERIFY(!cleaned.valueExists(name));
+    }
+
+    // A value whose name cannot be written into a backup stays.
+    void unwritableNameIsKept()
+    {
+        Cleaner fixture(makeHives({text(RegistryRoot::CurrentUser, "Software\\App", "C:\\GONE\\A\r\nB.DLL", "x")}));
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        QCOMPARE(fixture.cleaner.list().count(), 1);
+        fixture.cleaner.clean({0});
+        QCOMPARE(fixture.cleaner.list().count(), 1);
+        QVERIFY(fixture.backupFiles().isEmpty());
+        QCOMPARE(fixture.cleaner.log().lines().size(), 4);
+        QVERIFY(fixture.cleaner.log().lines().last().startsWith("Not deleted, its backup could not be written: "));
+        Registry after(RegistryLocation{fixture.folder, false}, false);
+        QVERIFY(after.openKey(RegistryRoot::CurrentUser, "Software\\App").valueExists("C:\\GONE\\A\r\nB.DLL"));
+    }
+
+    // A backup that was asked for but could not be written keeps the value.
+    void failedBackupKeepsValue()
+    {
+        Cleaner fixture(makeHives({text(RegistryRoot::CurrentUser, "Software\\App", "Dll", "C:\\GONE\\A.DLL")}));
+        fixture.options.BackupDir = TestEnvironment::current().root() + "/no-backup-here/";
+        // Neither the folder nor the fall-back can be made: a file stands in the way.
+        const QString sys = TestEnvironment::current().dataHome() + "/kestrix99/sys";
+        QDir(sys).removeRecursively();
+        TestEnvironment::current().makeFile(QDir(TestEnvironment::current().root()).relativeFilePath(sys));
+        QFile::remove(TestEnvironment::current().root() + "/no-backup-here");
+        TestEnvironment::current().makeFile("no-backup-here");
+        kx::platform::ScriptedAnswerer answerer;
+        answerer.queueButton(kx::platform::DialogButton::Yes);
+        fixture.cleaner.start();
+        fixture.cleaner.clean({0});
+        QFile::remove(sys);
+        QFile::remove(TestEnvironment::current().root() + "/no-backup-here");
+
+        QCOMPARE(fixture.cleaner.list().count(), 1);
+        const QStringList &log = fixture.cleaner.log().lines();
+        QCOMPARE(log.size(), 5);
+        QVERIFY(log.at(3).startsWith("The specified directory didn't exist, switching to: "));
+        QVERIFY(log.at(4).startsWith("Not deleted, its backup could not be written: "));
+        Registry after(RegistryLocation{fixture.folder, false}, false);
+        QVERIFY(after.openKey(RegistryRoot::CurrentUser, "Software\\App").valueExists("Dll"));
+    }
+
+    // The missing backup folder: Yes creates every missing level; No switches to the
+    // data folder's sys/backup/, and so does an empty option that names no folder.
+    void missingBackupFolder_data()
+    {
+        QTest::addColumn<bool>("emptyOption");
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<bool>("intoFallback");
+        QTest::newRow("Yes") << false << true << false;
+        QTest::newRow("No") << false << false << true;
+        QTest::newRow("empty option, Yes") << true << true << true;
+    }
+
+    void missingBackupFolder()
+    {
+        QFETCH(bool, emptyOption);
+        QFETCH(bool, answerYes);
+        QFETCH(bool, intoFallback);
+        Cleaner fixture(makeHives({
+            text(RegistryRoot::CurrentUser, "Software\\App", "One", "C:\\GONE\\A.DLL"),
+            text(RegistryRoot::CurrentUser, "Software\\App", "Two", "C:\\GONE\\B.DLL"),
+        }));
+        const QString missing = emptyOption ? QString()
+                                            : TestEnvironment::current().root() + QStringLiteral("/missing-%1/a/b/").arg(answerYes);
+        fixture.options.BackupDir = missing;
+        const QString fallback = BackupFolder::fallbackHostFolder();
+        QDir(fallback).removeRecursively();
+        kx::platform::ScriptedAnswerer answerer;
+        answerer.queueButton(answerYes ? kx::platform::DialogButton::Yes : kx::platform::DialogButton::No);
+        fixture.cleaner.start();
+        fixture.cleaner.clean({0, 1});
+
+        QCOMPARE(answerer.messages().size(), 1); // asked once: the folder exists for the second value
+        const kx::platform::MessageRequest &question = answerer.messages().first();
+        QCOMPARE(question.title, missing);
+        QCOMPARE(question.text, QStringLiteral("The Directory you specified doesn't exist.\nDo you want to create it?"));
+        QCOMPARE(question.kind, kx::platform::MessageKind::Question);
+        QCOMPARE(question.buttons, kx::platform::DialogButton::Yes | kx::platform::DialogButton::No);
+        QCOMPARE(QDir(intoFallback ? fallback : missing).entryList(QDir::Files).size(), 2);
+        if (intoFallback)
+            QVERIFY(fixture.options.BackupDir.endsWith("kestrix99/sys/backup/"));
+        const bool switchLine = intoFallback && answerYes;
+        QCOMPARE(fixture.cleaner.log().lines().size(), switchLine ? 6 : 5);
+        if (switchLine)
+            QCOMPARE(fixture.cleaner.log().lines().at(3),
+                     "The specified directory didn't exist, switching to: " + fixture.options.BackupDir);
+        QCOMPARE(fixture.cleaner.list().count(), 0);
+    }
+
+    // An earlier backup of the same minute and index is never overwritten.
+    void existingBackupIsKept()
+    {
+        Cleaner fixture(makeHives({text(RegistryRoot::CurrentUser, "Software\\App", "Dll", "C:\\GONE\\A.DLL")}));
+        QFile old(fixture.options.BackupDir + "19990916_1405_0.reg");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier backup");
+        old.close();
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        fixture.cleaner.clean({0});
+        QCOMPARE(readFile(old.fileName()), QByteArray("earlier backup"));
+        QCOMPARE(fixture.backupFiles(), (QStringList{"19990916_1405_0-1.reg", "19990916_1405_0.reg"}));
+        QCOMPARE(fixture.cleaner.log().lines().last(), "Wrote " + fixture.options.BackupDir + "19990916_1405_0-1.reg");
+    }
+
+    // Between scan and Clean a value changes or goes away.
+    void valueChangedSinceScan_data()
+    {
+        QTest::addColumn<QString>("change"); // "data", "type", "deleted", "key deleted"
+        QTest::addColumn<bool>("rowStays");
+        QTest::newRow("data changed") << "data" << true;
+        QTest::newRow("type changed") << "type" << true;
+        QTest::newRow("value already gone") << "deleted" << false;
+    }
+
+    void valueChangedSinceScan()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, rowStays);
+        Cleaner fixture(makeHives({
+            text(RegistryRoot::CurrentUser, "Software\\App", "Dll", "C:\\GONE\\A.DLL"),
+            text(RegistryRoot::CurrentUser, "Software\\App", "Keep", "kept"),
+        }));
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        {
+            Registry other(RegistryLocation{fixture.folder, false}, false);
+            RegistryKey key = other.openKey(RegistryRoot::CurrentUser, "Software\\App");
+            if (change == "data")
+                QVERIFY(key.writeString("Dll", "C:\\WINDOWS\\NOTEPAD.EXE"));
+            else if (change == "type")
+                QVERIFY(key.writeString("Dll", "C:\\GONE\\A.DLL", RegType::ExpandString));
+            else
+                QVERIFY(key.deleteValue("Dll"));
+            QVERIFY(other.save());
+        }
+        fixture.cleaner.clean({0});
+        QCOMPARE(fixture.cleaner.list().count(), rowStays ? 1 : 0);
+        QVERIFY(fixture.backupFiles().isEmpty());
+        Registry after(RegistryLocation{fixture.folder, false}, false);
+        const RegistryKey key = after.openKey(RegistryRoot::CurrentUser, "Software\\App");
+        QCOMPARE(key.valueExists("Dll"), rowStays);
+        QVERIFY(key.valueExists("Keep"));
+        if (rowStays)
+            QVERIFY(fixture.cleaner.log().lines().last().startsWith("Skipped, changed since the scan: "));
+    }
+
+    // When the hive cannot be saved, nothing counts as deleted: the values come back in
+    // memory and their rows stay.
+    void failedSaveDeletesNothing()
+    {
+        const QString folder = makeHives({
+            text(RegistryRoot::CurrentUser, "Software\\App", "One", "C:\\GONE\\A.DLL"),
+            text(RegistryRoot::CurrentUser, "Software\\App", "Two", "C:\\GONE\\B.DLL"),
+        });
+        Cleaner fixture(folder);
+        fixture.options.BackupDir = TestEnvironment::current().root() + "/save-fails/";
+        // Another program writes the hive while the folder question is open.
+        ChangingAnswerer answerer(folder + "/user.reg");
+        fixture.cleaner.start();
+        fixture.cleaner.clean({0, 1});
+
+        QCOMPARE(fixture.cleaner.list().count(), 2);
+        QCOMPARE(fixture.host.status.value(1), QStringLiteral("Invalid references: 2"));
+        QVERIFY(fixture.cleaner.log().lines().last().startsWith("The registry could not be saved, nothing was deleted: "));
+        QCOMPARE(answerer.kinds, (QList{kx::platform::MessageKind::Question, kx::platform::MessageKind::Warning}));
+        Registry after(RegistryLocation{folder, false}, false);
+        const RegistryKey key = after.openKey(RegistryRoot::CurrentUser, "Software\\App");
+        QVERIFY(key.valueExists("One"));
+        QVERIFY(key.valueExists("Two"));
+    }
+
+    void runningWineServerDeletesNothing()
+    {
+        const QString folder = makeHives({text(RegistryRoot::CurrentUser, "Software\\App", "Dll", "C:\\GONE\\A.DLL")});
+        Cleaner fixture(folder, true);
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        const QByteArray before = readFile(folder + "/user.reg");
+        {
+            FakeWineServer server(folder);
+            QVERIFY(server.locked());
+            fixture.cleaner.clean({0});
+        }
+        QCOMPARE(readFile(folder + "/user.reg"), before);
+        QCOMPARE(fixture.cleaner.list().count(), 1);
+        QVERIFY(fixture.backupFiles().isEmpty());
+        QCOMPARE(answerer.messages().size(), 1);
+        QCOMPARE(answerer.messages().first().kind, kx::platform::MessageKind::Error);
+        QVERIFY(answerer.messages().first().text.contains("wineserver"));
+        QCOMPARE(fixture.cleaner.log().lines().size(), 4);
+    }
+
+    void splitKeyPath_data()
+    {
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<int>("root"); // -1: none
+        QTest::addColumn<QString>("path");
+        QTest::newRow("current user") << "HKEY_CURRENT_USER\\Software\\X" << int(RegistryRoot::CurrentUser)
+                                      << "\\Software\\X";
+        QTest::newRow("users") << "HKEY_USERS\\.Default\\Y" << int(RegistryRoot::Users) << "\\.Default\\Y";
+        QTest::newRow("machine") << "HKEY_LOCAL_MACHINE\\Software" << int(RegistryRoot::LocalMachine) << "\\Software";
+        QTest::newRow("hive alone") << "HKEY_USERS" << int(RegistryRoot::Users) << "\\";
+        QTest::newRow("unknown hive") << "HKEY_CLASSES_ROOT\\x" << -1 << "";
+    }
+
+    void splitKeyPath()
+    {
+        QFETCH(QString, keyText);
+        QFETCH(int, root);
+        QFETCH(QString, path);
+        const std::optional<KeyLocation> location = SplitKeyPath(keyText);
+        QCOMPARE(location.has_value(), root >= 0);
+        if (location) {
+            QCOMPARE(int(location->root), root);
+            QCOMPARE(location->path, path);
+        }
+        QCOMPARE(RegBackupFile::ParsePath("C:\\WIN\\X.DLL"), QStringLiteral("C:\\\\WIN\\\\X.DLL"));
+    }
+};
+
+KX_TEST_MAIN(TestRegistryCleaner)
+#include "test_registry_cleaner.moc"
