@@ -45,7 +45,6 @@ files on the drives you choose, its duplicate finder lists files of equal\n\
 content, and its registry cleaner removes values of a Wine-format registry\n\
 that name files which no longer exist. Found files go to the trash, are\n\
 deleted plainly, or are kept in a ZIP backup.")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY kestrix99)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
