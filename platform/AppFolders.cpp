@@ -17,16 +17,32 @@ QString xdgFolder(const char *variable, const QString &fallbackBelowHome)
     return QDir::cleanPath(QDir::homePath() + '/' + fallbackBelowHome);
 }
 
+bool hasLanguages(const QString &folder)
+{
+    return !folder.isEmpty() && QFileInfo(folder + QStringLiteral("/languages")).isDir();
+}
+
 } // namespace
 
 QString resourceFolder()
 {
-    const QString besideExecutable = QCoreApplication::applicationDirPath();
-    if (!besideExecutable.isEmpty() && QFileInfo(besideExecutable + "/languages").isDir())
+    return resourceFolderFor(QCoreApplication::applicationDirPath(), QStringLiteral(KX_BUILD_RESOURCE_DIR));
+}
+
+QString resourceFolderFor(const QString &executableFolder, const QString &buildResourceFolder)
+{
+    const QString besideExecutable = QDir::cleanPath(executableFolder);
+    if (besideExecutable.isEmpty())
+        return QString();
+    const QString installed = QDir::cleanPath(besideExecutable + QStringLiteral("/../share/kestrix99"));
+    if (hasLanguages(besideExecutable))
         return besideExecutable;
-    if (QFileInfo(QStringLiteral(KX_BUILD_RESOURCE_DIR "/languages")).isDir())
-        return QStringLiteral(KX_BUILD_RESOURCE_DIR);
-    return QStringLiteral("/usr/share/kestrix99");
+    if (hasLanguages(installed))
+        return installed;
+    const QString buildTree = QDir::cleanPath(buildResourceFolder);
+    if (besideExecutable.startsWith(buildTree + u'/') && hasLanguages(buildTree))
+        return buildTree;
+    return installed;
 }
 
 QString userDataFolder()

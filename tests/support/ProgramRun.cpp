@@ -37,7 +37,12 @@ void handEnvironmentToUnprivilegedUser()
 
 ProgramResult runProgram(const QStringList &arguments, RunAs who, int timeoutMs)
 {
-    QString command = programBinary();
+    return runBinary(programBinary(), arguments, who, timeoutMs);
+}
+
+ProgramResult runBinary(const QString &binary, const QStringList &arguments, RunAs who, int timeoutMs)
+{
+    QString command = binary;
     QStringList commandArguments = arguments;
     if (who == RunAs::Unprivileged && runningAsRoot()) {
         const QString id = QString::number(NobodyUid);

@@ -34,4 +34,8 @@ void handEnvironmentToUnprivilegedUser();
 ProgramResult runProgram(const QStringList &arguments, RunAs who = RunAs::CurrentUser,
                          int timeoutMs = 120000);
 
+// The same for another copy of the program, such as an installed one.
+ProgramResult runBinary(const QString &binary, const QStringList &arguments, RunAs who = RunAs::CurrentUser,
+                        int timeoutMs = 120000);
+
 } // namespace kx::test

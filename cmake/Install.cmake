@@ -1,0 +1,61 @@
+# Installation and the Debian package. The program finds its resources relative to its
+# executable (bin/ -> ../share/kestrix99), so any prefix works and may be moved later.
+include(GNUInstallDirs)
+if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
+  message(FATAL_ERROR "kestrix99 looks for its resources in ../share/kestrix99 beside bin/")
+endif()
+
+set(KX_APP_ID org.norvale.kestrix99)
+set(KX_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+
+install(TARGETS kestrix99 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${KX_PACKAGING_DIR}/${KX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${KX_PACKAGING_DIR}/${KX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${KX_PACKAGING_DIR}/icons/kestrix99.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${KX_APP_ID}.svg)
+foreach(size IN ITEMS 16 24 32 48 64 128 256)
+  install(FILES ${KX_PACKAGING_DIR}/icons/kestrix99-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${KX_APP_ID}.png)
+endforeach()
+
+# Debian wants manual pages and changelogs compressed, without a time stamp inside.
+function(kx_gzip source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND gzip -9n -c ${source} > ${output}
+    DEPENDS ${source} VERBATIM)
+endfunction()
+set(KX_GZ_DIR ${CMAKE_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${KX_GZ_DIR})
+kx_gzip(${KX_PACKAGING_DIR}/kestrix99.1 ${KX_GZ_DIR}/kestrix99.1.gz)
+kx_gzip(${KX_PACKAGING_DIR}/changelog ${KX_GZ_DIR}/changelog.gz)
+add_custom_target(kx_packaging_files ALL DEPENDS ${KX_GZ_DIR}/kestrix99.1.gz ${KX_GZ_DIR}/changelog.gz)
+install(FILES ${KX_GZ_DIR}/kestrix99.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${KX_PACKAGING_DIR}/copyright ${KX_GZ_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrix99)
+
+# cpack -G DEB in the build folder makes the .deb; dpkg-shlibdeps finds the libraries.
+set(CPACK_PACKAGE_NAME kestrix99)
+set(CPACK_PACKAGE_VENDOR "Norvale")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "disk cleaner for junk files, duplicates and Wine registries")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Kestrix 99 frees disk space. Its junk-file scan finds temporary and left-over\n\
+files on the drives you choose, its duplicate finder lists files of equal\n\
+content, and its registry cleaner removes values of a Wine-format registry\n\
+that name files which no longer exist. Found files go to the trash, are\n\
+deleted plainly, or are kept in a ZIP backup.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kestrix 99 developers <kestrix99@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://kestrix99.example.org/)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the window system plugins,
+# sounds through gstreamer, and type names from the MIME database.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, shared-mime-info")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+include(CPack)

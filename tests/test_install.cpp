@@ -1,0 +1,238 @@
+// Installs the program into a temporary prefix and builds its Debian package, then checks
+// that both run from wherever they land, carry every resource, and pass the desktop and
+// Debian checkers.
+
+#include "AppFolders.h"
+#include "ProgramRun.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+using kx::test::ProgramResult;
+using kx::test::RunAs;
+using kx::test::TestEnvironment;
+
+namespace {
+
+const QString AppId = QStringLiteral("org.norvale.kestrix99");
+
+TestEnvironment &env() { return TestEnvironment::current(); }
+
+QString buildFolder() { return qEnvironmentVariable("KX_BINARY_DIR"); }
+
+struct ToolResult
+{
+    bool ok = false; // true means the tool started and ended with exit code 0
+    QByteArray output;
+};
+
+ToolResult runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.setStandardInputFile(QProcess::nullDevice());
+    tool.start(program, arguments);
+    ToolResult result;
+    if (!tool.waitForStarted()) {
+        result.output = (program + QStringLiteral(" cannot be started: is its package installed?")).toUtf8();
+        return result;
+    }
+    tool.waitForFinished(-1);
+    result.output = tool.readAll();
+    result.ok = tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    return result;
+}
+
+// Files below folder, as paths relative to it.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+void makeFolders(const QString &base, const QStringList &relativeFolders)
+{
+    for (const QString &folder : relativeFolders)
+        QVERIFY(QDir().mkpath(base + u'/' + folder));
+}
+
+// Junk and a file to keep on C:, cleaned by an "-autodel" run of the binary: the junk
+// must be gone and nothing else.
+void checkAutoDeleteRun(const QString &binary)
+{
+    const QString junk = env().drivePath('C') + QStringLiteral("/Junk");
+    QDir(junk).removeRecursively();
+    QVERIFY(QDir().mkpath(junk + QStringLiteral("/Deep")));
+    for (const QString name : {QStringLiteral("a.tmp"), QStringLiteral("Deep/b.bak"), QStringLiteral("keep.txt")}) {
+        QFile file(junk + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+    kx::test::handEnvironmentToUnprivilegedUser();
+    const ProgramResult result =
+        kx::test::runBinary(binary, {QStringLiteral("\\Junk"), QStringLiteral("-autodel")}, RunAs::Unprivileged);
+    QVERIFY2(result.finished, result.output.constData());
+    QVERIFY2(result.exitCode == 0, result.output.constData());
+    QVERIFY(!QFileInfo::exists(junk + QStringLiteral("/a.tmp")));
+    QVERIFY(!QFileInfo::exists(junk + QStringLiteral("/Deep/b.bak")));
+    QVERIFY(QFileInfo(junk + QStringLiteral("/keep.txt")).isFile());
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+    // The installation, moved away from the prefix it was installed to.
+    QString m_prefix;
+
+private slots:
+    void initTestCase()
+    {
+        const QString installedTo = env().root() + QStringLiteral("/installed");
+        const ToolResult install = runTool(qEnvironmentVariable("KX_CMAKE"),
+                                           {QStringLiteral("--install"), buildFolder(),
+                                            QStringLiteral("--prefix"), installedTo});
+        QVERIFY2(install.ok, install.output.constData());
+        m_prefix = env().root() + QStringLiteral("/moved elsewhere");
+        QVERIFY(QDir().rename(installedTo, m_prefix));
+    }
+
+    void resourceLookupFollowsTheExecutable_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("executableFolder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("build tree: beside the executable")
+            << QStringList{QStringLiteral("build/languages")} << QStringLiteral("build") << QStringLiteral("build");
+        QTest::newRow("test program in a sub-folder of the build tree")
+            << QStringList{QStringLiteral("build/languages"), QStringLiteral("build/tests")}
+            << QStringLiteral("build/tests") << QStringLiteral("build");
+        QTest::newRow("installation")
+            << QStringList{QStringLiteral("usr/bin"), QStringLiteral("usr/share/kestrix99/languages")}
+            << QStringLiteral("usr/bin") << QStringLiteral("usr/share/kestrix99");
+        QTest::newRow("installation while its build tree exists")
+            << QStringList{QStringLiteral("build/languages"), QStringLiteral("opt/bin"),
+                           QStringLiteral("opt/share/kestrix99/languages")}
+            << QStringLiteral("opt/bin") << QStringLiteral("opt/share/kestrix99");
+        QTest::newRow("incomplete installation never reads the build tree")
+            << QStringList{QStringLiteral("build/languages"), QStringLiteral("opt/bin")}
+            << QStringLiteral("opt/bin") << QStringLiteral("opt/share/kestrix99");
+    }
+    void resourceLookupFollowsTheExecutable()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, executableFolder);
+        QFETCH(QString, expected);
+        QTemporaryDir base;
+        makeFolders(base.path(), folders);
+        QCOMPARE(kx::platform::resourceFolderFor(base.path() + u'/' + executableFolder, base.path() + QStringLiteral("/build")),
+                 base.path() + u'/' + expected);
+    }
+
+    void installedProgramFindsEveryResource()
+    {
+        const QString resources = m_prefix + QStringLiteral("/share/kestrix99");
+        QCOMPARE(kx::platform::resourceFolderFor(m_prefix + QStringLiteral("/bin"), buildFolder()), resources);
+        for (const QString sub : {QStringLiteral("languages"), QStringLiteral("help"), QStringLiteral("sounds"),
+                                  QStringLiteral("pictures")}) {
+            const QStringList built = filesBelow(buildFolder() + u'/' + sub);
+            QCOMPARE(filesBelow(resources + u'/' + sub), built);
+        }
+        QVERIFY(QFileInfo(resources + QStringLiteral("/languages/English.nkl")).isFile());
+    }
+
+    void desktopIntegrationIsInstalled_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("program") << QStringLiteral("bin/kestrix99");
+        QTest::newRow("desktop entry") << QStringLiteral("share/applications/%1.desktop").arg(AppId);
+        QTest::newRow("AppStream") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId);
+        QTest::newRow("manual page") << QStringLiteral("share/man/man1/kestrix99.1.gz");
+        QTest::newRow("scalable icon") << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(AppId);
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
+                << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
+    }
+    void desktopIntegrationIsInstalled()
+    {
+        QFETCH(QString, path);
+        QVERIFY2(QFileInfo(m_prefix + u'/' + path).isFile(), qPrintable(path));
+    }
+
+    void desktopCheckersPass_data()
+    {
+        QTest::addColumn<QString>("checker");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate") << QStringList()
+                                       << QStringLiteral("share/applications/%1.desktop").arg(AppId);
+        QTest::newRow("AppStream") << QStringLiteral("appstreamcli")
+                                   << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                                  QStringLiteral("--pedantic")}
+                                   << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId);
+    }
+    void desktopCheckersPass()
+    {
+        QFETCH(QString, checker);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        const ToolResult check = runTool(checker, arguments << m_prefix + u'/' + file);
+        QVERIFY2(check.ok, check.output.constData());
+    }
+
+    void installedProgramCleansADrive() { checkAutoDeleteRun(m_prefix + QStringLiteral("/bin/kestrix99")); }
+
+    // The package from cpack: its dependencies come from dpkg-shlibdeps, lintian finds
+    // no error in it, and its unpacked files run as they are.
+    void debianPackage()
+    {
+        const QString packages = env().root() + QStringLiteral("/packages");
+        const ToolResult cpack =
+            runTool(qEnvironmentVariable("KX_CPACK"),
+                    {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                     buildFolder() + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), packages});
+        QVERIFY2(cpack.ok, cpack.output.constData());
+        const QStringList debs = QDir(packages).entryList({QStringLiteral("*.deb")}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        const QString deb = packages + u'/' + debs.first();
+
+        const ToolResult depends = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
+        QVERIFY2(depends.ok, depends.output.constData());
+        for (const char *library : {"libc6", "libqt6core6", "libqt6widgets6", "qt6-qpa-plugins"})
+            QVERIFY2(depends.output.contains(library), depends.output.constData());
+
+        const ToolResult lintian = runTool(QStringLiteral("lintian"), {QStringLiteral("--tag-display-limit"),
+                                                                       QStringLiteral("0"), deb});
+        QByteArrayList errors;
+        for (const QByteArray &line : lintian.output.split('\n')) {
+            if (!line.isEmpty())
+                qInfo("lintian: %s", line.constData());
+            if (line.startsWith("E: "))
+                errors.append(line);
+        }
+        QVERIFY2(errors.isEmpty(), errors.join('\n').constData());
+
+        const QString unpacked = env().root() + QStringLiteral("/unpacked");
+        const ToolResult extract = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, unpacked});
+        QVERIFY2(extract.ok, extract.output.constData());
+        QFile desktopEntry(unpacked + QStringLiteral("/usr/share/applications/%1.desktop").arg(AppId));
+        QVERIFY(desktopEntry.open(QIODevice::ReadOnly));
+        QVERIFY(desktopEntry.readAll().contains("\nExec=kestrix99\n"));
+        checkAutoDeleteRun(unpacked + QStringLiteral("/usr/bin/kestrix99"));
+    }
+};
+
+KX_TEST_MAIN(TestInstall)
+#include "test_install.moc"
