@@ -63,7 +63,9 @@ FileProperties FileProperties::fromFacts(const platform::FileFacts &facts, const
     properties.location = location;
     properties.size = FormatFileSize(entry.size, locale);
     properties.dosName = properties.name;
-    properties.created = FormatFileTime(facts.birthNs ? fileTimeFromNs(*facts.birthNs) : 0, locale);
+    // A birth time of 0 is what some file systems report when they keep none.
+    const bool hasBirth = facts.birthNs && *facts.birthNs != 0;
+    properties.created = FormatFileTime(hasBirth ? fileTimeFromNs(*facts.birthNs) : 0, locale);
     properties.modified = FormatFileTime(fileTimeFromNs(entry.modifiedNs), locale);
     properties.accessed = FormatFileDate(fileTimeFromNs(entry.accessedNs), locale);
     properties.readOnly = entry.attributes & ReadOnly;

@@ -283,16 +283,17 @@ private slots:
     // texts come from the facts alone.
     void propertiesFromFacts_data()
     {
-        QTest::addColumn<bool>("hasBirth");
+        QTest::addColumn<qint64>("birthSeconds"); // -1: none kept
         QTest::addColumn<bool>("compressed");
         QTest::addColumn<QString>("created");
         QTest::addColumn<QString>("compressedSize");
-        QTest::newRow("no birth time") << false << false << "(unknown)" << "";
-        QTest::newRow("compressed") << true << true << "2024-Mar-05 14:03:09" << "4.00 KB (4,096 bytes)";
+        QTest::newRow("no birth time") << qint64(-1) << false << "(unknown)" << "";
+        QTest::newRow("birth time of 0") << qint64(0) << false << "(unknown)" << "";
+        QTest::newRow("compressed") << qint64(1709647389) << true << "2024-Mar-05 14:03:09" << "4.00 KB (4,096 bytes)";
     }
     void propertiesFromFacts()
     {
-        QFETCH(bool, hasBirth);
+        QFETCH(qint64, birthSeconds);
         QFETCH(bool, compressed);
         QFETCH(QString, created);
         QFETCH(QString, compressedSize);
@@ -302,8 +303,8 @@ private slots:
         facts.entry.attributes = kx::platform::FileAttribute::Archive
                                  | (compressed ? kx::platform::FileAttribute::Compressed : 0);
         facts.allocatedBytes = 4096;
-        if (hasBirth)
-            facts.birthNs = std::int64_t(1709647389) * 1000000000;
+        if (birthSeconds >= 0)
+            facts.birthNs = std::int64_t(birthSeconds) * 1000000000;
         const FileProperties properties = FileProperties::fromFacts(facts, "C:\\", kEnglish);
         QCOMPARE(properties.created, created);
         QCOMPARE(properties.compressed, compressed);
