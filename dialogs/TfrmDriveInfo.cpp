@@ -124,12 +124,12 @@ void TfrmDriveInfo::setFields(const kx::scan::DriveInfoFields &fields)
 
 void TfrmDriveInfo::updateTools()
 {
-    const QStringList argument{m_fields.toolsArgument};
-    const bool checker = m_programs.counterpart(kDiskChecker, argument).has_value();
+    // Whether a counterpart is installed does not depend on the drive.
+    const bool checker = m_programs.counterpart(kDiskChecker).has_value();
     RxSpeedButton1->setEnabled(checker);
     RxSpeedButton1->setToolTip(checker ? QStringLiteral("Run \"Scandisk\" on this drive")
                                        : QStringLiteral("No disk checker is installed"));
-    const bool defragmenter = m_programs.counterpart(kDefragmenter, argument).has_value();
+    const bool defragmenter = m_programs.counterpart(kDefragmenter).has_value();
     RxSpeedButton2->setEnabled(defragmenter);
     RxSpeedButton2->setToolTip(defragmenter ? QStringLiteral("Defrag this drive")
                                             : QStringLiteral("No defragmenter is installed"));

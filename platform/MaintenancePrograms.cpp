@@ -1,23 +1,29 @@
 #include "MaintenancePrograms.h"
 
+#include "DriveTable.h"
 #include "HostNames.h"
+#include "MountTable.h"
 
 #include <QDir>
 #include <QProcess>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace kx::platform {
 
 namespace {
 
+// What a counterpart makes of the caller's arguments.
+enum class Arguments { Drop, Pass, DriveDevice };
+
 // One Linux program that may stand in for a Windows one.
 struct Candidate
 {
     const char *program;
     const char *firstArgument;  // a Windows program name handed to Wine, or null
-    bool passArguments;         // whether the caller's arguments mean anything to it
+    Arguments arguments;
 };
 
 struct Counterparts
@@ -29,15 +35,15 @@ struct Counterparts
 const QList<Counterparts> &counterpartTable()
 {
     static const QList<Counterparts> table = {
-        {"scandskw.exe", {{"gnome-disks", nullptr, false}, {"gsmartcontrol", nullptr, false}}},
+        {"scandskw.exe", {{"gnome-disks", nullptr, Arguments::DriveDevice}, {"gsmartcontrol", nullptr, Arguments::Drop}}},
         {"scanregw.exe", {}},
-        {"regedit.exe", {{"wine", "regedit", true}}},
+        {"regedit.exe", {{"wine", "regedit", Arguments::Pass}}},
         {"defrag.exe", {}},
         {"msconfig.exe",
-         {{"wine", "winecfg", false},
-          {"gnome-system-monitor", nullptr, false},
-          {"plasma-systemmonitor", nullptr, false},
-          {"xfce4-taskmanager", nullptr, false}}},
+         {{"wine", "winecfg", Arguments::Drop},
+          {"gnome-system-monitor", nullptr, Arguments::Drop},
+          {"plasma-systemmonitor", nullptr, Arguments::Drop},
+          {"xfce4-taskmanager", nullptr, Arguments::Drop}}},
     };
     return table;
 }
@@ -59,16 +65,44 @@ bool isExecutableFile(const QString &path)
            && ::access(bytes.constData(), X_OK) == 0;
 }
 
+// The block device mounted at the file system that holds folder.
+QString blockDeviceOf(const QString &folder)
+{
+    struct stat info;
+    if (folder.isEmpty() || ::stat(encodeHostName(folder).constData(), &info) != 0)
+        return QString();
+    for (const MountEntry &mount : MountTable::read()) {
+        if (mount.major == major(info.st_dev) && mount.minor == minor(info.st_dev)
+            && mount.source.startsWith(QLatin1String("/dev/")))
+            return mount.source;
+    }
+    return QString();
+}
+
 } // namespace
 
-MaintenancePrograms::MaintenancePrograms(QStringList searchPath)
+MaintenancePrograms::MaintenancePrograms(QStringList searchPath, DeviceOfDrive deviceOfDrive)
     : m_searchPath(std::move(searchPath))
+    , m_deviceOfDrive(std::move(deviceOfDrive))
 {
 }
 
 MaintenancePrograms MaintenancePrograms::fromEnvironment()
 {
-    return MaintenancePrograms(qEnvironmentVariable("PATH").split(QLatin1Char(':')));
+    return MaintenancePrograms(qEnvironmentVariable("PATH").split(QLatin1Char(':')), [](QChar letter) {
+        const Drive *drive = DriveTable::fromEnvironment().drive(letter);
+        return drive ? blockDeviceOf(drive->rootPath) : QString();
+    });
+}
+
+// "D:" becomes "--block-device /dev/..." when the drive lies on a block device.
+QStringList MaintenancePrograms::driveDeviceArguments(const QStringList &arguments) const
+{
+    const QString drive = arguments.value(0);
+    if (!m_deviceOfDrive || drive.size() != 2 || !drive.front().isLetter() || drive.back() != QLatin1Char(':'))
+        return {};
+    const QString device = m_deviceOfDrive(drive.front().toUpper());
+    return device.isEmpty() ? QStringList() : QStringList{QStringLiteral("--block-device"), device};
 }
 
 bool MaintenancePrograms::isMaintenanceProgram(const QString &windowsName)
@@ -104,8 +138,10 @@ std::optional<ProgramStart> MaintenancePrograms::counterpart(const QString &wind
         ProgramStart start{program, {}};
         if (candidate.firstArgument)
             start.arguments << QString::fromLatin1(candidate.firstArgument);
-        if (candidate.passArguments)
+        if (candidate.arguments == Arguments::Pass)
             start.arguments << arguments;
+        else if (candidate.arguments == Arguments::DriveDevice)
+            start.arguments << driveDeviceArguments(arguments);
         return start;
     }
     return std::nullopt;

@@ -2,8 +2,10 @@
 // The Windows maintenance programs ("Scandskw.exe", "Scanregw.exe", "regedit.exe",
 // "defrag.exe", "msconfig.exe") and the installed Linux programs that stand in for them.
 //
-//   Scandskw.exe  gnome-disks, else gsmartcontrol: they show a disk's health and change
-//                 nothing unless the user asks; never fsck, which harms a mounted file system
+//   Scandskw.exe  gnome-disks (a drive argument "D:" becomes --block-device with the
+//                 drive's device, when it has one), else gsmartcontrol: they show a disk's
+//                 health and change nothing unless the user asks; never fsck, which
+//                 harms a mounted file system
 //   Scanregw.exe  nothing: no Linux program checks a Windows registry
 //   regedit.exe   wine regedit (the arguments passed on)
 //   defrag.exe    nothing: every Linux defragmenter (e4defrag, xfs_fsr, btrfs
@@ -19,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace kx::platform {
@@ -33,9 +36,12 @@ struct ProgramStart
 class MaintenancePrograms
 {
 public:
+    // The block device ("/dev/sda1") that holds a drive letter's root; empty when none.
+    using DeviceOfDrive = std::function<QString(QChar letter)>;
+
     // searchPath: the folders to look in, in order (relative ones are skipped).
-    explicit MaintenancePrograms(QStringList searchPath);
-    // The folders of $PATH.
+    explicit MaintenancePrograms(QStringList searchPath, DeviceOfDrive deviceOfDrive = {});
+    // The folders of $PATH, the drives of the environment and the mount table.
     static MaintenancePrograms fromEnvironment();
 
     // What stands in for windowsName (case-insensitive) with these arguments; nothing
@@ -52,7 +58,10 @@ public:
     QString findProgram(const QString &name) const;
 
 private:
+    QStringList driveDeviceArguments(const QStringList &arguments) const;
+
     QStringList m_searchPath;
+    DeviceOfDrive m_deviceOfDrive;
 };
 
 } // namespace kx::platform

@@ -586,7 +586,9 @@ private slots:
         QTemporaryDir bin;
         const QString disks = makeExecutable(bin.path(), "gnome-disks");
         makeExecutable(bin.path(), "e4defrag");
-        TfrmDriveInfo dialog(nullptr, MaintenancePrograms({bin.path()}));
+        TfrmDriveInfo dialog(nullptr, MaintenancePrograms({bin.path()}, [](QChar letter) {
+                                 return letter == 'D' ? QStringLiteral("/dev/sdz1") : QString();
+                             }));
         QList<ProgramStart> started;
         dialog.setProgramStarter([&](const ProgramStart &start) {
             started.append(start);
@@ -602,6 +604,7 @@ private slots:
         checker->click();
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.first().program, disks);
+        QCOMPARE(started.first().arguments, (QStringList{"--block-device", "/dev/sdz1"}));
     }
 
     // ---- maintenance programs ------------------------------------------------------
@@ -616,7 +619,9 @@ private slots:
         QTest::newRow("regedit without Wine") << QStringList{"gnome-disks"} << "regedit.exe" << "" << QStringList();
         QTest::newRow("msconfig with Wine") << QStringList{"wine", "gnome-system-monitor"} << "MSCONFIG.EXE" << "wine" << QStringList{"winecfg"};
         QTest::newRow("msconfig without Wine") << QStringList{"gnome-system-monitor"} << "msconfig.exe" << "gnome-system-monitor" << QStringList();
-        QTest::newRow("disk checker") << QStringList{"gnome-disks"} << "Scandskw.exe" << "gnome-disks" << QStringList();
+        QTest::newRow("disk checker") << QStringList{"gnome-disks"} << "Scandskw.exe" << "gnome-disks"
+                                      << QStringList{"--block-device", "/dev/sdz1"};
+        QTest::newRow("disk checker, other") << QStringList{"gsmartcontrol"} << "Scandskw.exe" << "gsmartcontrol" << QStringList();
         QTest::newRow("disk checker never fsck") << QStringList{"fsck", "e2fsck"} << "Scandskw.exe" << "" << QStringList();
         QTest::newRow("defrag never e4defrag") << QStringList{"e4defrag", "xfs_fsr", "btrfs"} << "defrag.exe" << "" << QStringList();
         QTest::newRow("registry checker") << QStringList{"wine"} << "Scanregw.exe" << "" << QStringList();
@@ -631,7 +636,9 @@ private slots:
         QTemporaryDir bin;
         for (const QString &name : installed)
             makeExecutable(bin.path(), name);
-        const MaintenancePrograms programs({bin.path()});
+        const MaintenancePrograms programs({bin.path()}, [](QChar letter) {
+            return letter == 'D' ? QStringLiteral("/dev/sdz1") : QString();
+        });
         const auto start = programs.counterpart(windowsName, {"D:"});
         QCOMPARE(start.has_value(), !program.isEmpty());
         if (start) {
