@@ -14,5 +14,7 @@ int screenshotCommand(const QStringList &arguments); // screenshot FILE [tmp|dup
 int fileListCommand(const QStringList &arguments); // filelist N
 int junkCommand(const QStringList &arguments);     // junk [--drives L] [--mask M] [--filter F]
 int dupCommand(const QStringList &arguments);      // dup [--drives L] [--find M] [--in R] [--skip S]
+int propertiesCommand(const QStringList &arguments); // properties PATH
+int sysinfoCommand(const QStringList &arguments);    // sysinfo
 
 } // namespace kx::bench

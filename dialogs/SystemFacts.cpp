@@ -1,0 +1,55 @@
+#include "SystemFacts.h"
+
+#include "Registry.h"
+
+namespace kx::dialogs {
+
+namespace {
+
+using platform::RegistryRoot;
+
+// One key's values as text, "Unknown" for whatever cannot be read as text.
+class TextValues
+{
+public:
+    TextValues(platform::Registry &registry, RegistryRoot root, const QString &path)
+        : m_key(registry.openKey(root, path, false))
+    {
+    }
+    QString read(const QString &name) const
+    {
+        if (!m_key.isValid())
+            return QStringLiteral("Unknown");
+        return m_key.readString(name).value_or(QStringLiteral("Unknown"));
+    }
+
+private:
+    platform::RegistryKey m_key;
+};
+
+} // namespace
+
+QString SystemFacts::memoryText(quint64 totalPhys)
+{
+    return QStringLiteral("Available to Windows: ") + QString::number(totalPhys / 1024 / 1000) + QStringLiteral("MB");
+}
+
+SystemFacts SystemFacts::read(platform::Registry &registry, quint64 totalPhys)
+{
+    const TextValues version(registry, RegistryRoot::LocalMachine, QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion"));
+    const TextValues processor(registry, RegistryRoot::LocalMachine, QStringLiteral("\\hardware\\DESCRIPTION\\System\\CentralProcessor\\0"));
+    const TextValues display(registry, RegistryRoot::CurrentConfig, QStringLiteral("\\Display\\Settings"));
+    SystemFacts facts;
+    facts.productName = version.read(QStringLiteral("ProductName"));
+    facts.version = QStringLiteral("Version ") + version.read(QStringLiteral("VersionNumber"));
+    facts.productId = version.read(QStringLiteral("ProductId"));
+    facts.memory = memoryText(totalPhys);
+    facts.vendor = processor.read(QStringLiteral("VendorIdentifier"));
+    facts.identifier = processor.read(QStringLiteral("Identifier"));
+    facts.mmx = processor.read(QStringLiteral("MMXIdentifier"));
+    facts.resolution = QStringLiteral("Resolution: ") + display.read(QStringLiteral("Resolution"));
+    facts.bitsPerPixel = QStringLiteral("Bits per pixel: ") + display.read(QStringLiteral("BitsPerPixel"));
+    return facts;
+}
+
+} // namespace kx::dialogs

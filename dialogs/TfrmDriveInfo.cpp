@@ -1,0 +1,158 @@
+#include "TfrmDriveInfo.h"
+
+#include "GradientGauge.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDiskChecker = QStringLiteral("Scandskw.exe");
+const QString kDefragmenter = QStringLiteral("defrag.exe");
+
+template <typename Control>
+Control *named(Control *control, const char *name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+QLabel *figure(const char *name)
+{
+    QLabel *label = named(new QLabel(QStringLiteral("xxxxxxxxxxxxx")), name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+// A small square of the gauge's colours: its legend.
+QLabel *legendSquare(const QColor &colour)
+{
+    auto *square = new QLabel;
+    square->setFixedSize(10, 10);
+    square->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(colour.name()));
+    return square;
+}
+
+bool startDetached(const kx::platform::ProgramStart &start)
+{
+    return QProcess::startDetached(start.program, start.arguments, QString());
+}
+
+} // namespace
+
+TfrmDriveInfo::TfrmDriveInfo(QWidget *parent, kx::platform::MaintenancePrograms programs)
+    : QDialog(parent)
+    , m_programs(std::move(programs))
+    , m_starter(startDetached)
+{
+    setObjectName(QStringLiteral("frmDriveInfo"));
+    setWindowTitle(QStringLiteral("Information"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    buildFigures();
+    buildTools();
+    updateTools();
+}
+
+void TfrmDriveInfo::buildFigures()
+{
+    uSpace = figure("uSpace");
+    fSpace = figure("fSpace");
+    capa = figure("capa");
+    pie_prog = named(new GradientGauge, "pie_prog");
+    Label5 = named(new QLabel, "Label5");
+    Label5->setAlignment(Qt::AlignCenter);
+
+    auto *figures = new QGridLayout;
+    figures->addWidget(legendSquare(Qt::blue), 0, 0);
+    figures->addWidget(new QLabel(QStringLiteral("Used Space:")), 0, 1);
+    figures->addWidget(uSpace, 0, 2);
+    figures->addWidget(legendSquare(Qt::magenta), 1, 0);
+    figures->addWidget(new QLabel(QStringLiteral("Free Space:")), 1, 1);
+    figures->addWidget(fSpace, 1, 2);
+    figures->addWidget(new QLabel(QStringLiteral("Capacity:")), 2, 1);
+    figures->addWidget(capa, 2, 2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(figures);
+    layout->addWidget(pie_prog);
+    layout->addWidget(Label5);
+}
+
+void TfrmDriveInfo::buildTools()
+{
+    grp1 = named(new QGroupBox(QStringLiteral(" Tools ")), "grp1");
+    RxSpeedButton1 = named(new QPushButton(QStringLiteral("Run Scandisk")), "RxSpeedButton1");
+    RxSpeedButton2 = named(new QPushButton(QStringLiteral("Defrag Now")), "RxSpeedButton2");
+    auto *tools = new QHBoxLayout(grp1);
+    tools->addWidget(RxSpeedButton1);
+    tools->addWidget(RxSpeedButton2);
+    connect(RxSpeedButton1, &QPushButton::clicked, this, &TfrmDriveInfo::RxSpeedButton1Click);
+    connect(RxSpeedButton2, &QPushButton::clicked, this, &TfrmDriveInfo::RxSpeedButton2Click);
+
+    lblVersion = named(new QLabel(QStringLiteral("Version 1.02")), "lblVersion");
+    SpeedButton1 = named(new QPushButton(QStringLiteral("OK")), "SpeedButton1");
+    SpeedButton1->setToolTip(QStringLiteral("Close this dialog"));
+    connect(SpeedButton1, &QPushButton::clicked, this, &TfrmDriveInfo::SpeedButton1Click);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(lblVersion);
+    bottom->addStretch();
+    bottom->addWidget(SpeedButton1);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->addWidget(grp1);
+    layout->addLayout(bottom);
+}
+
+void TfrmDriveInfo::setFields(const kx::scan::DriveInfoFields &fields)
+{
+    m_fields = fields;
+    setWindowTitle(fields.caption);
+    uSpace->setText(fields.usedText);
+    fSpace->setText(fields.freeText);
+    capa->setText(fields.capacityText);
+    pie_prog->setRange(fields.gaugePosition, fields.gaugeMaximum);
+    Label5->setText(fields.driveName);
+    grp1->setToolTip(fields.toolsArgument);
+    updateTools();
+}
+
+void TfrmDriveInfo::updateTools()
+{
+    // Whether a counterpart is installed does not depend on the drive.
+    const bool checker = m_programs.counterpart(kDiskChecker).has_value();
+    RxSpeedButton1->setEnabled(checker);
+    RxSpeedButton1->setToolTip(checker ? QStringLiteral("Run \"Scandisk\" on this drive")
+                                       : QStringLiteral("No disk checker is installed"));
+    const bool defragmenter = m_programs.counterpart(kDefragmenter).has_value();
+    RxSpeedButton2->setEnabled(defragmenter);
+    RxSpeedButton2->setToolTip(defragmenter ? QStringLiteral("Defrag this drive")
+                                            : QStringLiteral("No defragmenter is installed"));
+}
+
+void TfrmDriveInfo::runTool(const QString &windowsName)
+{
+    // As the shell's open action: the result is not looked at.
+    if (const auto start = m_programs.counterpart(windowsName, {grp1->toolTip()}))
+        m_starter(*start);
+}
+
+void TfrmDriveInfo::SpeedButton1Click()
+{
+    accept();
+}
+
+void TfrmDriveInfo::RxSpeedButton1Click()
+{
+    runTool(kDiskChecker);
+}
+
+void TfrmDriveInfo::RxSpeedButton2Click()
+{
+    runTool(kDefragmenter);
+}

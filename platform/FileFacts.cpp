@@ -1,0 +1,78 @@
+#include "FileFacts.h"
+
+#include "EntryStat.h"
+#include "HostNames.h"
+#include "OwnedDescriptor.h"
+#include "PeVersionBlock.h"
+#include "SafeParent.h"
+
+#include <QDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kx::platform {
+
+namespace {
+
+// The version block of a regular file opened without following a symlink and without
+// blocking on a FIFO or device.
+std::optional<QByteArray> readVersionBlock(int folderFd, const QByteArray &name)
+{
+    const OwnedDescriptor fd(::openat(folderFd, name.constData(),
+                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info;
+    if (!fd.isValid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return PeVersionBlock::find([&fd](quint64 offset, quint32 length) {
+        QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::pread(fd.get(), bytes.data() + done, size_t(bytes.size() - done),
+                                      off_t(offset + quint64(done)));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        bytes.truncate(done);
+        return bytes;
+    });
+}
+
+} // namespace
+
+bool FileFacts::isCompressed() const
+{
+    return entry.attributes & FileAttribute::Compressed;
+}
+
+std::optional<FileFacts> FileFacts::lookUp(const QString &hostPath)
+{
+    const QByteArray path = encodeHostName(QDir::cleanPath(QDir::current().absoluteFilePath(hostPath)));
+    if (path.contains('\0'))
+        return std::nullopt;
+    const SafeParent parent = SafeParent::open(path);
+    if (!parent.isOpen() || parent.name().isEmpty())
+        return std::nullopt;
+    FileFacts facts;
+    EntryDetails details;
+    details.compressed = true;
+    if (!statEntryAt(parent.fd(), parent.name().constData(), AttributeRules::current(), details, facts.entry))
+        return std::nullopt;
+    facts.entry.rawName = parent.name();
+
+    struct statx info;
+    if (::statx(parent.fd(), parent.name().constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                STATX_BTIME | STATX_BLOCKS, &info) == 0) {
+        if (info.stx_mask & STATX_BTIME)
+            facts.birthNs = std::int64_t(info.stx_btime.tv_sec) * 1000000000 + info.stx_btime.tv_nsec;
+        if (info.stx_mask & STATX_BLOCKS)
+            facts.allocatedBytes = std::int64_t(info.stx_blocks) * 512;
+    }
+    if (facts.entry.isRegularFile())
+        facts.versionBlock = readVersionBlock(parent.fd(), parent.name());
+    return facts;
+}
+
+} // namespace kx::platform
