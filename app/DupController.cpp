@@ -27,7 +27,7 @@ namespace kx::app {
 
 DupController::DupController(const Widgets &widgets, settings::Options &options, MainCommands &commands,
                              QObject *parent)
-    : QObject(parent), m_widgets(widgets), m_options(options), m_commands(commands)
+    : ModeController(parent), m_widgets(widgets), m_options(options), m_commands(commands)
 {
 }
 

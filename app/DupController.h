@@ -3,7 +3,8 @@
 // duplicate search over the selected drives, the offer of the saved lists on entering
 // the mode (Timer2), and saving the found list as Saved.kdl and New.kdl.
 
-#include <QObject>
+#include "ModeController.h"
+
 #include <QString>
 
 #include <memory>
@@ -30,7 +31,7 @@ class CounterLabels;
 class DuplicateWindowHost;
 class MainCommands;
 
-class DupController : public QObject
+class DupController : public ModeController
 {
     Q_OBJECT
 public:
@@ -64,8 +65,8 @@ public:
     QString newListFile() const { return m_newListFile; }
 
     // The mode switch: entering empties the list and the counters and shows the panel.
-    void enter();
-    void leave();
+    void enter() override;
+    void leave() override;
 
     // Scan of the Dup panel: stops a running search, else runs a whole one.
     void searchOrStop();

@@ -10,7 +10,7 @@
 namespace kx::app {
 
 RegController::RegController(const Widgets &widgets, MainState &state, MainCommands &commands, QObject *parent)
-    : QObject(parent), m_widgets(widgets), m_state(state), m_commands(commands)
+    : ModeController(parent), m_widgets(widgets), m_state(state), m_commands(commands)
 {
 }
 

@@ -7,7 +7,7 @@
 // through MainCommands (Phase::Cleaning, the entries listed) so that Start, Stop and
 // Clean follow.
 
-#include <QObject>
+#include "ModeController.h"
 
 #include <memory>
 
@@ -25,7 +25,7 @@ namespace kx::app {
 class MainCommands;
 struct MainState;
 
-class RegController : public QObject
+class RegController : public ModeController
 {
     Q_OBJECT
 public:
@@ -47,8 +47,8 @@ public:
 
     // The mode switch: entering opens the registry and shows the panel and the list
     // over the others; leaving hides them and lets the registry go.
-    void enter();
-    void leave();
+    void enter() override;
+    void leave() override;
 
 public slots:
     // Start, Stop and Clean.

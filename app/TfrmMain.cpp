@@ -297,42 +297,25 @@ void TfrmMain::RxSpeedButton4Click()
 
 void TfrmMain::switchMode(ScanMode mode)
 {
-    leaveMode(m_state.ScanMode);
+    modeController(m_state.ScanMode)->leave();
     m_state.ScanMode = mode;
     modeButton(mode)->setChecked(true);
     m_commands->setMode(mode);
-    enterMode(mode);
+    modeController(mode)->enter();
     showModeButtons(mode);
 }
 
-// The Tmp mode has nothing to put away: its list and counters are emptied on entering.
-void TfrmMain::leaveMode(ScanMode mode)
+kx::app::ModeController *TfrmMain::modeController(ScanMode mode) const
 {
     switch (mode) {
+    case ScanMode::Dup:
+        return m_dup;
+    case ScanMode::Reg:
+        return m_reg;
     case ScanMode::Tmp:
         break;
-    case ScanMode::Dup:
-        m_dup->leave();
-        break;
-    case ScanMode::Reg:
-        m_reg->leave();
-        break;
     }
-}
-
-void TfrmMain::enterMode(ScanMode mode)
-{
-    switch (mode) {
-    case ScanMode::Tmp:
-        m_tmp->enter();
-        break;
-    case ScanMode::Dup:
-        m_dup->enter();
-        break;
-    case ScanMode::Reg:
-        m_reg->enter();
-        break;
-    }
+    return m_tmp;
 }
 
 QToolButton *TfrmMain::modeButton(ScanMode mode) const

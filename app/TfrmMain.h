@@ -62,6 +62,7 @@ class DupController;
 class FileCommandsController;
 class MainCommands;
 class MainWindowSettings;
+class ModeController;
 class RegController;
 class TmpController;
 }
@@ -245,6 +246,7 @@ private:
     void createDupController();
     void createRegController();
     void createFileCommands();
+    // Status texts and animations; the scans' tray animation and sounds too.
     template <typename Controller>
     void connectWindowSignals(Controller *controller);
 
@@ -266,8 +268,7 @@ private:
 
     // Modes: leaving the old one, entering the new one (TfrmMain.cpp).
     void switchMode(kx::app::ScanMode mode);
-    void leaveMode(kx::app::ScanMode mode);
-    void enterMode(kx::app::ScanMode mode);
+    kx::app::ModeController *modeController(kx::app::ScanMode mode) const;
     QToolButton *modeButton(kx::app::ScanMode mode) const;
     void showModeButtons(kx::app::ScanMode mode);
     void applyCommandState();

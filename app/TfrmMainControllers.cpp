@@ -56,6 +56,10 @@ void TfrmMain::connectWindowSignals(Controller *controller)
 {
     connect(controller, &Controller::statusTextChanged, this, &TfrmMain::setStatusText);
     connect(controller, &Controller::animationChanged, this, &TfrmMain::SetAVI);
+    if constexpr (requires { &Controller::soundRequested; }) {
+        connect(controller, &Controller::trayAnimationChanged, this, &TfrmMain::setTrayAnimated);
+        connect(controller, &Controller::soundRequested, this, &TfrmMain::sndPlay);
+    }
 }
 
 void TfrmMain::createTmpController()
@@ -70,8 +74,6 @@ void TfrmMain::createTmpController()
     widgets.counters = m_counters.get();
     m_tmp = new kx::app::TmpController(widgets, m_state, m_settings.options(), *m_filters, *m_commands, this);
     connectWindowSignals(m_tmp);
-    connect(m_tmp, &kx::app::TmpController::trayAnimationChanged, this, &TfrmMain::setTrayAnimated);
-    connect(m_tmp, &kx::app::TmpController::soundRequested, this, &TfrmMain::sndPlay);
 }
 
 void TfrmMain::createDupController()
@@ -89,8 +91,6 @@ void TfrmMain::createDupController()
     widgets.counters = m_counters.get();
     m_dup = new kx::app::DupController(widgets, m_settings.options(), *m_commands, this);
     connectWindowSignals(m_dup);
-    connect(m_dup, &kx::app::DupController::trayAnimationChanged, this, &TfrmMain::setTrayAnimated);
-    connect(m_dup, &kx::app::DupController::soundRequested, this, &TfrmMain::sndPlay);
 }
 
 void TfrmMain::createRegController()

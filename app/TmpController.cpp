@@ -34,7 +34,12 @@ constexpr int ReportRuleLength = 71;
 
 TmpController::TmpController(const Widgets &widgets, MainState &state, settings::Options &options,
                              settings::FilterState &filters, MainCommands &commands, QObject *parent)
-    : QObject(parent), m_widgets(widgets), m_state(state), m_options(options), m_filters(filters), m_commands(commands)
+    : ModeController(parent),
+      m_widgets(widgets),
+      m_state(state),
+      m_options(options),
+      m_filters(filters),
+      m_commands(commands)
 {
 }
 

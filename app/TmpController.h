@@ -5,7 +5,7 @@
 
 #include "MainState.h"
 
-#include <QObject>
+#include "ModeController.h"
 
 class QAction;
 class QLineEdit;
@@ -27,7 +27,7 @@ namespace kx::app {
 class CounterLabels;
 class MainCommands;
 
-class TmpController : public QObject
+class TmpController : public ModeController
 {
     Q_OBJECT
 public:
@@ -48,7 +48,7 @@ public:
     // Starts a junk-file scan, or asks the running one to stop.
     void scanOrStop();
     // The mode switch: entering the Tmp mode empties the list and the counters.
-    void enter();
+    void enter() override;
     // Command state and looks of a scan: its start, its end with or without files.
     void enterScanningState();
     void leaveScanningState(bool filesListed);
