@@ -297,38 +297,15 @@ void TfrmMain::RxSpeedButton4Click()
 
 void TfrmMain::switchMode(ScanMode mode)
 {
-    modeController(m_state.ScanMode)->leave();
+    // Both in the order of ScanMode: Tmp, Dup, Reg.
+    const std::array<kx::app::ModeController *, 3> controllers{m_tmp, m_dup, m_reg};
+    const std::array<QToolButton *, 3> buttons{RxSpeedButton2, RxSpeedButton3, RxSpeedButton4};
+    controllers[std::size_t(m_state.ScanMode)]->leave();
     m_state.ScanMode = mode;
-    modeButton(mode)->setChecked(true);
+    buttons[std::size_t(mode)]->setChecked(true);
     m_commands->setMode(mode);
-    modeController(mode)->enter();
+    controllers[std::size_t(mode)]->enter();
     showModeButtons(mode);
-}
-
-kx::app::ModeController *TfrmMain::modeController(ScanMode mode) const
-{
-    switch (mode) {
-    case ScanMode::Dup:
-        return m_dup;
-    case ScanMode::Reg:
-        return m_reg;
-    case ScanMode::Tmp:
-        break;
-    }
-    return m_tmp;
-}
-
-QToolButton *TfrmMain::modeButton(ScanMode mode) const
-{
-    switch (mode) {
-    case ScanMode::Dup:
-        return RxSpeedButton3;
-    case ScanMode::Reg:
-        return RxSpeedButton4;
-    case ScanMode::Tmp:
-        break;
-    }
-    return RxSpeedButton2;
 }
 
 // Only the command buttons of the current mode are visible; in the Dup mode the

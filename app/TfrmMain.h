@@ -268,8 +268,6 @@ private:
 
     // Modes: leaving the old one, entering the new one (TfrmMain.cpp).
     void switchMode(kx::app::ScanMode mode);
-    kx::app::ModeController *modeController(kx::app::ScanMode mode) const;
-    QToolButton *modeButton(kx::app::ScanMode mode) const;
     void showModeButtons(kx::app::ScanMode mode);
     void applyCommandState();
     void restoreApplication();
