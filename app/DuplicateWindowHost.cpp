@@ -1,13 +1,13 @@
 #include "DuplicateWindowHost.h"
 
 #include "ButtonGlyphs.h"
+#include "CounterLabels.h"
 #include "MessageBoxes.h"
 #include "TFileListView.h"
 #include "UiTextTable.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QToolButton>
@@ -47,13 +47,12 @@ void DuplicateWindowHost::processEvents()
 
 void DuplicateWindowHost::showScannedFolders(std::int64_t count)
 {
-    m_widgets.scannedFolders->setText(QString::number(count));
+    m_widgets.counters->showScannedFolders(count);
 }
 
 void DuplicateWindowHost::showCounters(const QString &sizeText, const QString &foundText)
 {
-    m_widgets.size->setText(sizeText);
-    m_widgets.found->setText(foundText);
+    m_widgets.counters->showDuplicateTexts(sizeText, foundText);
 }
 
 void DuplicateWindowHost::setProgressVisible(bool visible)

@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QToolButton;
@@ -18,14 +17,14 @@ class TFileListView;
 
 namespace kx::app {
 
+class CounterLabels;
+
 class DuplicateWindowHost : public kx::duplicates::DuplicateHost
 {
 public:
     struct Widgets
     {
-        QLabel *size = nullptr;
-        QLabel *found = nullptr;
-        QLabel *scannedFolders = nullptr;
+        CounterLabels *counters = nullptr;
         QProgressBar *progress = nullptr;
         QToolButton *searchButton = nullptr;
         QLineEdit *fileMask = nullptr;

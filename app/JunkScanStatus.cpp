@@ -1,17 +1,17 @@
 #include "JunkScanStatus.h"
 
+#include "CounterLabels.h"
 #include "UiTextTable.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 using kx::settings::UiTextKey;
 using kx::settings::uiText;
 
 namespace kx::app {
 
-JunkScanStatus::JunkScanStatus(const Labels &labels, StatusSetter setStatus, const bool &stopRequested)
-    : m_labels(labels), m_setStatus(std::move(setStatus)), m_stopRequested(stopRequested)
+JunkScanStatus::JunkScanStatus(CounterLabels &counters, StatusSetter setStatus, const bool &stopRequested)
+    : m_counters(counters), m_setStatus(std::move(setStatus)), m_stopRequested(stopRequested)
 {
     m_sinceMessages.start();
 }
@@ -44,12 +44,11 @@ void JunkScanStatus::show()
     if (m_folderChanged) {
         m_setStatus(0, uiText(UiTextKey::lng_lbl_scan));
         m_setStatus(1, u' ' + m_folder + QStringLiteral(".."));
-        m_labels.scannedFolders->setText(QString::number(m_scannedFolders));
+        m_counters.showScannedFolders(m_scannedFolders);
         m_folderChanged = false;
     }
     if (m_foundChanged) {
-        m_labels.size->setText(QString::number(m_foundKB) + QStringLiteral(" KB"));
-        m_labels.found->setText(QString::number(m_foundFiles) + u' ' + uiText(UiTextKey::lng_lbl_files));
+        m_counters.showFound(m_foundFiles, m_foundKB, uiText(UiTextKey::lng_lbl_files));
         m_foundChanged = false;
     }
 }

@@ -16,23 +16,17 @@
 
 #include <functional>
 
-class QLabel;
-
 namespace kx::app {
+
+class CounterLabels;
 
 class JunkScanStatus final : public kx::scan::JunkSearchHost
 {
 public:
-    struct Labels
-    {
-        QLabel *size = nullptr;           // s_lbl_size
-        QLabel *found = nullptr;          // s_lbl_found
-        QLabel *scannedFolders = nullptr; // s_lbl_scdirs
-    };
     using StatusSetter = std::function<void(int panel, const QString &text)>;
     static constexpr qint64 MessageIntervalMs = 15;
 
-    JunkScanStatus(const Labels &labels, StatusSetter setStatus, const bool &stopRequested);
+    JunkScanStatus(CounterLabels &counters, StatusSetter setStatus, const bool &stopRequested);
 
     void folderEntered(const QString &folder, int scannedFolders) override;
     void foundFilesChanged(int foundFiles, std::int64_t foundKB) override;
@@ -43,7 +37,7 @@ public:
     void show();
 
 private:
-    Labels m_labels;
+    CounterLabels &m_counters;
     StatusSetter m_setStatus;
     const bool &m_stopRequested;
     QElapsedTimer m_sinceMessages;

@@ -26,12 +26,13 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     m_mainWindow = mainWindow.get();
     m_windows.push_back(std::move(mainWindow));
     // The Options dialog sets its controls from the loaded option values when it is made.
-    m_mainWindow->attachControlPanel(create<TfrmControlPanel>(settings.options(), m_mainWindow->filters()));
+    m_mainWindow->attachControlPanel(
+        create<TfrmControlPanel>(settings.options(), m_mainWindow->filters(), m_mainWindow->deleteMethod()));
     create<TfrmAbout>();
     m_mainWindow->attachFilterSettings(create<Tfilter_settings>());
     create<TfrmSplash>();
     create<TfrmFileProperties>();
-    create<TfrmDriveInfo>();
+    m_mainWindow->attachDriveInfo(create<TfrmDriveInfo>());
     create<TfrmCredits>();
     create<TfrmInfo>();
     create<TfrmRuntimeError>();

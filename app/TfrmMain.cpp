@@ -1,20 +1,24 @@
 // The main window's behaviour: creation steps, post-start steps, command line, modes,
-// command state, status bar and quit flow.
+// command state, status bar, quit flow, header picture and language.
 
 #include "TfrmMain.h"
 
 #include "AppFolders.h"
 #include "ApplyLanguage.h"
-#include "ButtonGlyphs.h"
+#include "CommandStateView.h"
+#include "CounterLabels.h"
+#include "DeleteMethodState.h"
+#include "DupController.h"
 #include "FilePatternExpansion.h"
 #include "FilterState.h"
 #include "LanguageFiles.h"
+#include "MainCommands.h"
 #include "MainWindowSettings.h"
-#include "Registry.h"
+#include "RegController.h"
 #include "SettingsError.h"
 #include "SettingsStore.h"
-#include "TDiskListView.h"
 #include "TFileListView.h"
+#include "TmpController.h"
 #include "UiTextTable.h"
 
 #include <QAction>
@@ -29,15 +33,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
-#include <QTreeWidget>
 
 #include <algorithm>
 
 using kx::app::ScanMode;
-using kx::app::TmpCommandState;
-using kx::app::TmpPhase;
-using kx::settings::UiTextKey;
-using kx::settings::uiText;
 
 namespace {
 
@@ -58,7 +57,11 @@ TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::Command
     setObjectName(QStringLiteral("frmMain"));
     m_filters = std::make_unique<kx::settings::FilterState>(m_settings.options(),
                                                             [this] { return m_state.JunkScanRunning; });
+    m_deleteMethod = std::make_unique<kx::settings::DeleteMethodState>(m_settings.options());
     buildWindow();
+    createControllers();
+    connectCommands();
+    connectListCommands();
     connectFilterCommands();
     m_settingsWindow = std::make_unique<kx::app::MainWindowSettings>(
         *this, kx::app::MainWindowSettings::Fields{edtFileMask, edtRootDir, edtSkipFolder, edtDirectory},
@@ -70,7 +73,7 @@ TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::Command
 TfrmMain::~TfrmMain()
 {
     if (m_state.ScanMode == ScanMode::Dup && foundFileCount() > 0)
-        saveDuplicateLists();
+        m_dup->saveLists();
 }
 
 // ---------------------------------------------------------------------------------
@@ -123,12 +126,10 @@ void TfrmMain::resetScanFlags()
     selectNormalFilter();
 }
 
+// Nothing is listed yet: the command state disables the commands on the list.
 void TfrmMain::disableFileCommands()
 {
-    btnDelete->setEnabled(false);
-    btnSelectAll->setEnabled(false);
-    for (QAction *entry : {mnu_SelectAll, Printfoundfiles1, mnu_Delete, mnu_Prop})
-        entry->setEnabled(false);
+    applyCommandState();
 }
 
 bool TfrmMain::loadSettings()
@@ -188,10 +189,7 @@ void TfrmMain::showUserFilterNames()
 
 void TfrmMain::setDuplicateListFiles()
 {
-    const QString folder = kx::platform::userDataFolder() + QStringLiteral("/sys/");
-    m_savedListFile = folder + QStringLiteral("Saved.kdl");
-    m_skipListFile = folder + QStringLiteral("Skip.kdl");
-    m_newListFile = folder + QStringLiteral("New.kdl");
+    m_dup->setListFolder(kx::platform::userDataFolder() + QStringLiteral("/sys/"));
 }
 
 // The window cannot be made lower than its height at the end of start-up, nor than 480.
@@ -236,8 +234,8 @@ void TfrmMain::showSelectedDrives(const QString &driveLetters)
     setWindowTitle(caption);
     if (Main_tray)
         Main_tray->setToolTip(caption);
-    for (const char *name : {"main_caption", "lbl_caption"})
-        findChild<QLabel *>(QLatin1String(name))->setText(caption);
+    for (QLabel *label : {main_caption, lbl_caption})
+        label->setText(caption);
 }
 
 void TfrmMain::FormActivate()
@@ -280,71 +278,34 @@ void TfrmMain::bringApplicationToFront()
 }
 
 // ---------------------------------------------------------------------------------
-// Commands
-
-void TfrmMain::edtDirectoryChange(const QString &text)
-{
-    if (text.isEmpty())
-        edtDirectory->setText(QStringLiteral("\\"));
-}
-
-// ---------------------------------------------------------------------------------
-// Modes
+// Modes: the old mode is left, the new one entered.
 
 void TfrmMain::RxSpeedButton2Click()
 {
-    m_state.ScanMode = ScanMode::Tmp;
-    RxSpeedButton2->setChecked(true);
-    RegPanel->hide();
-    RegList->hide();
-    leaveRegistryMode();
-    resetCounters();
-    clearFoundFiles();
-    btnSelectAll->setEnabled(true);
-    btnFind->setEnabled(true);
-    dup_panel->hide();
-    btnSearch->setEnabled(false);
-    showModeButtons(ScanMode::Tmp);
+    switchMode(ScanMode::Tmp);
 }
 
 void TfrmMain::RxSpeedButton3Click()
 {
-    m_state.ScanMode = ScanMode::Dup;
-    RxSpeedButton3->setChecked(true);
-    RegPanel->hide();
-    RegList->hide();
-    leaveRegistryMode();
-    resetCounters();
-    clearFoundFiles();
-    btnSelectAll->setEnabled(false);
-    btnFind->setEnabled(false);
-    dup_panel->show();
-    btnSearch->setEnabled(true);
-    showModeButtons(ScanMode::Dup);
-    Timer2->start();
+    switchMode(ScanMode::Dup);
 }
 
-// RegPanel and RegList share the layout cells of Panel4 and FileListView1, so they
-// always have exactly their bounds.
 void TfrmMain::RxSpeedButton4Click()
 {
-    m_state.ScanMode = ScanMode::Reg;
-    RxSpeedButton4->setChecked(true);
-    m_registry = std::make_unique<kx::platform::Registry>(kx::platform::RegistryLocation::cleanerTarget());
-    m_state.RegistryModeActive = true;
-    RegPanel->show();
-    RegPanel->raise();
-    RegList->show();
-    RegList->raise();
-    showModeButtons(ScanMode::Reg);
+    switchMode(ScanMode::Reg);
 }
 
-void TfrmMain::leaveRegistryMode()
+void TfrmMain::switchMode(ScanMode mode)
 {
-    if (!m_state.RegistryModeActive)
-        return;
-    m_state.RegistryModeActive = false;
-    m_registry.reset();
+    // Both in the order of ScanMode: Tmp, Dup, Reg.
+    const std::array<kx::app::ModeController *, 3> controllers{m_tmp, m_dup, m_reg};
+    const std::array<QToolButton *, 3> buttons{RxSpeedButton2, RxSpeedButton3, RxSpeedButton4};
+    controllers[std::size_t(m_state.ScanMode)]->leave();
+    m_state.ScanMode = mode;
+    buttons[std::size_t(mode)]->setChecked(true);
+    m_commands->setMode(mode);
+    controllers[std::size_t(mode)]->enter();
+    showModeButtons(mode);
 }
 
 // Only the command buttons of the current mode are visible; in the Dup mode the
@@ -362,12 +323,6 @@ void TfrmMain::showModeButtons(ScanMode mode)
         button->setVisible(reg);
 }
 
-void TfrmMain::resetCounters()
-{
-    for (QLabel *counter : {s_lbl_size, s_lbl_found, s_lbl_scdirs})
-        counter->setText(QStringLiteral("0"));
-}
-
 void TfrmMain::clearFoundFiles()
 {
     FileListView1->clear();
@@ -379,43 +334,21 @@ int TfrmMain::foundFileCount() const
 }
 
 // ---------------------------------------------------------------------------------
-// Command state of the Tmp mode
+// Command state
+
+void TfrmMain::applyCommandState()
+{
+    m_commandView->apply(m_commands->state());
+}
 
 void TfrmMain::enterScanningState()
 {
-    applyTmpPhase(TmpPhase::Scanning);
+    m_tmp->enterScanningState();
 }
 
 void TfrmMain::leaveScanningState(bool filesListed)
 {
-    applyTmpPhase(filesListed ? TmpPhase::EndedWithFiles : TmpPhase::EndedWithoutFiles);
-}
-
-void TfrmMain::applyTmpPhase(TmpPhase phase)
-{
-    const TmpCommandState state = TmpCommandState::forPhase(phase);
-    const QString caption = uiText(state.scanButtonStops ? UiTextKey::lng_btn_stop : UiTextKey::lng_btn_scan);
-    btnFind->setIcon(state.scanButtonStops ? kx::app::glyphs::stop() : kx::app::glyphs::search());
-    btnFind->setText(caption);
-    setHint(btnFind, uiText(state.scanButtonStops ? UiTextKey::lng_btn_stop_hint : UiTextKey::lng_btn_scan_hint));
-    Scan1->setText(caption);
-    btnSelectAll->setEnabled(state.selectAllEnabled);
-    mnu_SelectAll->setEnabled(state.selectAllEnabled);
-    btnDelete->setEnabled(state.deleteEnabled);
-    mnu_Delete->setEnabled(state.deleteEnabled);
-    mnu_Prop->setEnabled(state.propertiesEnabled);
-    Printfoundfiles1->setEnabled(state.printEnabled);
-    DiskListView1->setEnabled(state.driveListEnabled);
-    for (QToolButton *modeButton : {RxSpeedButton2, RxSpeedButton3, RxSpeedButton4})
-        modeButton->setEnabled(state.modeButtonsEnabled);
-    SetAVI(state.animationKind);
-    setTrayAnimated(state.trayAnimated);
-    if (phase == TmpPhase::Scanning) {
-        setStatusText(0, uiText(UiTextKey::lng_lbl_scan));
-        return;
-    }
-    setStatusText(0, QString());
-    setStatusText(1, state.showsNoFilesNote ? uiText(UiTextKey::lng_lbl_nofiles) : QString());
+    m_tmp->leaveScanningState(filesListed);
 }
 
 // ---------------------------------------------------------------------------------

@@ -1,17 +1,24 @@
 #pragma once
 // The main window: header strip with the mode and command buttons, the input and status
-// strip, the found-files list with the side bar, and the status bar. It owns the state
-// of the three modes (Tmp, Dup, Reg), runs the creation steps and the post-start steps,
-// reads the command line, and saves the settings when it closes.
+// strip, the found-files list with the side bar, and the status bar. It builds these
+// regions and hands each mode's controls to that mode's controller (TmpController,
+// DupController, RegController, and FileCommandsController for the commands on the
+// found-files list); it runs the creation steps and the post-start steps, reads the
+// command line, switches the modes, applies the command state, and saves the settings
+// when it closes.
 //
-// The private functions listed under "entry points" are where the components that are
-// not part of the window itself (drive list, found-files list, junk-file search,
-// duplicate finder, filters, sounds, animation, tray icon, error handler) hook in; each
-// names its component in a comment.
+// The window's own files:
+//   TfrmMain.cpp            creation and post-start steps, command line, modes, command
+//                           state, status bar, quit flow, header picture, language, and
+//                           the entry points of the components still to come
+//   TfrmMainLayout.cpp      the regions and their controls
+//   TfrmMainMenus.cpp       the menus and the wiring of the commands
+//   TfrmMainControllers.cpp the controllers and the handlers that forward to them
+//   TfrmMainFilters.cpp     filters, the filter settings dialog and the Options dialog
+//   TfrmMainLists.cpp       the drive list, the drive information and the lists' looks
 
 #include "CommandLine.h"
 #include "MainState.h"
-#include "TmpCommandState.h"
 
 #include <QMainWindow>
 
@@ -36,26 +43,34 @@ class QTreeWidget;
 class TDiskListView;
 class TFileListView;
 class TfrmControlPanel;
+class TfrmDriveInfo;
 class Tfilter_settings;
 
 namespace kx::platform {
 class Registry;
 }
 namespace kx::settings {
+class DeleteMethodState;
 class SettingsStore;
 class FilterState;
 enum class Filter;
 }
 namespace kx::app {
+class CommandStateView;
+class CounterLabels;
+class DupController;
+class FileCommandsController;
+class MainCommands;
 class MainWindowSettings;
-class DuplicateWindowHost;
+class ModeController;
+class RegController;
+class TmpController;
 }
 namespace kx::duplicates {
 class DuplicateSearch;
 }
 namespace kx::scan {
 struct DriveInfoFields;
-struct JunkSearchRules;
 }
 
 class TfrmMain : public QMainWindow
@@ -78,16 +93,19 @@ public:
     kx::settings::SettingsStore &settings() { return m_settings; }
 
     // The registry access object of the Reg mode; null outside it.
-    kx::platform::Registry *registryAccess() const { return m_registry.get(); }
+    kx::platform::Registry *registryAccess() const;
 
     // The application's help file (DOS path).
     QString helpFile() const { return m_helpFile; }
     // The duplicate finder's list files (host paths): Saved.kdl, Skip.kdl, New.kdl.
-    QString savedListFile() const { return m_savedListFile; }
-    QString skipListFile() const { return m_skipListFile; }
-    QString newListFile() const { return m_newListFile; }
+    QString savedListFile() const;
+    QString skipListFile() const;
+    QString newListFile() const;
     // The duplicate finder of the Dup mode.
-    kx::duplicates::DuplicateSearch *duplicateSearch() const { return m_duplicates; }
+    kx::duplicates::DuplicateSearch *duplicateSearch() const;
+
+    // The figures of the status area's counters, which its labels show.
+    kx::app::CounterLabels &counters() { return *m_counters; }
 
     // Status bar panels 0 (activity), 1 (details), 2 (version).
     QString statusText(int panel) const;
@@ -113,34 +131,48 @@ public:
     // Filters: the active filter and its masks, which the junk-file search reads.
     kx::settings::FilterState &filters() { return *m_filters; }
     const kx::SortedStringList &activeMaskList() const;
-    // The Options dialog and the filter settings dialog, once they are created.
+    // The delete method, which del_combo and the Options dialog show.
+    kx::settings::DeleteMethodState &deleteMethod() { return *m_deleteMethod; }
+    // The Options dialog, the filter settings dialog and the drive information dialog,
+    // once they are created.
     void attachControlPanel(TfrmControlPanel &controlPanel);
     void attachFilterSettings(Tfilter_settings &filterSettings);
+    void attachDriveInfo(TfrmDriveInfo &driveInfo);
 
 public slots:
-    // Scan: starts a junk-file scan, or asks the running one to stop.
-    void btnFind2Click();
-    // Select All and Delete: filled by the found-files list and the delete engine.
-    void btnSelectAll2Click();
-    void btnDelete2Click();
-    // del_combo chose a delete method: the Options dialog's button of that method is
-    // checked and its handler run (TfrmMainDelete.cpp).
-    void del_comboChange(int index);
+    // Handlers. Each forwards to the controller or logic object that does the work.
 
-    // The Dup panel: Scan or Stop of a duplicate search; an emptied In box gets "\" back.
+    // btnFind, Find1, Scan1: starts a junk-file scan, or asks the running one to stop.
+    void btnFind2Click();
+    // btnSelectAll, mnu_SelectAll.
+    void btnSelectAll2Click();
+    // btnDelete, mnu_Delete.
+    void btnDelete2Click();
+    // del_combo chose a delete method.
+    void del_comboChange(int index);
+    // edtDirectory: an emptied folder mask box gets "\" back at once.
+    void edtDirectoryChange(const QString &text);
+
+    // btnSearch: Scan or Stop of a duplicate search; edtRootDir: an emptied In box gets
+    // "\" back; Timer2: the offer of the saved lists.
     void btnSearchClick();
     void edtRootDirChange(const QString &text);
+    void Timer2Timer();
+
+    // RxSpeedButton5, 6, 7: Start, Stop and Clean of the Reg mode.
+    void RxSpeedButton5Click();
+    void RxSpeedButton6Click();
+    void RxSpeedButton7Click();
 
     // The three mode buttons.
     void RxSpeedButton2Click(); // Tmp
     void RxSpeedButton3Click(); // Dup
     void RxSpeedButton4Click(); // Reg
 
-    // btnExit and the tray menu's Exit: stop a running scan, then close.
+    // btnExit, sys_close, Exit1 (tray menu), Exit2 (file menu): stop a running scan,
+    // then close.
     void sys_closeClick();
-    // An emptied folder mask box gets "\" back at once.
-    void edtDirectoryChange(const QString &text);
-    // The post-start steps, 100 ms after the message loop starts.
+    // Timer1: the post-start steps, 100 ms after the message loop starts.
     void Timer1Timer();
     // Closes the window when its creation did not complete.
     void FormActivate();
@@ -161,12 +193,21 @@ public slots:
     // Enables each user filter's Options button and menu entry when the filter holds masks.
     void UpdateUserFilterStates();
 
+    // DiskListView1: the drive selection (caption), the selected drive (drive
+    // information), Diskinformation1 of its menu.
+    void DiskListView1Change(const QString &driveLetters);
+    void DiskListView1SelectItem(const kx::scan::DriveInfoFields &fields);
+    void Diskinformation1Click();
+    // FileListView1: a click, a change of the selection.
+    void FileListView1Click();
+    void FileListView1SelectItem();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
-    // Window regions, one builder each.
+    // Window regions, one builder each (TfrmMainLayout.cpp).
     void buildWindow();
     void buildHeader(QWidget *parent);
     void buildModeButtons(QWidget *header);
@@ -183,9 +224,8 @@ private:
     void buildStatusBar();
     void buildHiddenControls(QWidget *parent);
     void buildTimers();
-    void connectCommands();
 
-    // Menus, one builder each.
+    // Menus, one builder each, and the wiring of the commands (TfrmMainMenus.cpp).
     void buildMenus();
     void buildHelpMenu();
     void buildToolsMenu();
@@ -197,9 +237,20 @@ private:
     void buildDiskMenu();
     void buildListMenu();
     QAction *addMenuEntry(QMenu *menu, const char *name, const QString &caption);
-    static void setHint(QWidget *widget, const QString &hint);
+    void connectCommands();
 
-    // Creation steps, in order.
+    // The controllers, each handed its mode's controls (TfrmMainControllers.cpp).
+    void createControllers();
+    void createCommandState();
+    void createTmpController();
+    void createDupController();
+    void createRegController();
+    void createFileCommands();
+    // Status texts and animations; the scans' tray animation and sounds too.
+    template <typename Controller>
+    void connectWindowSignals(Controller *controller);
+
+    // Creation steps, in order (TfrmMain.cpp).
     void FormCreate();
     void keepStartupDefaults();
     void showVersionText();
@@ -208,18 +259,17 @@ private:
     // True when the settings and the mask lists were loaded; false when loading the
     // mask lists failed and the error went to the error handler.
     bool loadSettings();
-    void createFileLists();
+    void createDuplicateWorkLists();
     void ReadCommandLine();
     void completeStartup();
     void showUserFilterNames();
     void setDuplicateListFiles();
     void releaseSplash();
 
-    // Modes.
-    void leaveRegistryMode();
+    // Modes: leaving the old one, entering the new one (TfrmMain.cpp).
+    void switchMode(kx::app::ScanMode mode);
     void showModeButtons(kx::app::ScanMode mode);
-    void resetCounters();
-    void applyTmpPhase(kx::app::TmpPhase phase);
+    void applyCommandState();
     void restoreApplication();
     void bringApplicationToFront();
     int minimumTrackHeight() const;
@@ -230,58 +280,48 @@ private:
     // Loads the language file into the UI text table and puts its texts on the window.
     void LoadLanguage(const QString &fileName);
 
-    // Entry points of other components; they do nothing in the window itself.
+    // Entry points of components still to come: each does its part of the window's
+    // work here (the error report) or nothing yet (the others) (TfrmMain.cpp).
     void installErrorHandler();                    // application-wide error handler
     void AppException(const QString &message);     // application-wide error handler
-    void selectNormalFilter();                     // filters
-    void connectFilterCommands();                  // filters
-    void showActiveFilterName(kx::settings::Filter filter); // filters
-    void createDuplicateWorkLists();               // duplicate candidate collection
     void SetAVI(int kind);                         // header animation
     void setTrayAnimated(bool animated);           // tray icon
-    void applyListLooks();                         // found-files list, registry list, drive list
     void sndPlay(const QString &name);             // sounds
-    void fillDriveList();                          // drive list
-    QString selectedDriveLetters() const;          // drive list
-    void runJunkSearch();                          // junk-file search
-    void Timer2Timer();                            // saved duplicate lists
 
-    // Drive list and found-files list (TfrmMainLists.cpp).
-    void DiskListView1Change(const QString &driveLetters);
-    void DiskListView1SelectItem(const kx::scan::DriveInfoFields &fields);
-    void Diskinformation1Click();
-    void FileListView1Click();
-    void FileListView1SelectItem();
-    void followFileSelection();
+    // Filters (TfrmMainFilters.cpp).
+    void selectNormalFilter();
+    void connectFilterCommands();
+    void showActiveFilterName(kx::settings::Filter filter);
+
+    // Drive list and the lists' looks (TfrmMainLists.cpp).
     void connectListCommands();
-
-    // Delete engine (TfrmMainDelete.cpp).
-    void connectDeleteOptions();
-    void showCountersAfterDeletion(qint64 removedKB);
-
-    // Junk-file search (TfrmMainJunkSearch.cpp).
-    void writeReportHeader();
-    kx::scan::JunkSearchRules junkSearchRules() const;
-    void saveDuplicateLists();                     // saved duplicate lists
+    void fillDriveList();
+    QString selectedDriveLetters() const;
+    void applyListLooks();
 
     kx::settings::SettingsStore &m_settings;
     kx::app::CommandLine m_commandLine;
     QWidget *m_splash;
     kx::app::MainState m_state;
-    std::unique_ptr<kx::platform::Registry> m_registry;
     std::unique_ptr<kx::app::MainWindowSettings> m_settingsWindow;
     std::unique_ptr<kx::settings::FilterState> m_filters;
+    std::unique_ptr<kx::settings::DeleteMethodState> m_deleteMethod;
     TfrmControlPanel *m_controlPanel = nullptr;
     Tfilter_settings *m_filterSettings = nullptr;
+    TfrmDriveInfo *m_driveInfo = nullptr;
     QString m_helpFile;
-    QString m_savedListFile;
-    QString m_skipListFile;
-    QString m_newListFile;
-    std::shared_ptr<kx::app::DuplicateWindowHost> m_duplicateHost;
-    kx::duplicates::DuplicateSearch *m_duplicates = nullptr; // a child of the window
     bool m_activatedOnce = false;
     // Set by AppException: the program ends without writing its settings back.
     bool m_endingWithoutSaving = false;
+
+    // Command state and controllers.
+    kx::app::MainCommands *m_commands = nullptr;
+    std::unique_ptr<kx::app::CommandStateView> m_commandView;
+    std::unique_ptr<kx::app::CounterLabels> m_counters;
+    kx::app::TmpController *m_tmp = nullptr;
+    kx::app::DupController *m_dup = nullptr;
+    kx::app::RegController *m_reg = nullptr;
+    kx::app::FileCommandsController *m_fileCommands = nullptr;
 
     // Header strip.
     QLabel *Image2 = nullptr;
@@ -303,6 +343,9 @@ private:
     QToolButton *RxSpeedButton5 = nullptr;
     QToolButton *RxSpeedButton6 = nullptr;
     QToolButton *RxSpeedButton7 = nullptr;
+    QToolButton *sys_close = nullptr;
+    QLabel *main_caption = nullptr;
+    QLabel *lbl_caption = nullptr;
 
     // Input and status strip.
     QFrame *Panel4 = nullptr;
@@ -317,12 +360,17 @@ private:
     QLabel *s_lbl_scdirs = nullptr;
     QProgressBar *Progress_bar = nullptr;
     QLabel *lbl_active_filter = nullptr;
+    QToolButton *ToolbarButton971 = nullptr;
+    QToolButton *ToolbarButton972 = nullptr;
+    QToolButton *ToolbarButton973 = nullptr;
     QFrame *RegPanel = nullptr;
 
     // List area and side bar.
     TFileListView *FileListView1 = nullptr;
     QTreeWidget *RegList = nullptr;
     QFrame *Panel6 = nullptr;
+    QToolButton *Speedbutton4 = nullptr;
+    QToolButton *RxSpeedButton1 = nullptr;
 
     // Status bar.
     QStatusBar *status_label = nullptr;
@@ -335,7 +383,7 @@ private:
     QLabel *back_pic = nullptr;
     QLabel *Label_stat_ver = nullptr;
 
-    // Menus and entries that the command state changes.
+    // Menus and the entries the code touches.
     QMenu *help_popup = nullptr;
     QMenu *tools_popup = nullptr;
     QMenu *verktyg = nullptr;
@@ -348,11 +396,16 @@ private:
     QAction *mnu_SelectAll = nullptr;
     QAction *mnu_Delete = nullptr;
     QAction *mnu_Prop = nullptr;
+    QAction *Options1 = nullptr;
     QAction *Printfoundfiles1 = nullptr;
     QAction *Scan1 = nullptr;
+    QAction *Options2 = nullptr;
     QAction *Exit1 = nullptr;
     QAction *Find1 = nullptr;
     QAction *Exit2 = nullptr;
+    QAction *NormalSearch1 = nullptr;
+    QAction *Extrafiles1 = nullptr;
+    QAction *Settings1 = nullptr;
     std::array<QAction *, 5> mnuFilter{};
 
     QSystemTrayIcon *Main_tray = nullptr;

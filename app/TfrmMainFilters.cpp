@@ -4,6 +4,7 @@
 #include "TfrmMain.h"
 
 #include "FilterState.h"
+#include "MainCommands.h"
 #include "Tfilter_settings.h"
 #include "TfrmControlPanel.h"
 
@@ -27,29 +28,24 @@ void TfrmMain::selectNormalFilter()
 void TfrmMain::connectFilterCommands()
 {
     connect(m_filters.get(), &kx::settings::FilterState::filterChosen, this, &TfrmMain::showActiveFilterName);
-    const auto button = [this](const char *name) { return findChild<QToolButton *>(QLatin1String(name)); };
-    const auto entry = [this](const char *name) { return filter_pop->findChild<QAction *>(QLatin1String(name)); };
-    connect(button("ToolbarButton971"), &QToolButton::clicked, this, &TfrmMain::ToolbarButton971Click);
-    connect(button("ToolbarButton973"), &QToolButton::clicked, this, &TfrmMain::ToolbarButton971Click);
-    connect(button("ToolbarButton972"), &QToolButton::clicked, this, &TfrmMain::ToolbarButton972Click);
-    connect(entry("NormalSearch1"), &QAction::triggered, this, &TfrmMain::ToolbarButton971Click);
-    connect(entry("Extrafiles1"), &QAction::triggered, this, &TfrmMain::ToolbarButton972Click);
-    connect(entry("Settings1"), &QAction::triggered, this, &TfrmMain::Filtersettings1Click);
+    connect(ToolbarButton971, &QToolButton::clicked, this, &TfrmMain::ToolbarButton971Click);
+    connect(ToolbarButton973, &QToolButton::clicked, this, &TfrmMain::ToolbarButton971Click);
+    connect(ToolbarButton972, &QToolButton::clicked, this, &TfrmMain::ToolbarButton972Click);
+    connect(NormalSearch1, &QAction::triggered, this, &TfrmMain::ToolbarButton971Click);
+    connect(Extrafiles1, &QAction::triggered, this, &TfrmMain::ToolbarButton972Click);
+    connect(Settings1, &QAction::triggered, this, &TfrmMain::Filtersettings1Click);
     connect(mnuFilter[0], &QAction::triggered, this, &TfrmMain::mnuFilter11Click);
     connect(mnuFilter[1], &QAction::triggered, this, &TfrmMain::mnuFilter21Click);
     connect(mnuFilter[2], &QAction::triggered, this, &TfrmMain::mnuFilter31Click);
     connect(mnuFilter[3], &QAction::triggered, this, &TfrmMain::mnuFilter41Click);
     connect(mnuFilter[4], &QAction::triggered, this, &TfrmMain::mnuFilter51Click);
-    connect(tools_popup->findChild<QAction *>(QStringLiteral("Options1")), &QAction::triggered, this,
-            &TfrmMain::Label10Click);
-    connect(traypop->findChild<QAction *>(QStringLiteral("Options2")), &QAction::triggered, this,
-            &TfrmMain::Label10Click);
+    connect(Options1, &QAction::triggered, this, &TfrmMain::Label10Click);
+    connect(Options2, &QAction::triggered, this, &TfrmMain::Label10Click);
 }
 
 void TfrmMain::attachControlPanel(TfrmControlPanel &controlPanel)
 {
     m_controlPanel = &controlPanel;
-    connectDeleteOptions();
     connect(m_controlPanel, &TfrmControlPanel::filterSettingsRequested, this, &TfrmMain::Filtersettings1Click);
     connect(m_controlPanel, &TfrmControlPanel::userFilterStatesUpdated, this, [this] {
         for (int n = 0; n < int(mnuFilter.size()); ++n)
@@ -132,14 +128,13 @@ void TfrmMain::UpdateUserFilterStates()
 // ---------------------------------------------------------------------------------
 // Options dialog
 
-// Scan stays disabled while the dialog is open and gets its former state back after.
+// Scan stays disabled while the dialog is open.
 void TfrmMain::Label10Click()
 {
     if (!m_controlPanel)
         return;
     m_controlPanel->prepareToOpen();
-    const bool scanEnabled = btnFind->isEnabled();
-    btnFind->setEnabled(false);
+    m_commands->setOptionsOpen(true);
     m_controlPanel->runModal();
-    btnFind->setEnabled(scanEnabled);
+    m_commands->setOptionsOpen(false);
 }

@@ -5,6 +5,7 @@
 #include "TDiskListView.h"
 #include "TFileListView.h"
 #include "TfrmMain.h"
+#include "WidgetHints.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -100,12 +101,7 @@ QTreeWidget *makeReportList(QWidget *parent, const char *name, const QStringList
 
 } // namespace
 
-// A hint shows as a tool tip and, as the long hint, in status panel 0.
-void TfrmMain::setHint(QWidget *widget, const QString &hint)
-{
-    widget->setToolTip(hint);
-    widget->setStatusTip(hint);
-}
+using kx::app::setHint;
 
 void TfrmMain::buildWindow()
 {
@@ -129,8 +125,6 @@ void TfrmMain::buildWindow()
     buildHiddenControls(client);
     buildMenus();
     buildTimers();
-    connectCommands();
-    connectListCommands();
 }
 
 void TfrmMain::buildHeader(QWidget *parent)
@@ -227,14 +221,16 @@ void TfrmMain::buildOutsideHeaderControls(QWidget *header)
     QLabel *fileLink = makeLabel(header, "Label11", QStringLiteral("&File"), QRect(Left, 2, 30, 14));
     setHint(fileLink, QStringLiteral("Filemenu"));
     makeLabel(header, "Label13", QStringLiteral("&Help"), QRect(Left + 34, 2, 30, 14));
-    int buttonLeft = Left + 70;
-    for (const char *name : {"sys_help", "sys_min", "sys_close"}) {
-        QToolButton *button = makeButton(header, name, QString(), QRect(buttonLeft, 2, 15, 12));
+    const auto makeCaptionButton = [&](const char *name, int left) {
+        QToolButton *button = makeButton(header, name, QString(), QRect(left, 2, 15, 12));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        buttonLeft += 17;
-    }
-    makeLabel(header, "main_caption", QStringLiteral("Kestrix 99"), QRect(Left, 18, 120, 14));
-    makeLabel(header, "lbl_caption", QString(), QRect(Left, 34, 120, 14));
+        return button;
+    };
+    makeCaptionButton("sys_help", Left + 70);
+    makeCaptionButton("sys_min", Left + 87);
+    sys_close = makeCaptionButton("sys_close", Left + 104);
+    main_caption = makeLabel(header, "main_caption", QStringLiteral("Kestrix 99"), QRect(Left, 18, 120, 14));
+    lbl_caption = makeLabel(header, "lbl_caption", QString(), QRect(Left, 34, 120, 14));
     QLabel *optionsLink = makeLabel(header, "Label10", QStringLiteral("Options"), QRect(Left + 124, 18, 50, 14));
     setHint(optionsLink, QStringLiteral("Show Options-panel"));
 }
@@ -314,16 +310,14 @@ void TfrmMain::buildFilterControls(QWidget *panel)
     bold.setBold(true);
     lbl_active_filter->setFont(bold);
 
-    QToolButton *normal = makeButton(panel, "ToolbarButton971", QStringLiteral("Normal"),
-                                     QRect(Left, 98, 66, 24));
-    setHint(normal, QStringLiteral("Normal Search"));
-    QToolButton *extra = makeButton(panel, "ToolbarButton972", QStringLiteral("Extra"),
-                                    QRect(Left + 68, 98, 66, 24));
-    setHint(extra, QStringLiteral("Extra files"));
-    QToolButton *filters = makeButton(panel, "ToolbarButton973", QString(), QRect(Left + 136, 98, 40, 24));
-    filters->setIcon(kx::app::glyphs::filter());
-    filters->setPopupMode(QToolButton::MenuButtonPopup);
-    setHint(filters, QStringLiteral("Filters"));
+    ToolbarButton971 = makeButton(panel, "ToolbarButton971", QStringLiteral("Normal"), QRect(Left, 98, 66, 24));
+    setHint(ToolbarButton971, QStringLiteral("Normal Search"));
+    ToolbarButton972 = makeButton(panel, "ToolbarButton972", QStringLiteral("Extra"), QRect(Left + 68, 98, 66, 24));
+    setHint(ToolbarButton972, QStringLiteral("Extra files"));
+    ToolbarButton973 = makeButton(panel, "ToolbarButton973", QString(), QRect(Left + 136, 98, 40, 24));
+    ToolbarButton973->setIcon(kx::app::glyphs::filter());
+    ToolbarButton973->setPopupMode(QToolButton::MenuButtonPopup);
+    setHint(ToolbarButton973, QStringLiteral("Filters"));
 }
 
 // The Reg mode's panel lies in the same cell as Panel4 and so has its bounds.
@@ -399,10 +393,10 @@ void TfrmMain::buildSideBar(QWidget *parent)
         setHint(button, hint);
         return button;
     };
-    addButton("Speedbutton4", 4, kx::app::glyphs::viewStyle(), QStringLiteral("ViewStyle"))
-        ->setPopupMode(QToolButton::InstantPopup);
-    addButton("RxSpeedButton1", 38, kx::app::glyphs::tools(), QStringLiteral("Tools"))
-        ->setPopupMode(QToolButton::InstantPopup);
+    Speedbutton4 = addButton("Speedbutton4", 4, kx::app::glyphs::viewStyle(), QStringLiteral("ViewStyle"));
+    Speedbutton4->setPopupMode(QToolButton::InstantPopup);
+    RxSpeedButton1 = addButton("RxSpeedButton1", 38, kx::app::glyphs::tools(), QStringLiteral("Tools"));
+    RxSpeedButton1->setPopupMode(QToolButton::InstantPopup);
     addButton("ToolbarButton975", 72, kx::app::glyphs::systemInfo(), QStringLiteral("System Information"));
 }
 

@@ -7,14 +7,12 @@
 #include "TFileListView.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
 
 QAction *TfrmMain::addMenuEntry(QMenu *menu, const char *name, const QString &caption)
 {
@@ -54,7 +52,7 @@ void TfrmMain::buildToolsMenu()
 {
     tools_popup = new QMenu(this);
     tools_popup->setObjectName(QStringLiteral("tools_popup"));
-    addMenuEntry(tools_popup, "Options1", QStringLiteral("&Options"));
+    Options1 = addMenuEntry(tools_popup, "Options1", QStringLiteral("&Options"));
     Printfoundfiles1 = addMenuEntry(tools_popup, "Printfoundfiles1", QStringLiteral("&Print \"Found-files\".."));
     Printfoundfiles1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Label12->setMenu(tools_popup);
@@ -69,14 +67,14 @@ void TfrmMain::buildMaintenanceMenu()
     addMenuEntry(verktyg, "N3RegEdit1", QStringLiteral("3. Registry Editor"));
     addMenuEntry(verktyg, "N41", QStringLiteral("4. Disk Defragmenter"));
     addMenuEntry(verktyg, "N5SystemConfiguration1", QStringLiteral("5. System Configuration"));
-    findChild<QToolButton *>(QStringLiteral("RxSpeedButton1"))->setMenu(verktyg);
+    RxSpeedButton1->setMenu(verktyg);
 }
 
 // The found-files list brings its view-style menu.
 void TfrmMain::buildViewMenu()
 {
     pop_view = FileListView1->viewStyleMenu();
-    findChild<QToolButton *>(QStringLiteral("Speedbutton4"))->setMenu(pop_view);
+    Speedbutton4->setMenu(pop_view);
 }
 
 // The tray icon exists only where the desktop offers a tray (never on the offscreen
@@ -89,7 +87,7 @@ void TfrmMain::buildTrayMenu()
     Scan1->setVisible(false);
     addMenuEntry(traypop, "ShowKestrix1", QStringLiteral("Show Kestrix.."))->setEnabled(false);
     traypop->addSeparator();
-    addMenuEntry(traypop, "Options2", QStringLiteral("&Options"));
+    Options2 = addMenuEntry(traypop, "Options2", QStringLiteral("&Options"));
     traypop->addSeparator();
     addMenuEntry(traypop, "SystemInformation1", QStringLiteral("System &Information.."));
     traypop->addSeparator();
@@ -117,17 +115,17 @@ void TfrmMain::buildFilterMenu()
 {
     filter_pop = new QMenu(this);
     filter_pop->setObjectName(QStringLiteral("filter_pop"));
-    addMenuEntry(filter_pop, "NormalSearch1", QStringLiteral("Normal Search"));
-    addMenuEntry(filter_pop, "Extrafiles1", QStringLiteral("Extra files"));
+    NormalSearch1 = addMenuEntry(filter_pop, "NormalSearch1", QStringLiteral("Normal Search"));
+    Extrafiles1 = addMenuEntry(filter_pop, "Extrafiles1", QStringLiteral("Extra files"));
     filter_pop->addSeparator();
-    addMenuEntry(filter_pop, "Settings1", QStringLiteral("Settings.."));
+    Settings1 = addMenuEntry(filter_pop, "Settings1", QStringLiteral("Settings.."));
     filter_pop->addSeparator();
     for (int n = 0; n < int(mnuFilter.size()); ++n) {
         const QByteArray name = "mnuFilter" + QByteArray::number(n + 1) + '1';
         mnuFilter[n] = addMenuEntry(filter_pop, name.constData(), QStringLiteral("<not set>"));
         mnuFilter[n]->setEnabled(false);
     }
-    findChild<QToolButton *>(QStringLiteral("ToolbarButton973"))->setMenu(filter_pop);
+    ToolbarButton973->setMenu(filter_pop);
 }
 
 void TfrmMain::buildDiskMenu()
@@ -141,7 +139,7 @@ void TfrmMain::buildDiskMenu()
 }
 
 // The found-files list brings its popup menu and shows it; Select All goes through
-// the window's own command, which also follows with the command state.
+// the window's own command, which the command state follows.
 void TfrmMain::buildListMenu()
 {
     list_pop = FileListView1->popupMenu();
@@ -163,12 +161,14 @@ void TfrmMain::connectCommands()
     connect(RxSpeedButton2, &QToolButton::clicked, this, &TfrmMain::RxSpeedButton2Click);
     connect(RxSpeedButton3, &QToolButton::clicked, this, &TfrmMain::RxSpeedButton3Click);
     connect(RxSpeedButton4, &QToolButton::clicked, this, &TfrmMain::RxSpeedButton4Click);
+    connect(RxSpeedButton5, &QToolButton::clicked, this, &TfrmMain::RxSpeedButton5Click);
+    connect(RxSpeedButton6, &QToolButton::clicked, this, &TfrmMain::RxSpeedButton6Click);
+    connect(RxSpeedButton7, &QToolButton::clicked, this, &TfrmMain::RxSpeedButton7Click);
     connect(btnExit, &QToolButton::clicked, this, &TfrmMain::sys_closeClick);
     connect(Exit1, &QAction::triggered, this, &TfrmMain::sys_closeClick);
     connect(Find1, &QAction::triggered, this, &TfrmMain::btnFind2Click);
     connect(Exit2, &QAction::triggered, this, &TfrmMain::sys_closeClick);
-    connect(findChild<QToolButton *>(QStringLiteral("sys_close")), &QToolButton::clicked, this,
-            &TfrmMain::sys_closeClick);
+    connect(sys_close, &QToolButton::clicked, this, &TfrmMain::sys_closeClick);
     connect(edtDirectory, &QLineEdit::textChanged, this, &TfrmMain::edtDirectoryChange);
     connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TfrmMain::Timer2Timer);

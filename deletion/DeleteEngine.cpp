@@ -3,6 +3,7 @@
 #include "DeleteMethod.h"
 #include "DosPathResolver.h"
 #include "DriveTable.h"
+#include "FileListModel.h"
 #include "MessageBoxes.h"
 #include "NamedFiles.h"
 #include "Options.h"
@@ -10,8 +11,6 @@
 #include "RecycleBinDeleter.h"
 #include "SaveZipDialog.h"
 #include "SizeUnits.h"
-#include "TFileListView.h"
-#include "UiTextTable.h"
 #include "ZipArchiveCheck.h"
 #include "ZipBackup.h"
 #include "ZipNameProposal.h"
@@ -26,8 +25,6 @@ namespace kx::deletion {
 
 using kx::platform::DialogButton;
 using kx::platform::MessageBoxes;
-using kx::settings::UiTextKey;
-using kx::settings::uiText;
 
 namespace {
 
@@ -39,8 +36,10 @@ QString zipFolderOnHost(const QString &dosFolder)
 
 } // namespace
 
-DeleteEngine::DeleteEngine(TFileListView &list, const kx::settings::Options &options, const DeleteFeedback &feedback)
+DeleteEngine::DeleteEngine(kx::scan::FileListModel &list, QItemSelectionModel &selection,
+                           const kx::settings::Options &options, const DeleteFeedback &feedback)
     : m_list(list),
+      m_selection(selection),
       m_options(options),
       m_feedback(feedback),
       m_zipFolderResolver(zipFolderOnHost),
@@ -55,7 +54,7 @@ void DeleteEngine::setZipFolderResolver(std::function<QString(const QString &)> 
 
 DeleteOutcome DeleteEngine::run()
 {
-    const QList<DeleteTarget> targets = selectedTargetsLastFirst(m_list);
+    const QList<DeleteTarget> targets = selectedTargetsLastFirst(m_list, m_selection);
     switch (deleteMethodOf(m_options)) {
     case DeleteMethod::RecycleBin:
         return runRecycleBin(targets);
@@ -69,16 +68,16 @@ DeleteOutcome DeleteEngine::run()
 
 DeleteOutcome DeleteEngine::runRecycleBin(const QList<DeleteTarget> &targets)
 {
-    m_feedback.statusDetail(uiText(UiTextKey::lng_lbl_prepdelete));
+    m_feedback.statusDetail(m_feedback.preparingText);
     const RecycleBinDeleter deleter(m_homeTrashPath);
     const QList<int> removed = deleter.run(targets);
-    m_feedback.statusDetail(uiText(UiTextKey::lng_lbl_delete));
+    m_feedback.statusDetail(m_feedback.deletingText);
     return removeEntries(targets, removed);
 }
 
 DeleteOutcome DeleteEngine::runPlain(const QList<DeleteTarget> &targets)
 {
-    m_feedback.statusDetail(uiText(UiTextKey::lng_lbl_delete));
+    m_feedback.statusDetail(m_feedback.deletingText);
     const QList<int> removed = PlainDeleter().run(targets);
     m_feedback.statusDetail(QString());
     return removeEntries(targets, removed);
@@ -168,7 +167,7 @@ QList<DeleteTarget> DeleteEngine::archive(const QString &archivePath, const QLis
 
 DeleteOutcome DeleteEngine::removeEntries(const QList<DeleteTarget> &targets, const QList<int> &removedRows)
 {
-    const kx::scan::FileListModel &model = *m_list.model();
+    const kx::scan::FileListModel &model = m_list;
     DeleteOutcome outcome;
     outcome.recount = true;
     outcome.removedEntries = int(removedRows.size());
@@ -194,7 +193,7 @@ DeleteOutcome DeleteEngine::removeEntries(const QList<DeleteTarget> &targets, co
         const QModelIndex index = model.index(row, 0);
         selection.select(index, index);
     }
-    m_list.selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_selection.select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     return outcome;
 }
 

@@ -22,9 +22,12 @@
 #include <functional>
 #include <optional>
 
+class QItemSelectionModel;
 class QWidget;
-class TFileListView;
 
+namespace kx::scan {
+class FileListModel;
+}
 namespace kx::settings {
 struct Options;
 }
@@ -34,7 +37,9 @@ namespace kx::deletion {
 class DeleteEngine
 {
 public:
-    DeleteEngine(TFileListView &list, const kx::settings::Options &options, const DeleteFeedback &feedback);
+    // Acts on the entries of list that selection selects.
+    DeleteEngine(kx::scan::FileListModel &list, QItemSelectionModel &selection, const kx::settings::Options &options,
+                 const DeleteFeedback &feedback);
 
     // The window that parents the save dialog.
     void setDialogParent(QWidget *parent) { m_dialogParent = parent; }
@@ -63,7 +68,8 @@ private:
                                 QStringList &archivedFiles);
     DeleteOutcome removeEntries(const QList<DeleteTarget> &targets, const QList<int> &removedRows);
 
-    TFileListView &m_list;
+    kx::scan::FileListModel &m_list;
+    QItemSelectionModel &m_selection;
     const kx::settings::Options &m_options;
     DeleteFeedback m_feedback;
     QWidget *m_dialogParent = nullptr;

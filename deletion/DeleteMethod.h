@@ -1,19 +1,12 @@
 #pragma once
-// The three ways of deleting the selected entries, and which one the options choose:
-// the first of UseRecycleBin, DelToZip that holds, else the plain delete.
+// The delete methods as the delete engine names them; the settings keep the mapping.
 
-namespace kx::settings {
-struct Options;
-}
+#include "DeleteMethodState.h"
 
 namespace kx::deletion {
 
-// Values are the items of the main window's delete-method combo.
-enum class DeleteMethod { RecycleBin = 0, Plain = 1, ZipBackup = 2 };
-
-DeleteMethod deleteMethodOf(const kx::settings::Options &options);
-
-// Sets UseRecycleBin and DelToZip so that deleteMethodOf() gives method.
-void setDeleteMethod(kx::settings::Options &options, DeleteMethod method);
+using kx::settings::DeleteMethod;
+using kx::settings::deleteMethodOf;
+using kx::settings::setDeleteMethod;
 
 } // namespace kx::deletion

@@ -1,8 +1,11 @@
 #include "DeleteTarget.h"
 
+#include "FileListModel.h"
 #include "HostNames.h"
+#include "RowSpans.h"
 #include "SafeParent.h"
-#include "TFileListView.h"
+
+#include <QItemSelectionModel>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -19,21 +22,25 @@ bool meansGone(int errorCode)
     return errorCode == ENOENT || errorCode == ENOTDIR;
 }
 
+DeleteTarget targetAt(const kx::scan::FileListModel &model, int row)
+{
+    QString folder = model.folderText(row);
+    if (!folder.endsWith(u'\\'))
+        folder += u'\\';
+    return DeleteTarget{row, model.hostPath(row), model.dosPath(row), folder + model.name(row), model.size(row)};
+}
+
 } // namespace
 
-QList<DeleteTarget> selectedTargetsLastFirst(const TFileListView &list)
+QList<DeleteTarget> selectedTargetsLastFirst(const kx::scan::FileListModel &model,
+                                             const QItemSelectionModel &selection)
 {
-    const kx::scan::FileListModel &model = *list.model();
-    const QList<int> rows = list.selectedRows();
+    const QList<kx::scan::RowSpan> spans = kx::scan::RowSpans::of(selection.selection());
     QList<DeleteTarget> targets;
-    targets.reserve(rows.size());
-    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
-        const int row = *it;
-        QString folder = model.folderText(row);
-        if (!folder.endsWith(u'\\'))
-            folder += u'\\';
-        targets.append(DeleteTarget{row, model.hostPath(row), model.dosPath(row),
-                                    folder + model.name(row), model.size(row)});
+    targets.reserve(kx::scan::RowSpans::rowCount(spans));
+    for (auto span = spans.crbegin(); span != spans.crend(); ++span) {
+        for (int row = span->last; row >= span->first; --row)
+            targets.append(targetAt(model, row));
     }
     return targets;
 }

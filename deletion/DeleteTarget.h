@@ -8,7 +8,11 @@
 
 #include <cstdint>
 
-class TFileListView;
+class QItemSelectionModel;
+
+namespace kx::scan {
+class FileListModel;
+}
 
 namespace kx::deletion {
 
@@ -22,8 +26,9 @@ struct DeleteTarget
     std::int64_t size = 0;
 };
 
-// The selected entries from the last to the first.
-QList<DeleteTarget> selectedTargetsLastFirst(const TFileListView &list);
+// The entries of model that selection selects, from the last to the first.
+QList<DeleteTarget> selectedTargetsLastFirst(const kx::scan::FileListModel &model,
+                                             const QItemSelectionModel &selection);
 
 // True when hostPath names something other than a folder (a symlink counts as itself),
 // or when that cannot be told: only a file known to be gone counts as deleted.

@@ -1,11 +1,11 @@
 #include "JunkSearch.h"
 
+#include "FileListModel.h"
 #include "FoundFile.h"
 #include "HostNames.h"
 #include "JunkSearchHost.h"
 #include "SizeUnits.h"
 #include "TrashFolders.h"
-#include "TFileListView.h"
 #include "TextOrder.h"
 
 #include <algorithm>
@@ -37,7 +37,7 @@ struct JunkSearch::Walk
     QByteArray hostPath; // host folder of the folder being searched, as bytes
 };
 
-JunkSearch::JunkSearch(TFileListView &list, const platform::DriveTable &drives, JunkSearchHost &host)
+JunkSearch::JunkSearch(FileListModel &list, const platform::DriveTable &drives, JunkSearchHost &host)
     : m_list(list), m_resolver(drives), m_host(host)
 {
     m_reader.setDetails(SearchDetails);
@@ -61,7 +61,7 @@ bool JunkSearch::AddFoundFile(const QString &dosPath)
     if (platform::TrashFolders::forDrives(m_resolver.drives())
             .holds(platform::encodeHostName(slash <= 0 ? QStringLiteral("/") : hostPath->left(slash))))
         return false;
-    const std::optional<std::int64_t> size = m_list.AddFile(dosPath, *hostPath);
+    const std::optional<std::int64_t> size = m_list.addFile(dosPath, *hostPath);
     if (!size)
         return false;
     ++m_foundFiles;
@@ -72,7 +72,7 @@ bool JunkSearch::AddFoundFile(const QString &dosPath)
 
 void JunkSearch::AddFoundFile(const FoundFile &file)
 {
-    const std::int64_t size = m_list.AddFile(file);
+    const std::int64_t size = m_list.addFile(file);
     ++m_foundFiles;
     m_foundKB += sizeToKB(std::uint64_t(std::max<std::int64_t>(size, 0)));
     m_host.foundFilesChanged(m_foundFiles, m_foundKB);

@@ -1,6 +1,6 @@
 #pragma once
 // The junk-file search: walks a folder and its sub-folders on a drive and puts every
-// file whose name matches a mask of the active filter into the found-files list,
+// file whose name matches a mask of the active filter into the found-files model,
 // unless the ignore rules pass over it. It keeps the counters of scanned folders,
 // found files and their size in KB (each file rounded up).
 //
@@ -29,17 +29,16 @@
 #include <memory>
 #include <vector>
 
-class TFileListView;
-
 namespace kx::scan {
 
+class FileListModel;
 class JunkSearchHost;
 struct FoundFile;
 
 class JunkSearch
 {
 public:
-    JunkSearch(TFileListView &list, const platform::DriveTable &drives, JunkSearchHost &host);
+    JunkSearch(FileListModel &list, const platform::DriveTable &drives, JunkSearchHost &host);
     ~JunkSearch();
 
     void setRules(const JunkSearchRules &rules) { m_rules = rules; }
@@ -75,7 +74,7 @@ private:
                      const platform::FolderListing &listing);
     platform::FolderListing &listingAt(std::size_t depth);
 
-    TFileListView &m_list;
+    FileListModel &m_list;
     platform::DosPathResolver m_resolver;
     JunkSearchHost &m_host;
     JunkSearchRules m_rules;

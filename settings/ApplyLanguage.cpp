@@ -1,5 +1,6 @@
 #include "ApplyLanguage.h"
 
+#include "DeleteMethodState.h"
 #include "MainWindowTexts.h"
 
 #include <QAbstractItemModel>
@@ -111,7 +112,7 @@ void fillDeleteMethodCombo(const NamedObjects &objects, const UiTextTable &table
         combo->addItem(table.text(UiTextKey::lng_btn_recyclebin));
         combo->addItem(table.text(UiTextKey::lng_btn_traddel));
         combo->addItem(table.text(UiTextKey::lng_btn_ziparchive));
-        combo->setCurrentIndex(deleteMethodIndex(options));
+        combo->setCurrentIndex(int(deleteMethodOf(options)));
     }
 }
 
@@ -131,13 +132,6 @@ void ApplyLanguage(QWidget *mainWindow, const UiTextTable &table, const Options 
                 table.text(UiTextKey::Lang) + QLatin1Char(' ') + table.text(UiTextKey::Name));
     setCaptions(objects, "Label28", table.text(UiTextKey::lng_dup_skip) + QLatin1Char(':'));
     fillDeleteMethodCombo(objects, table, options);
-}
-
-int deleteMethodIndex(const Options &options)
-{
-    if (options.UseRecycleBin)
-        return 0;
-    return options.DelToZip ? 2 : 1;
 }
 
 } // namespace kx::settings

@@ -19,8 +19,4 @@ namespace kx::settings {
 
 void ApplyLanguage(QWidget *mainWindow, const UiTextTable &table, const Options &options);
 
-// The del_combo item of the delete method: 0 Recycle Bin when UseRecycleBin holds,
-// else 2 ZIP backup when DelToZip holds, else 1 plain delete.
-int deleteMethodIndex(const Options &options);
-
 } // namespace kx::settings

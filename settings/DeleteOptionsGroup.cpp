@@ -28,8 +28,17 @@ QRadioButton *makeRadioButton(QWidget *parent, const char *name, const QString &
 
 } // namespace
 
+using kx::settings::DeleteMethod;
+
 DeleteOptionsGroup::DeleteOptionsGroup(kx::settings::Options &options, QWidget *parent)
-    : QWidget(parent), m_options(options)
+    : DeleteOptionsGroup(options, *new kx::settings::DeleteMethodState(options), parent)
+{
+    m_deleteMethod.setParent(this);
+}
+
+DeleteOptionsGroup::DeleteOptionsGroup(kx::settings::Options &options, kx::settings::DeleteMethodState &deleteMethod,
+                                       QWidget *parent)
+    : QWidget(parent), m_options(options), m_deleteMethod(deleteMethod)
 {
     setObjectName(QStringLiteral("DeleteOptionsGroup"));
     new QVBoxLayout(this);
@@ -37,6 +46,7 @@ DeleteOptionsGroup::DeleteOptionsGroup(kx::settings::Options &options, QWidget *
     buildMethodGroup();
     buildZipControls();
     showValues();
+    connect(&m_deleteMethod, &kx::settings::DeleteMethodState::methodChosen, this, &DeleteOptionsGroup::showMethod);
 }
 
 void DeleteOptionsGroup::buildMethodGroup()
@@ -88,71 +98,52 @@ void DeleteOptionsGroup::applyTexts()
     Label21->setText(uiText(UiTextKey::lng_lbl_zipdir));
 }
 
-// Only the controls change: with UseRecycleBin and DelToZip both set, running the
-// buttons' handler here would clear DelToZip.
+// Only the controls change: with UseRecycleBin and DelToZip both set, choosing the
+// method here would clear DelToZip.
 void DeleteOptionsGroup::showValues()
 {
     btnMoveToZIP->setChecked(m_options.MoveToZIP);
     txtZIPdir->setText(m_options.ZipDir);
-    const int index = kx::settings::deleteMethodIndex(m_options);
-    methodButton(index)->setChecked(true);
-    enableZipControls();
-    emit deleteMethodShown(index);
+    showMethod(m_deleteMethod.method());
 }
 
 void DeleteOptionsGroup::chooseDeleteMethod(int index)
 {
-    switch (index) {
-    case 0:
-        btnUseRecycleBin->setChecked(true);
-        btnUseRecycleBinClick();
-        break;
-    case 1:
-        btnTraditionalDelete->setChecked(true);
-        btnTraditionalDeleteClick();
-        break;
-    case 2:
-        btnUseZIP->setChecked(true);
-        btnUseZIPClick();
-        break;
-    default:
-        break;
-    }
+    m_deleteMethod.chooseItem(index);
 }
 
-QRadioButton *DeleteOptionsGroup::methodButton(int index) const
+void DeleteOptionsGroup::showMethod(DeleteMethod method)
 {
-    switch (index) {
-    case 1:
+    methodButton(method)->setChecked(true);
+    enableZipControls();
+}
+
+QRadioButton *DeleteOptionsGroup::methodButton(DeleteMethod method) const
+{
+    switch (method) {
+    case DeleteMethod::Plain:
         return btnTraditionalDelete;
-    case 2:
+    case DeleteMethod::ZipBackup:
         return btnUseZIP;
-    default:
-        return btnUseRecycleBin;
+    case DeleteMethod::RecycleBin:
+        break;
     }
+    return btnUseRecycleBin;
 }
 
 void DeleteOptionsGroup::btnUseRecycleBinClick()
 {
-    deleteMethodClicked();
+    m_deleteMethod.choose(DeleteMethod::RecycleBin);
 }
 
 void DeleteOptionsGroup::btnTraditionalDeleteClick()
 {
-    deleteMethodClicked();
+    m_deleteMethod.choose(DeleteMethod::Plain);
 }
 
 void DeleteOptionsGroup::btnUseZIPClick()
 {
-    deleteMethodClicked();
-}
-
-void DeleteOptionsGroup::deleteMethodClicked()
-{
-    m_options.UseRecycleBin = btnUseRecycleBin->isChecked();
-    m_options.DelToZip = btnUseZIP->isChecked();
-    enableZipControls();
-    emit deleteMethodShown(kx::settings::deleteMethodIndex(m_options));
+    m_deleteMethod.choose(DeleteMethod::ZipBackup);
 }
 
 void DeleteOptionsGroup::enableZipControls()

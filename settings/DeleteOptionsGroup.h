@@ -5,10 +5,10 @@
 // mirrors its option value and a change takes effect at once; the ZIP controls are
 // enabled only while the ZIP backup is the method.
 //
-// The main window's delete-method combo is a second view of the method: it follows
-// deleteMethodShown, and chooseDeleteMethod() is how it changes the method here.
+// The buttons are one view of DeleteMethodState (the main window's del_combo is the
+// other): a click chooses the method there, and the buttons follow methodChosen.
 
-#include "Options.h"
+#include "DeleteMethodState.h"
 
 #include <QWidget>
 
@@ -29,13 +29,17 @@ public:
     // A folder picker opened at a folder (DOS path): the chosen folder, or nothing.
     using FolderPicker = std::function<std::optional<QString>(const QString &folder)>;
 
+    // Shows the method of deleteMethod, whose options must be options.
+    DeleteOptionsGroup(kx::settings::Options &options, kx::settings::DeleteMethodState &deleteMethod,
+                       QWidget *parent = nullptr);
+    // With a delete-method state of its own over options.
     explicit DeleteOptionsGroup(kx::settings::Options &options, QWidget *parent = nullptr);
 
     // The folder picker of SpeedButton6; without one the button only takes the box's text.
     void setFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
 
-    // Item 0, 1 or 2 of the main window's combo: checks "Recycle bin", "Traditional
-    // delete" or "Zip Archive" and runs that button's handler.
+    // Item 0, 1 or 2 of the main window's combo: chooses the Recycle Bin, the plain
+    // delete or the ZIP backup, as a click on that button does.
     void chooseDeleteMethod(int index);
 
 public slots:
@@ -51,21 +55,18 @@ public slots:
     void txtZIPdirDblClick();
     void SpeedButton6Click();
 
-signals:
-    // The method the buttons now show: 0 Recycle Bin, 1 plain delete, 2 ZIP backup.
-    void deleteMethodShown(int index);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMethodGroup();
     void buildZipControls();
-    void deleteMethodClicked();
+    void showMethod(kx::settings::DeleteMethod method);
     void enableZipControls();
-    QRadioButton *methodButton(int index) const;
+    QRadioButton *methodButton(kx::settings::DeleteMethod method) const;
 
     kx::settings::Options &m_options;
+    kx::settings::DeleteMethodState &m_deleteMethod;
     FolderPicker m_folderPicker;
 
     QGroupBox *GroupBox1 = nullptr;

@@ -62,7 +62,14 @@ QGroupBox *makeGroup(QWidget *parent, const char *name, const QString &title)
 
 TfrmControlPanel::TfrmControlPanel(kx::settings::Options &options, kx::settings::FilterState &filters,
                                    QWidget *parent)
-    : QDialog(parent), m_options(options), m_filters(filters)
+    : TfrmControlPanel(options, filters, *new kx::settings::DeleteMethodState(options), parent)
+{
+    m_deleteMethod.setParent(this);
+}
+
+TfrmControlPanel::TfrmControlPanel(kx::settings::Options &options, kx::settings::FilterState &filters,
+                                   kx::settings::DeleteMethodState &deleteMethod, QWidget *parent)
+    : QDialog(parent), m_options(options), m_filters(filters), m_deleteMethod(deleteMethod)
 {
     setObjectName(QStringLiteral("frmControlPanel"));
     setWindowTitle(QStringLiteral("Options"));
@@ -75,7 +82,7 @@ TfrmControlPanel::TfrmControlPanel(kx::settings::Options &options, kx::settings:
     connect(&m_filters, &kx::settings::FilterState::filterChosen, this, &TfrmControlPanel::showActiveFilter);
 
     // The other tabs' controls are added here, each with addToPage().
-    auto *deleteOptions = new DeleteOptionsGroup(m_options);
+    auto *deleteOptions = new DeleteOptionsGroup(m_options, m_deleteMethod);
     addToPage(Page::Files, deleteOptions);
     connect(this, &TfrmControlPanel::applyingTexts, deleteOptions, &DeleteOptionsGroup::applyTexts);
     connect(this, &TfrmControlPanel::showingValues, deleteOptions, &DeleteOptionsGroup::showValues);

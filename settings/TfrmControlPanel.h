@@ -9,6 +9,7 @@
 // controls are set from the option values once at creation and again at every
 // opening) and closing.
 
+#include "DeleteMethodState.h"
 #include "FilterState.h"
 
 #include <QDialog>
@@ -31,9 +32,11 @@ public:
     enum class Page { Filters, Files, Extras, General, Duplicates, Registry };
     static constexpr int PageCount = 6;
 
-    // Sets the controls from the option values at once. Both must outlive the dialog.
+    // Sets the controls from the option values at once. All three must outlive the dialog.
     TfrmControlPanel(kx::settings::Options &options, kx::settings::FilterState &filters,
-                     QWidget *parent = nullptr);
+                     kx::settings::DeleteMethodState &deleteMethod, QWidget *parent = nullptr);
+    // The same with a delete-method state of its own over options.
+    TfrmControlPanel(kx::settings::Options &options, kx::settings::FilterState &filters, QWidget *parent = nullptr);
 
     kx::settings::Options &options() { return m_options; }
 
@@ -100,6 +103,7 @@ private:
 
     kx::settings::Options &m_options;
     kx::settings::FilterState &m_filters;
+    kx::settings::DeleteMethodState &m_deleteMethod;
 
     QTabWidget *PageControl1 = nullptr;
     std::array<QWidget *, PageCount> m_pages{};

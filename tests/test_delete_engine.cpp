@@ -1,3 +1,4 @@
+#include "CounterLabels.h"
 #include "DeleteEngine.h"
 #include "DeleteMethod.h"
 #include "DeleteOptionsGroup.h"
@@ -117,7 +118,7 @@ struct ListUnderTest
 struct EngineRun
 {
     EngineRun(ListUnderTest &list, const kx::settings::Options &options)
-        : engine(list.list, options, kx::deletion::DeleteFeedback{
+        : engine(*list.list.model(), *list.list.selectionModel(), options, kx::deletion::DeleteFeedback{
                                          [this](const QString &text) { statusTexts.append(text); },
                                          [this](bool archiving) { animations.append(archiving); }})
     {
@@ -616,7 +617,7 @@ private slots:
         bool animated = false;
         kx::deletion::DeleteFeedback feedback;
         feedback.showArchiveAnimation = [&animated](bool) { animated = true; };
-        DeleteEngine engine(list.list, options, feedback);
+        DeleteEngine engine(*list.list.model(), *list.list.selectionModel(), options, feedback);
         engine.setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(9, 5)); });
         const DeleteOutcome outcome = engine.run();
 
@@ -721,7 +722,7 @@ private slots:
             list->AddFile(folder.dosPath(QLatin1String(name)), folder.host + u'/' + QLatin1String(name));
         auto *size = window.findChild<QLabel *>(QStringLiteral("s_lbl_size"));
         auto *found = window.findChild<QLabel *>(QStringLiteral("s_lbl_found"));
-        size->setText(QStringLiteral("100 KB"));
+        window.counters().showFound(list->count(), 100, QStringLiteral("Files"));
         for (int row = 0; row < list->count(); ++row)
             list->setRowSelected(row, list->model()->name(row) != QStringLiteral("seventy.tmp"));
 

@@ -64,7 +64,7 @@ public:
 // A search over drive C: with its own list and host.
 struct SearchUnderTest
 {
-    SearchUnderTest() : search(list, kx::platform::DriveTable::fromEnvironment(), host) {}
+    SearchUnderTest() : search(*list.model(), kx::platform::DriveTable::fromEnvironment(), host) {}
 
     // The full DOS names listed, in the list's order.
     QStringList listed() const

@@ -1,6 +1,7 @@
 #include "AppFolders.h"
 #include "CandidateCollector.h"
 #include "CommandLine.h"
+#include "CommandState.h"
 #include "DuplicateSearch.h"
 #include "FileListModel.h"
 #include "ProgramWindows.h"
@@ -30,11 +31,16 @@
 
 #include <sys/stat.h>
 
+using kx::app::CommandFacts;
 using kx::app::CommandLine;
 using kx::app::CommandLineOption;
+using kx::app::CommandState;
+using kx::app::Phase;
+using kx::app::ScanMode;
 using Kind = kx::app::CommandLineOption::Kind;
 
 Q_DECLARE_METATYPE(QList<CommandLineOption>)
+Q_DECLARE_METATYPE(CommandFacts)
 
 namespace {
 
@@ -474,6 +480,73 @@ private slots:
         // While scanning the search keeps its folder in panel 1; files listed clear it.
         if (phase != 2)
             QCOMPARE(t.window.statusText(1).isEmpty(), phase == 1);
+    }
+
+    // Enabled commands as letters: S Scan, D the Dup mode's Scan, A Select All,
+    // X Delete, P Properties, R Print, M mode buttons and drive list.
+    void commandStateOfFacts_data()
+    {
+        QTest::addColumn<CommandFacts>("facts");
+        QTest::addColumn<QString>("enabled");
+        const auto facts = [](ScanMode mode, Phase phase, int selected, bool offered) {
+            CommandFacts f;
+            f.mode = mode;
+            f.phase = phase;
+            f.selectedFiles = selected;
+            f.selectAllOffered = offered;
+            f.printOffered = offered;
+            return f;
+        };
+        QTest::newRow("start") << facts(ScanMode::Tmp, Phase::Idle, 0, false) << "SM";
+        QTest::newRow("files listed") << facts(ScanMode::Tmp, Phase::Idle, 0, true) << "SARM";
+        QTest::newRow("one selected") << facts(ScanMode::Tmp, Phase::Idle, 1, true) << "SAXPRM";
+        QTest::newRow("two selected") << facts(ScanMode::Tmp, Phase::Idle, 2, true) << "SAXRM";
+        QTest::newRow("junk scan fills the list") << facts(ScanMode::Tmp, Phase::Scanning, 1, true) << "S";
+        QTest::newRow("dup mode") << facts(ScanMode::Dup, Phase::Idle, 1, false) << "DXPM";
+        QTest::newRow("duplicate search") << facts(ScanMode::Dup, Phase::Searching, 2, false) << "DXM";
+        CommandFacts optionsOpen = facts(ScanMode::Tmp, Phase::Idle, 0, true);
+        optionsOpen.optionsOpen = true;
+        QTest::newRow("options open") << optionsOpen << "ARM";
+    }
+    void commandStateOfFacts()
+    {
+        QFETCH(CommandFacts, facts);
+        QFETCH(QString, enabled);
+        const CommandState state = CommandState::of(facts);
+        QString shown;
+        const std::pair<char, bool> flags[] = {{'S', state.scan},        {'D', state.duplicateScan},
+                                               {'A', state.selectAll},   {'X', state.deleteFiles},
+                                               {'P', state.properties},  {'R', state.print},
+                                               {'M', state.modeButtons && state.driveList}};
+        for (const auto &[letter, on] : flags) {
+            if (on)
+                shown += QLatin1Char(letter);
+        }
+        QCOMPARE(shown, enabled);
+    }
+
+    // Every mode switch leaves each command's menu twin in the state of its button.
+    void menuTwinsFollowTheModeSwitch_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Tmp") << int(ScanMode::Tmp);
+        QTest::newRow("Dup") << int(ScanMode::Dup);
+        QTest::newRow("Reg") << int(ScanMode::Reg);
+    }
+    void menuTwinsFollowTheModeSwitch()
+    {
+        QFETCH(int, mode);
+        MainWindowUnderTest t;
+        t.window.RxSpeedButton3Click();
+        switch (ScanMode(mode)) {
+        case ScanMode::Tmp: t.window.RxSpeedButton2Click(); break;
+        case ScanMode::Dup: t.window.RxSpeedButton3Click(); break;
+        case ScanMode::Reg: t.window.RxSpeedButton4Click(); break;
+        }
+        const std::pair<const char *, const char *> twins[] = {{"btnSelectAll", "mnu_SelectAll"},
+                                                               {"btnDelete", "mnu_Delete"}};
+        for (const auto &[button, entry] : twins)
+            QVERIFY2(t.widget(button)->isEnabled() == t.control<QAction>(entry)->isEnabled(), entry);
     }
 
     void layoutGeometry()

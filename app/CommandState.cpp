@@ -1,0 +1,25 @@
+#include "CommandState.h"
+
+namespace kx::app {
+
+// While a junk scan fills the list, nothing may act on it: deleting then would act on
+// a list that is still growing.
+CommandState CommandState::of(const CommandFacts &facts)
+{
+    const bool listFilling = facts.phase == Phase::Scanning;
+    CommandState state;
+    state.scan = facts.mode != ScanMode::Dup && !facts.optionsOpen;
+    state.duplicateScan = facts.mode == ScanMode::Dup;
+    state.selectAll = facts.selectAllOffered && !listFilling;
+    state.deleteFiles = facts.selectedFiles > 0 && !listFilling;
+    state.properties = facts.selectedFiles == 1 && !listFilling;
+    state.print = facts.printOffered && !listFilling;
+    state.modeButtons = !listFilling;
+    state.driveList = !listFilling;
+    state.registryStart = facts.phase != Phase::Cleaning;
+    state.registryStop = facts.phase == Phase::Cleaning;
+    state.registryClean = facts.phase == Phase::Idle && facts.registryEntries > 0;
+    return state;
+}
+
+} // namespace kx::app

@@ -1,0 +1,27 @@
+#include "CommandStateView.h"
+
+#include <QAction>
+#include <QToolButton>
+
+namespace kx::app {
+
+void CommandStateView::apply(const CommandState &state) const
+{
+    const Controls &c = m_controls;
+    c.btnFind->setEnabled(state.scan);
+    c.btnSearch->setEnabled(state.duplicateScan);
+    c.btnSelectAll->setEnabled(state.selectAll);
+    c.mnu_SelectAll->setEnabled(state.selectAll);
+    c.btnDelete->setEnabled(state.deleteFiles);
+    c.mnu_Delete->setEnabled(state.deleteFiles);
+    c.mnu_Prop->setEnabled(state.properties);
+    c.Printfoundfiles1->setEnabled(state.print);
+    for (QToolButton *modeButton : c.modeButtons)
+        modeButton->setEnabled(state.modeButtons);
+    c.DiskListView1->setEnabled(state.driveList);
+    c.RxSpeedButton5->setEnabled(state.registryStart);
+    c.RxSpeedButton6->setEnabled(state.registryStop);
+    c.RxSpeedButton7->setEnabled(state.registryClean);
+}
+
+} // namespace kx::app

@@ -1,0 +1,157 @@
+#include "DupController.h"
+
+#include "CounterLabels.h"
+#include "DuplicateOptions.h"
+#include "DuplicateSearch.h"
+#include "DuplicateWindowHost.h"
+#include "IndicatorAnimation.h"
+#include "MainCommands.h"
+#include "MessageBoxes.h"
+#include "Options.h"
+#include "SavedDuplicateList.h"
+#include "TDiskListView.h"
+#include "TFileListView.h"
+#include "UiTextTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+namespace kx::app {
+
+DupController::DupController(const Widgets &widgets, settings::Options &options, MainCommands &commands,
+                             QObject *parent)
+    : ModeController(parent), m_widgets(widgets), m_options(options), m_commands(commands)
+{
+}
+
+// The search goes before the host it reports to.
+DupController::~DupController()
+{
+    delete m_duplicates;
+}
+
+void DupController::createSearch()
+{
+    DuplicateWindowHost::Widgets widgets;
+    widgets.counters = m_widgets.counters;
+    widgets.progress = m_widgets.Progress_bar;
+    widgets.searchButton = m_widgets.btnSearch;
+    widgets.fileMask = m_widgets.edtFileMask;
+    widgets.rootDir = m_widgets.edtRootDir;
+    widgets.skipFolder = m_widgets.edtSkipFolder;
+    widgets.list = m_widgets.FileListView1;
+    DuplicateWindowHost::Actions actions;
+    actions.setStatusText = [this](int panel, const QString &text) { emit statusTextChanged(panel, text); };
+    actions.animate = [this](bool searching) {
+        m_commands.setPhase(searching ? Phase::Searching : Phase::Idle);
+        emit animationChanged(searching ? indicator::Searching : indicator::Idle);
+        emit trayAnimationChanged(searching);
+    };
+    actions.searchEndedSound = [this] {
+        if (m_options.PlaySounds)
+            emit soundRequested(QStringLiteral("Reminder.wav"));
+    };
+    m_host = std::make_unique<DuplicateWindowHost>(widgets, std::move(actions));
+    m_duplicates = new duplicates::DuplicateSearch(*m_host, *m_widgets.FileListView1->model(), this);
+}
+
+void DupController::setListFolder(const QString &folder)
+{
+    m_savedListFile = folder + QStringLiteral("Saved.kdl");
+    m_skipListFile = folder + QStringLiteral("Skip.kdl");
+    m_newListFile = folder + QStringLiteral("New.kdl");
+}
+
+void DupController::enter()
+{
+    m_widgets.counters->reset();
+    m_widgets.FileListView1->clear();
+    m_commands.offerSelectAll(false);
+    m_widgets.dup_panel->show();
+    m_widgets.Timer2->start();
+}
+
+void DupController::leave()
+{
+    m_widgets.dup_panel->hide();
+}
+
+void DupController::searchOrStop()
+{
+    if (m_duplicates->isBusy()) {
+        m_duplicates->stop();
+        return;
+    }
+    m_widgets.FileListView1->setToolTip(QString());
+    const platform::DriveTable &listed = m_widgets.DiskListView1->driveTable();
+    m_duplicates->setDriveTable(listed.drives().isEmpty() ? platform::DriveTable::fromEnvironment() : listed);
+    duplicates::DupFields fields;
+    fields.find = m_widgets.edtFileMask->text();
+    fields.in = m_widgets.edtRootDir->text();
+    fields.skip = m_widgets.edtSkipFolder->text();
+    m_duplicates->btnSearchClick(fields, m_widgets.DiskListView1->GetSelectedDrives(),
+                                 duplicates::DuplicateOptions::from(m_options));
+}
+
+void DupController::rootDirChanged(const QString &text)
+{
+    if (text.isEmpty())
+        m_widgets.edtRootDir->setText(QStringLiteral("\\"));
+}
+
+// Only regular files are offered: a FIFO or device of that name is no list.
+bool DupController::offerList(const QString &listFile, UiTextKey firstLine)
+{
+    using duplicates::SavedDuplicateList;
+    const std::optional<QDateTime> time = SavedDuplicateList::listFileTime(listFile);
+    return time
+        && platform::MessageBoxes::question(SavedDuplicateList::offerTitle(),
+                                            SavedDuplicateList::offerText(uiText(firstLine), *time))
+        == platform::DialogButton::Yes;
+}
+
+void DupController::offerSavedLists()
+{
+    using duplicates::SavedDuplicateList;
+    m_widgets.Timer2->stop();
+
+    if (offerList(m_skipListFile, UiTextKey::lng_dup_str01)) {
+        m_widgets.FileListView1->clear();
+        SortedStringList &skipFiles = m_duplicates->collector().skipFileList();
+        skipFiles.clear();
+        if (const std::optional<QStringList> lines = SavedDuplicateList::readLines(m_skipListFile))
+            skipFiles.addAll(*lines);
+    }
+
+    if (offerList(m_savedListFile, UiTextKey::lng_dup_str02)) {
+        m_widgets.FileListView1->clear();
+        if (const std::optional<QStringList> lines = SavedDuplicateList::readLines(m_savedListFile)) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_duplicates->loadSavedLines(*lines);
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+
+    m_widgets.DiskListView1->RefreshDrives();
+    emit statusTextChanged(0, QString());
+}
+
+void DupController::saveLists()
+{
+    using duplicates::SavedDuplicateList;
+    if (!m_duplicates)
+        return;
+    // The sys folder is the user's own here: it is made when first needed.
+    QDir().mkpath(QFileInfo(m_savedListFile).path());
+    SavedDuplicateList::writeLines(m_savedListFile, m_duplicates->savedLines());
+    SavedDuplicateList::writeLines(m_newListFile, m_duplicates->newLines());
+}
+
+} // namespace kx::app

@@ -1,0 +1,109 @@
+#include "FileCommandsController.h"
+
+#include "CounterLabels.h"
+#include "DeleteEngine.h"
+#include "DeleteMethodState.h"
+#include "IndicatorAnimation.h"
+#include "MainCommands.h"
+#include "MainState.h"
+#include "TFileListView.h"
+#include "UiTextTable.h"
+#include "UnattendedMessages.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <algorithm>
+
+using kx::settings::DeleteMethod;
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
+
+namespace kx::app {
+
+FileCommandsController::FileCommandsController(const Widgets &widgets, MainState &state, settings::Options &options,
+                                               settings::DeleteMethodState &deleteMethod, MainCommands &commands,
+                                               QObject *parent)
+    : QObject(parent),
+      m_widgets(widgets),
+      m_state(state),
+      m_options(options),
+      m_deleteMethod(deleteMethod),
+      m_commands(commands)
+{
+    connect(&m_deleteMethod, &settings::DeleteMethodState::methodChosen, this, &FileCommandsController::showMethod);
+}
+
+void FileCommandsController::selectAll()
+{
+    m_widgets.FileListView1->selectAll();
+    m_commands.setSelectedFiles(m_widgets.FileListView1->selectedCount());
+}
+
+void FileCommandsController::deleteSelected()
+{
+    TFileListView &list = *m_widgets.FileListView1;
+    const deletion::DeleteFeedback feedback{
+        [this](const QString &text) { emit statusTextChanged(1, text); },
+        [this](bool archiving) { emit animationChanged(archiving ? indicator::Archiving : indicator::Idle); },
+        uiText(UiTextKey::lng_lbl_prepdelete), uiText(UiTextKey::lng_lbl_delete)};
+    deletion::DeleteEngine engine(*list.model(), *list.selectionModel(), m_options, feedback);
+    engine.setDialogParent(m_widgets.dialogParent);
+    const deletion::UnattendedMessages unattended(m_state.AutoDelete);
+    const deletion::DeleteOutcome outcome = engine.run();
+    m_state.DeletionLeftFiles = !outcome.keptFiles.isEmpty();
+    if (!outcome.archivedFiles.isEmpty()) {
+        m_widgets.sel_files->clear();
+        m_widgets.sel_files->addItems(outcome.archivedFiles);
+    }
+    if (outcome.recount)
+        showCountersAfterDeletion(outcome.removedKB);
+}
+
+void FileCommandsController::showCountersAfterDeletion(qint64 removedKB)
+{
+    const qint64 foundKB = std::max<qint64>(0, m_widgets.counters->counters().foundKB - removedKB);
+    const int left = m_widgets.FileListView1->count();
+    m_widgets.counters->showFound(left, left == 0 ? 0 : foundKB, uiText(UiTextKey::lng_lbl_files));
+    if (left > 0)
+        return;
+    m_commands.offerSelectAll(false);
+    m_commands.offerPrint(false);
+}
+
+void FileCommandsController::chooseDeleteMethod(int index)
+{
+    m_deleteMethod.chooseItem(index);
+}
+
+void FileCommandsController::showMethod(DeleteMethod method)
+{
+    const QSignalBlocker blocker(m_widgets.del_combo);
+    m_widgets.del_combo->setCurrentIndex(int(method));
+}
+
+// An emptied list (a new scan, a mode switch) has no selection to sum up.
+void FileCommandsController::selectionChanged()
+{
+    TFileListView &list = *m_widgets.FileListView1;
+    if (list.count() > 0)
+        emit statusTextChanged(1, list.selectionSummaryText(uiText(UiTextKey::lng_lbl_selectedfiles)));
+    followSelection();
+}
+
+void FileCommandsController::followSelection()
+{
+    TFileListView &list = *m_widgets.FileListView1;
+    m_commands.setSelectedFiles(list.selectedCount());
+    list.setToolTip(list.firstSelectedCaption());
+}
+
+void FileCommandsController::showCommandButtons()
+{
+    m_widgets.btnDelete->setVisible(true);
+    m_widgets.btnSelectAll->setVisible(true);
+}
+
+} // namespace kx::app
