@@ -4,18 +4,18 @@
 #include "TfrmMain.h"
 #include "Tfilter_settings.h"
 #include "TfrmControlPanel.h"
+#include "TfrmDriveInfo.h"
+#include "TfrmFileProperties.h"
+#include "TfrmSysInfo.h"
 
 #include "Shells/TfrmAbout.h"
 #include "Shells/TfrmCredits.h"
 #include "Shells/TfrmDir.h"
-#include "Shells/TfrmDriveInfo.h"
-#include "Shells/TfrmFileProperties.h"
 #include "Shells/TfrmInfo.h"
 #include "Shells/TfrmLog.h"
 #include "Shells/TfrmPrintStatus.h"
 #include "Shells/TfrmRuntimeError.h"
 #include "Shells/TfrmSplash.h"
-#include "Shells/TfrmSysInfo.h"
 
 namespace kx::app {
 
@@ -31,13 +31,13 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     create<TfrmAbout>();
     m_mainWindow->attachFilterSettings(create<Tfilter_settings>());
     create<TfrmSplash>();
-    create<TfrmFileProperties>();
+    m_mainWindow->attachFileProperties(create<TfrmFileProperties>());
     m_mainWindow->attachDriveInfo(create<TfrmDriveInfo>());
     create<TfrmCredits>();
     create<TfrmInfo>();
     create<TfrmRuntimeError>();
     create<TfrmPrintStatus>();
-    create<TfrmSysInfo>();
+    m_mainWindow->attachSysInfo(create<TfrmSysInfo>());
     create<TfrmDir>();
     create<TfrmLog>();
 }

@@ -15,7 +15,8 @@
 //   TfrmMainMenus.cpp       the menus and the wiring of the commands
 //   TfrmMainControllers.cpp the controllers and the handlers that forward to them
 //   TfrmMainFilters.cpp     filters, the filter settings dialog and the Options dialog
-//   TfrmMainLists.cpp       the drive list, the drive information and the lists' looks
+//   TfrmMainLists.cpp       the drive list, drive information, file properties, system
+//                           information and the lists' looks
 
 #include "CommandLine.h"
 #include "MainState.h"
@@ -44,6 +45,8 @@ class TDiskListView;
 class TFileListView;
 class TfrmControlPanel;
 class TfrmDriveInfo;
+class TfrmFileProperties;
+class TfrmSysInfo;
 class Tfilter_settings;
 
 namespace kx::platform {
@@ -138,6 +141,8 @@ public:
     void attachControlPanel(TfrmControlPanel &controlPanel);
     void attachFilterSettings(Tfilter_settings &filterSettings);
     void attachDriveInfo(TfrmDriveInfo &driveInfo);
+    void attachFileProperties(TfrmFileProperties &fileProperties);
+    void attachSysInfo(TfrmSysInfo &sysInfo);
 
 public slots:
     // Handlers. Each forwards to the controller or logic object that does the work.
@@ -201,6 +206,10 @@ public slots:
     // FileListView1: a click, a change of the selection.
     void FileListView1Click();
     void FileListView1SelectItem();
+    // mnu_Prop and a double click on FileListView1: the first selected entry's file.
+    void mnu_PropClick();
+    // ToolbarButton975, SystemInformation1 of the tray menu.
+    void ToolbarButton975Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -293,11 +302,14 @@ private:
     void connectFilterCommands();
     void showActiveFilterName(kx::settings::Filter filter);
 
-    // Drive list and the lists' looks (TfrmMainLists.cpp).
+    // Drive list, the dialogs on its entries and the found files', and the lists' looks
+    // (TfrmMainLists.cpp).
     void connectListCommands();
     void fillDriveList();
     QString selectedDriveLetters() const;
     void applyListLooks();
+    void showFirstSelectedProperties();
+    void showSystemInformation();
 
     kx::settings::SettingsStore &m_settings;
     kx::app::CommandLine m_commandLine;
@@ -309,6 +321,8 @@ private:
     TfrmControlPanel *m_controlPanel = nullptr;
     Tfilter_settings *m_filterSettings = nullptr;
     TfrmDriveInfo *m_driveInfo = nullptr;
+    TfrmFileProperties *m_fileProperties = nullptr;
+    TfrmSysInfo *m_sysInfo = nullptr;
     QString m_helpFile;
     bool m_activatedOnce = false;
     // Set by AppException: the program ends without writing its settings back.
@@ -371,6 +385,7 @@ private:
     QFrame *Panel6 = nullptr;
     QToolButton *Speedbutton4 = nullptr;
     QToolButton *RxSpeedButton1 = nullptr;
+    QToolButton *ToolbarButton975 = nullptr;
 
     // Status bar.
     QStatusBar *status_label = nullptr;
@@ -400,6 +415,7 @@ private:
     QAction *Printfoundfiles1 = nullptr;
     QAction *Scan1 = nullptr;
     QAction *Options2 = nullptr;
+    QAction *SystemInformation1 = nullptr;
     QAction *Exit1 = nullptr;
     QAction *Find1 = nullptr;
     QAction *Exit2 = nullptr;

@@ -397,7 +397,7 @@ void TfrmMain::buildSideBar(QWidget *parent)
     Speedbutton4->setPopupMode(QToolButton::InstantPopup);
     RxSpeedButton1 = addButton("RxSpeedButton1", 38, kx::app::glyphs::tools(), QStringLiteral("Tools"));
     RxSpeedButton1->setPopupMode(QToolButton::InstantPopup);
-    addButton("ToolbarButton975", 72, kx::app::glyphs::systemInfo(), QStringLiteral("System Information"));
+    ToolbarButton975 = addButton("ToolbarButton975", 72, kx::app::glyphs::systemInfo(), QStringLiteral("System Information"));
 }
 
 // The three panels lie side by side at fixed places, as the window's width is fixed.

@@ -7,17 +7,37 @@
 #include "DriveInfoFields.h"
 #include "MessageBoxes.h"
 #include "SettingsStore.h"
-#include "Shells/TfrmDriveInfo.h"
+#include "FileListModel.h"
+#include "TfrmDriveInfo.h"
+#include "TfrmFileProperties.h"
+#include "TfrmSysInfo.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
 
 #include <QAction>
+#include <QToolButton>
+
+namespace {
+
+// Through the dialog facade, so that tests can answer in place of a user.
+void runModal(QDialog *dialog)
+{
+    kx::platform::MessageBoxes::runDialog(
+        {dialog->objectName(), dialog->windowTitle(), dialog},
+        [dialog] { return kx::platform::DialogAnswer{dialog->exec() == QDialog::Accepted, {}}; });
+}
+
+} // namespace
 
 void TfrmMain::connectListCommands()
 {
     connect(DiskListView1, &TDiskListView::driveDetailsChanged, this, &TfrmMain::DiskListView1SelectItem);
     connect(DiskListView1->diskInformationAction(), &QAction::triggered, this, &TfrmMain::Diskinformation1Click);
     connect(FileListView1, &TFileListView::clicked, this, &TfrmMain::FileListView1Click);
+    connect(mnu_Prop, &QAction::triggered, this, &TfrmMain::mnu_PropClick);
+    connect(FileListView1, &TFileListView::doubleClicked, this, &TfrmMain::mnu_PropClick);
+    connect(ToolbarButton975, &QToolButton::clicked, this, &TfrmMain::ToolbarButton975Click);
+    connect(SystemInformation1, &QAction::triggered, this, &TfrmMain::ToolbarButton975Click);
     connect(FileListView1, &TFileListView::selectionChanged, this, &TfrmMain::FileListView1SelectItem);
 }
 
@@ -25,6 +45,54 @@ void TfrmMain::connectListCommands()
 void TfrmMain::attachDriveInfo(TfrmDriveInfo &driveInfo)
 {
     m_driveInfo = &driveInfo;
+}
+
+void TfrmMain::attachFileProperties(TfrmFileProperties &fileProperties)
+{
+    m_fileProperties = &fileProperties;
+}
+
+void TfrmMain::attachSysInfo(TfrmSysInfo &sysInfo)
+{
+    m_sysInfo = &sysInfo;
+}
+
+void TfrmMain::mnu_PropClick()
+{
+    showFirstSelectedProperties();
+}
+
+void TfrmMain::ToolbarButton975Click()
+{
+    showSystemInformation();
+}
+
+// The dialog reaches the entry's exact file, never a file named like its lower-cased
+// caption; the entry of a file that is gone leaves the list without a message.
+void TfrmMain::showFirstSelectedProperties()
+{
+    const int row = FileListView1->firstSelectedRow();
+    if (row < 0 || !m_fileProperties)
+        return;
+    kx::scan::FileListModel &list = *FileListView1->model();
+    const QString hostPath = list.hostPath(row);
+    if (hostPath.isEmpty())
+        return;
+    if (!TfrmFileProperties::fileExists(hostPath)) {
+        list.removeEntries({row});
+        return;
+    }
+    TfrmFileProperties *dialog = m_fileProperties;
+    dialog->setFileName(hostPath);
+    runModal(dialog);
+}
+
+void TfrmMain::showSystemInformation()
+{
+    if (!m_sysInfo)
+        return;
+    TfrmSysInfo *dialog = m_sysInfo;
+    runModal(dialog);
 }
 
 // ---------------------------------------------------------------------------------
@@ -65,9 +133,7 @@ void TfrmMain::Diskinformation1Click()
         TfrmDriveInfo *dialog = m_driveInfo;
         if (!dialog)
             return;
-        kx::platform::MessageBoxes::runDialog(
-            {dialog->objectName(), dialog->windowTitle(), dialog},
-            [dialog] { return kx::platform::DialogAnswer{dialog->exec() == QDialog::Accepted, {}}; });
+        runModal(dialog);
     } catch (...) {
     }
 }

@@ -89,7 +89,7 @@ void TfrmMain::buildTrayMenu()
     traypop->addSeparator();
     Options2 = addMenuEntry(traypop, "Options2", QStringLiteral("&Options"));
     traypop->addSeparator();
-    addMenuEntry(traypop, "SystemInformation1", QStringLiteral("System &Information.."));
+    SystemInformation1 = addMenuEntry(traypop, "SystemInformation1", QStringLiteral("System &Information.."));
     traypop->addSeparator();
     addMenuEntry(traypop, "About1", QStringLiteral("&About.."));
     Exit1 = addMenuEntry(traypop, "Exit1", QStringLiteral("E&xit"));

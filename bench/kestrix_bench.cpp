@@ -19,10 +19,8 @@ int main(int argc, char *argv[])
         {"filelist", fileListCommand},
         {"junk", junkCommand},
         {"dup", dupCommand},
-#ifdef KX_BENCH_DIALOGS
         {"properties", propertiesCommand},
         {"sysinfo", sysinfoCommand},
-#endif
     };
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || !commands.contains(arguments.first())) {

@@ -11,6 +11,7 @@
 #include "TFileListView.h"
 #include "NamedControl.h"
 #include "TestEnvironment.h"
+#include "TfrmFileProperties.h"
 #include "TfrmMain.h"
 #include "UiTextTable.h"
 
@@ -397,6 +398,49 @@ private slots:
         QCOMPARE(t.window.foundFileCount(), emptied ? 0 : 2);
         for (const char *counter : counters)
             QCOMPARE(t.control<QLabel>(counter)->text(), emptied ? QStringLiteral("0") : QStringLiteral("12"));
+    }
+
+    // Properties reach the selected entry's own file (never its case twin, which the
+    // lower-cased caption would name); the entry of a file that is gone leaves the list
+    // without a message.
+    void propertiesOfTheSelectedEntry()
+    {
+        const QString folder = kx::test::TestEnvironment::current().makeFolder(QStringLiteral("drive_c/Props"));
+        kx::test::TestEnvironment::current().makeFile(QStringLiteral("drive_c/Props/Report.doc"), "duplicate");
+        kx::test::TestEnvironment::current().makeFile(QStringLiteral("drive_c/Props/report.doc"), "other");
+        MainWindowUnderTest t;
+        TfrmFileProperties dialog;
+        t.window.attachFileProperties(dialog);
+        auto *list = t.control<TFileListView>("FileListView1");
+        for (const char *name : {"Report.doc", "gone.doc"}) {
+            kx::scan::FoundFile file;
+            file.dosFolder = QStringLiteral("C:\\Props");
+            file.hostFolder = folder;
+            file.name = QLatin1String(name);
+            list->AddFile(file);
+        }
+        list->model()->flushPending();
+        const auto select = [&](int row) {
+            list->selectionModel()->select(list->model()->index(row, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        };
+
+        kx::platform::ScriptedAnswerer answerer;
+        QString shownFile;
+        answerer.queueDialog([&](const kx::platform::DialogRequest &request) {
+            shownFile = qobject_cast<TfrmFileProperties *>(request.dialog)->fileName();
+            return kx::platform::DialogAnswer{};
+        });
+        select(0);
+        t.window.mnu_PropClick();
+        QCOMPARE(shownFile, folder + QStringLiteral("/Report.doc"));
+
+        select(1);
+        t.window.mnu_PropClick();
+        QCOMPARE(answerer.dialogs().size(), 1);
+        QVERIFY(answerer.messages().isEmpty());
+        QCOMPARE(listRows(*list).size(), 1);
+        QVERIFY(listRows(*list).first().startsWith(QStringLiteral("report.doc|")));
     }
 
     void emptiedFolderMaskBecomesRoot()
