@@ -296,22 +296,20 @@ void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<quint32> &g
                       : sameAsciiFolded(candidates.rawName(candidates[a]), candidates.rawName(candidates[b]));
     };
     const kx::TextOrder order = kx::TextOrder::userLocale();
-    // Paths are built only for runs of two or more; in size mode a run is in path order.
+    // Paths are built only for runs of two or more.
     for (std::size_t first = 0; first < group.size() && *m_dupRunning;) {
         std::size_t end = first + 1;
         while (end < group.size() && sameKey(group[first], group[end]))
             ++end;
-        if (end - first >= 2) {
+        if (end - first >= 2 && bySize) {
+            evaluateSizeRun(size, std::vector<quint32>(group.begin() + first, group.begin() + end), candidates,
+                            folders, order);
+        } else if (end - first >= 2) {
             std::vector<Member> run;
             run.reserve(end - first);
             for (std::size_t i = first; i < end; ++i)
                 run.push_back(memberOf(candidates, candidates[group[i]], folders));
-            if (bySize) {
-                std::stable_sort(run.begin(), run.end(), [&order](const Member &a, const Member &b) {
-                    return order.compare(a.dosPath, b.dosPath) < 0;
-                });
-            }
-            evaluateRun(size, std::move(run));
+            evaluateRun(std::move(run));
         } else {
             ++m_groupLine;
             m_host.processEvents();
@@ -321,7 +319,8 @@ void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<quint32> &g
     finishGroup();
 }
 
-void DuplicateComparer::evaluateRun(std::int64_t size, std::vector<Member> run)
+// A name run, in walk order.
+void DuplicateComparer::evaluateRun(std::vector<Member> run)
 {
     // Two paths to one file are one file: only the first of them takes part.
     QSet<QPair<quint64, quint64>> identities;
@@ -334,10 +333,91 @@ void DuplicateComparer::evaluateRun(std::int64_t size, std::vector<Member> run)
     }
     ++m_groupLine; // the run's first line
     m_host.processEvents();
-    if (m_options.requireSameSize)
-        listEqualContent(size, pending);
-    else
-        listSameNames(pending);
+    listSameNames(pending);
+}
+
+// A run of one size and key, in walk order. Its files are split by content first; only
+// the files of classes of two or more become entries, each class in path order, headed
+// by its first file, and the classes in the order of their heads, as if the whole run
+// had been put in path order first.
+void DuplicateComparer::evaluateSizeRun(std::int64_t size, std::vector<quint32> run, const CandidateList &candidates,
+                                        const FolderList &folders, const kx::TextOrder &order)
+{
+    keepFirstPathToEachFile(run, candidates, folders, order);
+    ++m_groupLine; // the run's first line
+    m_host.processEvents();
+    std::vector<QString> hostPaths;
+    hostPaths.reserve(run.size());
+    for (const quint32 index : run)
+        hostPaths.push_back(joinHost(folders.hostFolder(candidates[index].folder), candidates.name(candidates[index])));
+    const std::vector<ContentClasses::Class> classes = equalContent(size, run, hostPaths, candidates);
+    if (!*m_dupRunning)
+        return;
+
+    struct Listed
+    {
+        std::vector<Member> members; // in path order
+        std::size_t headPosition = 0; // the head's place in the run: ties keep walk order
+    };
+    std::vector<Listed> listed;
+    for (const ContentClasses::Class &equal : classes) {
+        std::vector<std::pair<Member, std::size_t>> byPath;
+        for (const std::size_t position : equal)
+            byPath.emplace_back(memberOf(candidates, candidates[run[position]], folders), position);
+        std::stable_sort(byPath.begin(), byPath.end(), [&order](const auto &a, const auto &b) {
+            return order.compare(a.first.dosPath, b.first.dosPath) < 0;
+        });
+        Listed entry;
+        entry.headPosition = byPath.front().second;
+        for (auto &member : byPath)
+            entry.members.push_back(std::move(member.first));
+        listed.push_back(std::move(entry));
+    }
+    std::sort(listed.begin(), listed.end(), [&order](const Listed &a, const Listed &b) {
+        const int byPath = order.compare(a.members.front().dosPath, b.members.front().dosPath);
+        return byPath != 0 ? byPath < 0 : a.headPosition < b.headPosition;
+    });
+    for (const Listed &entry : listed) {
+        for (const Member &member : entry.members)
+            addToList(member);
+        m_dupFoundCount += std::int64_t(entry.members.size()) - 1;
+        m_comparedBytes += (std::int64_t(entry.members.size()) - 1) * size;
+    }
+    m_groupLine += int(run.size()) - 1;
+}
+
+// Two paths to one file are one file: of each file only its first path in path order
+// takes part (ties in walk order).
+void DuplicateComparer::keepFirstPathToEachFile(std::vector<quint32> &run, const CandidateList &candidates,
+                                                const FolderList &folders, const kx::TextOrder &order) const
+{
+    QHash<QPair<quint64, quint64>, std::size_t> firstByIdentity;
+    std::vector<bool> dropped(run.size(), false);
+    for (std::size_t position = 0; position < run.size(); ++position) {
+        const Candidate &candidate = candidates[run[position]];
+        const QPair<quint64, quint64> identity{candidate.device, candidate.inode};
+        const auto found = firstByIdentity.constFind(identity);
+        if (found == firstByIdentity.cend()) {
+            firstByIdentity.insert(identity, position);
+            continue;
+        }
+        const std::size_t kept = *found;
+        const auto dosPathAt = [&](std::size_t at) {
+            return folders.dosFolder(candidates[run[at]].folder) + candidates.name(candidates[run[at]]);
+        };
+        if (order.compare(dosPathAt(position), dosPathAt(kept)) < 0) {
+            dropped[kept] = true;
+            firstByIdentity.insert(identity, position);
+        } else {
+            dropped[position] = true;
+        }
+    }
+    std::vector<quint32> kept;
+    for (std::size_t position = 0; position < run.size(); ++position) {
+        if (!dropped[position])
+            kept.push_back(run[position]);
+    }
+    run.swap(kept);
 }
 
 // Every member of a name run is a duplicate of its head.
@@ -360,17 +440,19 @@ void DuplicateComparer::listSameNames(const std::vector<Member> &run)
     }
 }
 
-// Lists each class of equal content (and, with "same name", equal names): its first
-// member heads it, the others follow in path order; classes in the order of their heads.
-void DuplicateComparer::listEqualContent(std::int64_t size, const std::vector<Member> &run)
+// The classes of equal content (and, with "same name", equal names) among the run's
+// files: positions in the run, each class ascending.
+std::vector<ContentClasses::Class> DuplicateComparer::equalContent(std::int64_t size, const std::vector<quint32> &run,
+                                                                   const std::vector<QString> &hostPaths,
+                                                                   const CandidateList &candidates)
 {
     std::vector<ContentClasses::Class> classes;
     std::int64_t bytesBefore = 0;
     const std::int64_t bytesInRun = std::int64_t(run.size()) * size;
-    for (const ContentClasses::Class &sameName : nameClasses(run)) {
+    for (const ContentClasses::Class &sameName : nameClasses(run, candidates)) {
         std::vector<QString> paths;
-        for (const std::size_t index : sameName)
-            paths.push_back(run[index].hostPath);
+        for (const std::size_t position : sameName)
+            paths.push_back(hostPaths[position]);
         auto progress = [&](std::int64_t bytesRead) {
             showRunProgress(run.size(), bytesBefore + bytesRead, bytesInRun);
             m_host.processEvents();
@@ -383,23 +465,16 @@ void DuplicateComparer::listEqualContent(std::int64_t size, const std::vector<Me
             classes.push_back(std::move(members));
         }
         if (!*m_dupRunning)
-            return;
+            return {};
         bytesBefore += std::int64_t(sameName.size()) * size;
     }
-    std::sort(classes.begin(), classes.end(),
-              [](const ContentClasses::Class &a, const ContentClasses::Class &b) { return a.front() < b.front(); });
-    for (const ContentClasses::Class &equal : classes) {
-        for (const std::size_t index : equal)
-            addToList(run[index]);
-        m_dupFoundCount += std::int64_t(equal.size()) - 1;
-        m_comparedBytes += (std::int64_t(equal.size()) - 1) * size;
-    }
-    m_groupLine += int(run.size()) - 1;
+    return classes;
 }
 
 // The run split by name (ASCII letters folded) when duplicates must share their name,
-// else the whole run; each part in path order.
-std::vector<ContentClasses::Class> DuplicateComparer::nameClasses(const std::vector<Member> &run) const
+// else the whole run; each part in walk order.
+std::vector<ContentClasses::Class> DuplicateComparer::nameClasses(const std::vector<quint32> &run,
+                                                                  const CandidateList &candidates) const
 {
     std::vector<ContentClasses::Class> parts;
     if (!m_options.sameName) {
@@ -409,7 +484,7 @@ std::vector<ContentClasses::Class> DuplicateComparer::nameClasses(const std::vec
     }
     QHash<QString, std::size_t> partByName;
     for (std::size_t i = 0; i < run.size(); ++i) {
-        const QString name = asciiLower(run[i].name);
+        const QString name = asciiLower(candidates.name(candidates[run[i]]));
         auto found = partByName.constFind(name);
         if (found == partByName.cend()) {
             partByName.insert(name, parts.size());

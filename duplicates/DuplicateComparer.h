@@ -21,6 +21,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace kx {
+class TextOrder;
+}
+
 namespace kx::scan {
 class FileListModel;
 }
@@ -81,10 +85,17 @@ private:
     // group: indices into candidates, all of one size (size mode) or all (name mode).
     void EvaluateGroup(std::int64_t size, std::vector<quint32> &group,
                        const CandidateList &candidates, const FolderList &folders);
-    void evaluateRun(std::int64_t size, std::vector<Member> run);
+    void evaluateRun(std::vector<Member> run);
     void listSameNames(const std::vector<Member> &run);
-    void listEqualContent(std::int64_t size, const std::vector<Member> &run);
-    std::vector<ContentClasses::Class> nameClasses(const std::vector<Member> &run) const;
+    void evaluateSizeRun(std::int64_t size, std::vector<quint32> run, const CandidateList &candidates,
+                         const FolderList &folders, const kx::TextOrder &order);
+    void keepFirstPathToEachFile(std::vector<quint32> &run, const CandidateList &candidates,
+                                 const FolderList &folders, const kx::TextOrder &order) const;
+    std::vector<ContentClasses::Class> equalContent(std::int64_t size, const std::vector<quint32> &run,
+                                                    const std::vector<QString> &hostPaths,
+                                                    const CandidateList &candidates);
+    std::vector<ContentClasses::Class> nameClasses(const std::vector<quint32> &run,
+                                                   const CandidateList &candidates) const;
     void showRunProgress(std::size_t runSize, std::int64_t bytesRead, std::int64_t bytesInRun);
     void addToList(const Member &member);
     void finishGroup();
