@@ -163,8 +163,12 @@ kx::duplicates::DuplicateSearch *TfrmMain::duplicateSearch() const
 // ---------------------------------------------------------------------------------
 // Handlers of the Tmp mode
 
+// The tray menu's Scan stays reachable in every mode; while the registry cleaner works,
+// a junk scan would take over the command state it holds.
 void TfrmMain::btnFind2Click()
 {
+    if (m_reg->busy())
+        return;
     m_tmp->scanOrStop();
 }
 

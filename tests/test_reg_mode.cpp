@@ -3,6 +3,7 @@
 
 #include "CommandState.h"
 #include "FileReportView.h"
+#include "FlatScrollBars.h"
 #include "HiveFormat.h"
 #include "NamedControl.h"
 #include "Options.h"
@@ -150,6 +151,7 @@ class TestRegMode : public QObject
 private slots:
     void initTestCase()
     {
+        QApplication::setQuitOnLastWindowClosed(false);
         TestEnvironment::current().makeFolder(QStringLiteral("drive_c/windows"));
     }
 
@@ -201,7 +203,8 @@ private slots:
     }
 
     // A Stop or a close arrives at the first check, in HKEY_CURRENT_USER: the other hives
-    // are not walked. Meanwhile Start, Clean, the mode buttons and Options are locked.
+    // are not walked. Meanwhile Start, Clean, the mode buttons and Options are locked,
+    // and no junk scan starts.
     void stopDuringScan_data()
     {
         QTest::addColumn<bool>("byClosing");
@@ -216,6 +219,7 @@ private slots:
         t.window.show();
         QString duringScan;
         QTimer::singleShot(0, &t.window, [&] {
+            t.control<QAction>("Scan1")->trigger(); // the tray menu's Scan
             duringScan = t.enabledCommands();
             if (byClosing)
                 t.window.close();
@@ -263,6 +267,28 @@ private slots:
         QVERIFY(log->isVisible());
         QVERIFY(t.rows().isEmpty());
         QCOMPARE(t.enabledCommands(), QStringLiteral("TMN"));
+    }
+
+    void listLooksFollowTheOptions_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("grid lines, flat scroll bars") << true;
+        QTest::newRow("neither") << false;
+    }
+    void listLooksFollowTheOptions()
+    {
+        QFETCH(bool, on);
+        {
+            Registry settings(RegistryLocation::program(), false);
+            RegistryKey key =
+                settings.openKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\Norvale\\Kestrix 99"), true);
+            QVERIFY(key.writeString(QStringLiteral("GridLines"), on ? QStringLiteral("1") : QStringLiteral("0")));
+            QVERIFY(key.writeString(QStringLiteral("FlatScroll"), on ? QStringLiteral("1") : QStringLiteral("0")));
+            QVERIFY(settings.save());
+        }
+        RegWindow t;
+        QCOMPARE(t.list()->gridLines(), on);
+        QCOMPARE(kx::scan::FlatScrollBars::isFlat(t.list()), on);
     }
 
     // The covered found-files list keeps its selection summary of files to itself.
