@@ -66,8 +66,6 @@ public:
 
     // The registry access object; null outside the Reg mode.
     platform::Registry *registryAccess() const { return m_registry.get(); }
-    registry::RegistryCleaner &cleaner() { return *m_cleaner; }
-    registry::TfrmLog *logWindow() const { return m_log; }
     // True while a scan runs (or a Clean): the window must not go or switch modes.
     bool busy() const { return m_cleaner->phase() != registry::RegistryCleaner::Phase::Idle; }
 
