@@ -170,4 +170,18 @@ QIcon filter()
     });
 }
 
+// A registry key: a small cube, as the key folders of registry editors look.
+QIcon registryEntry()
+{
+    return drawIcon([](QPainter &p) {
+        p.setPen(pen(Ink, 1));
+        p.setBrush(QColor(0x6f, 0xa8, 0xdc));
+        p.drawPolygon(QPolygonF({QPointF(2, 5), QPointF(8, 2), QPointF(14, 5), QPointF(8, 8)}));
+        p.setBrush(QColor(0x3a, 0x78, 0xc8));
+        p.drawPolygon(QPolygonF({QPointF(2, 5), QPointF(8, 8), QPointF(8, 14.5), QPointF(2, 11.5)}));
+        p.setBrush(QColor(0x24, 0x55, 0x96));
+        p.drawPolygon(QPolygonF({QPointF(14, 5), QPointF(8, 8), QPointF(8, 14.5), QPointF(14, 11.5)}));
+    });
+}
+
 } // namespace kx::app::glyphs

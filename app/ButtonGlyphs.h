@@ -17,5 +17,6 @@ QIcon viewStyle();
 QIcon tools();
 QIcon systemInfo();
 QIcon filter();
+QIcon registryEntry(); // before each entry of the registry list
 
 } // namespace kx::app::glyphs

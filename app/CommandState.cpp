@@ -3,10 +3,12 @@
 namespace kx::app {
 
 // While a junk scan fills the list, nothing may act on it: deleting then would act on
-// a list that is still growing.
+// a list that is still growing. While the registry cleaner works, the mode and the
+// options stay as they are: leaving the mode would take the registry from under it.
 CommandState CommandState::of(const CommandFacts &facts)
 {
     const bool listFilling = facts.phase == Phase::Scanning;
+    const bool registryBusy = facts.phase == Phase::Cleaning;
     CommandState state;
     state.scan = facts.mode != ScanMode::Dup && !facts.optionsOpen;
     state.duplicateScan = facts.mode == ScanMode::Dup;
@@ -14,11 +16,12 @@ CommandState CommandState::of(const CommandFacts &facts)
     state.deleteFiles = facts.selectedFiles > 0 && !listFilling;
     state.properties = facts.selectedFiles == 1 && !listFilling;
     state.print = facts.printOffered && !listFilling;
-    state.modeButtons = !listFilling;
+    state.modeButtons = !listFilling && !registryBusy;
     state.driveList = !listFilling;
-    state.registryStart = facts.phase != Phase::Cleaning;
-    state.registryStop = facts.phase == Phase::Cleaning;
+    state.registryStart = !registryBusy;
+    state.registryStop = registryBusy;
     state.registryClean = facts.phase == Phase::Idle && facts.registryEntries > 0;
+    state.options = !registryBusy;
     return state;
 }
 

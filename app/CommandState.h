@@ -11,7 +11,7 @@ enum class Phase {
     Idle,
     Scanning,  // the junk-file search fills the list
     Searching, // the duplicate finder collects and compares
-    Cleaning,  // the registry cleaner works
+    Cleaning,  // the registry cleaner scans or cleans
 };
 
 struct CommandFacts
@@ -42,6 +42,7 @@ struct CommandState
     bool registryStart = false; // RxSpeedButton5
     bool registryStop = false;  // RxSpeedButton6
     bool registryClean = false; // RxSpeedButton7
+    bool options = false;       // Options1, Options2
 
     static CommandState of(const CommandFacts &facts);
 };

@@ -1,20 +1,61 @@
 #include "RegController.h"
 
+#include "ButtonGlyphs.h"
+#include "FileReportView.h"
+#include "IndicatorAnimation.h"
 #include "MainCommands.h"
 #include "MainState.h"
+#include "Options.h"
 #include "Registry.h"
+#include "TfrmLog.h"
 
+#include <QCoreApplication>
 #include <QFrame>
-#include <QTreeWidget>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
 
 namespace kx::app {
 
-RegController::RegController(const Widgets &widgets, MainState &state, MainCommands &commands, QObject *parent)
-    : ModeController(parent), m_widgets(widgets), m_state(state), m_commands(commands)
+using registry::RegListModel;
+using registry::RegistryCleaner;
+
+namespace {
+// A scan checks for events once per value and per key; a walk of many thousand keys
+// would otherwise spend most of its time in the event loop.
+constexpr qint64 kEventIntervalMs = 10;
+} // namespace
+
+RegController::RegController(const Widgets &widgets, MainState &state, settings::Options &options,
+                             MainCommands &commands, QObject *parent)
+    : ModeController(parent), m_widgets(widgets), m_state(state), m_options(options), m_commands(commands),
+      m_cleaner(std::make_unique<RegistryCleaner>(static_cast<registry::RegistryHost &>(*this), options))
 {
+    m_log = new registry::TfrmLog(m_cleaner->log(), m_widgets.window);
+    setUpList();
+    connect(m_cleaner.get(), &RegistryCleaner::phaseChanged, this, &RegController::followPhase);
 }
 
 RegController::~RegController() = default;
+
+// RegList: report look, several rows selectable, read-only; "Last Modification" has
+// width 0 and so is not seen.
+void RegController::setUpList()
+{
+    scan::FileReportView &list = *m_widgets.RegList;
+    m_cleaner->list().setEntryImage(glyphs::registryEntry());
+    list.setModel(&m_cleaner->list());
+    list.header()->setSectionsClickable(false);
+    const int widths[RegListModel::ColumnCount] = {300, 0, 100, 300};
+    for (int column = 0; column < RegListModel::ColumnCount; ++column)
+        list.setColumnWidth(column, widths[column]);
+    list.setColumnHidden(RegListModel::TimeColumn, true);
+    connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, this, &RegController::RegListSelectItem);
+    connect(&list, &scan::FileReportView::released, this, &RegController::RegListClick);
+}
 
 void RegController::enter()
 {
@@ -38,17 +79,93 @@ void RegController::leave()
 
 void RegController::start()
 {
-    // The registry cleaner's scan starts here.
+    m_cleaner->start();
 }
 
 void RegController::stop()
 {
-    // The registry cleaner's running scan is asked to stop here.
+    m_cleaner->stop();
 }
 
+// SelReg keeps the chosen rows in ascending order, as the Clean works through them.
 void RegController::clean()
 {
-    // The registry cleaner removes the chosen entries here.
+    const QList<int> rows = selectedRows();
+    m_widgets.SelReg->clear();
+    for (const int row : rows)
+        m_widgets.SelReg->addItem(QString::number(row));
+    m_cleaner->clean(rows);
+}
+
+QList<int> RegController::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_widgets.RegList->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// The entries count before the phase: Clean is offered as the phase returns to idle.
+void RegController::followPhase(RegistryCleaner::Phase phase)
+{
+    m_commands.setRegistryEntries(m_cleaner->list().count());
+    m_commands.setPhase(phase == RegistryCleaner::Phase::Idle ? Phase::Idle : Phase::Cleaning);
+}
+
+void RegController::RegListSelectItem()
+{
+    const QList<int> rows = selectedRows();
+    if (rows.size() == 1) {
+        const registry::RegEntry &entry = m_cleaner->list().entry(rows.first());
+        m_widgets.edKey->setText(entry.keyText);
+        m_widgets.edTime->setText(entry.timeText());
+        m_widgets.edValueName->setText(entry.valueName);
+        m_widgets.edValue->setText(entry.data);
+    }
+    showFirstSelectedHint();
+}
+
+void RegController::RegListClick()
+{
+    showFirstSelectedHint();
+}
+
+void RegController::showFirstSelectedHint()
+{
+    const QList<int> rows = selectedRows();
+    if (!rows.isEmpty())
+        m_widgets.RegList->setToolTip(m_cleaner->list().entry(rows.first()).keyText.trimmed());
+}
+
+void RegController::setStatusText(int panel, const QString &text)
+{
+    emit statusTextChanged(panel, text);
+}
+
+// The first check of a scan always handles events, so a Stop or a close that is
+// already waiting takes effect at once.
+void RegController::processEvents()
+{
+    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kEventIntervalMs)
+        return;
+    QCoreApplication::processEvents();
+    m_sinceEvents.start();
+}
+
+void RegController::scanStarted()
+{
+    m_sinceEvents.invalidate();
+    emit animationChanged(indicator::Searching);
+    emit trayAnimationChanged(true);
+}
+
+void RegController::scanEnded()
+{
+    emit animationChanged(indicator::Idle);
+    emit trayAnimationChanged(false);
+    if (m_options.PlaySounds)
+        emit soundRequested(QStringLiteral("Reminder.wav"));
 }
 
 } // namespace kx::app

@@ -3,21 +3,37 @@
 // which lie exactly over the input panel and the found-files list, Start, Stop and
 // Clean, and the registry access object, which exists exactly while the mode is on.
 //
-// The registry cleaner hooks in at start(), stop() and clean(); it reports its work
-// through MainCommands (Phase::Cleaning, the entries listed) so that Start, Stop and
-// Clean follow.
+// The registry cleaner does the work; this controller hosts it: it shows the cleaner's
+// list in RegList, follows the selection in the panel's fields, and reports the
+// cleaner's phase and entries to MainCommands (Phase::Cleaning while it works), so that
+// Start, Stop, Clean, the mode buttons and Options follow. The log window is made once
+// and shows itself at each Clean.
 
 #include "ModeController.h"
+#include "RegistryCleaner.h"
+#include "RegistryHost.h"
+
+#include <QElapsedTimer>
 
 #include <memory>
 
 class QFrame;
+class QLineEdit;
 class QListWidget;
 class QToolButton;
-class QTreeWidget;
+class QWidget;
 
 namespace kx::platform {
 class Registry;
+}
+namespace kx::scan {
+class FileReportView;
+}
+namespace kx::settings {
+struct Options;
+}
+namespace kx::registry {
+class TfrmLog;
 }
 
 namespace kx::app {
@@ -25,25 +41,33 @@ namespace kx::app {
 class MainCommands;
 struct MainState;
 
-class RegController : public ModeController
+class RegController : public ModeController, private registry::RegistryHost
 {
     Q_OBJECT
 public:
     struct Widgets
     {
         QFrame *RegPanel = nullptr;
-        QTreeWidget *RegList = nullptr;
+        QLineEdit *edKey = nullptr;
+        QLineEdit *edTime = nullptr;
+        QLineEdit *edValueName = nullptr;
+        QLineEdit *edValue = nullptr;
+        scan::FileReportView *RegList = nullptr;
         QToolButton *RxSpeedButton5 = nullptr; // Start
         QToolButton *RxSpeedButton6 = nullptr; // Stop
         QToolButton *RxSpeedButton7 = nullptr; // Clean
-        QListWidget *SelReg = nullptr;         // the keys chosen for cleaning
+        QListWidget *SelReg = nullptr;         // the rows chosen for cleaning
+        QWidget *window = nullptr;             // owner of the log window
     };
 
-    RegController(const Widgets &widgets, MainState &state, MainCommands &commands, QObject *parent = nullptr);
+    RegController(const Widgets &widgets, MainState &state, settings::Options &options, MainCommands &commands,
+                  QObject *parent = nullptr);
     ~RegController() override;
 
     // The registry access object; null outside the Reg mode.
     platform::Registry *registryAccess() const { return m_registry.get(); }
+    // True while a scan runs (or a Clean): the window must not go or switch modes.
+    bool busy() const { return m_cleaner->phase() != registry::RegistryCleaner::Phase::Idle; }
 
     // The mode switch: entering opens the registry and shows the panel and the list
     // over the others; leaving hides them and lets the registry go.
@@ -56,11 +80,38 @@ public slots:
     void stop();
     void clean();
 
+    // RegListSelectItem: with exactly one entry selected its texts go into the panel's
+    // fields; with any selection the list's hint is the first selected caption.
+    void RegListSelectItem();
+    // RegListClick: the same hint.
+    void RegListClick();
+
+signals:
+    void statusTextChanged(int panel, const QString &text);
+    void animationChanged(int kind); // scan indicator: 1 idle, 2 searching
+    void trayAnimationChanged(bool animated);
+    void soundRequested(const QString &name);
+
 private:
+    // RegistryHost
+    void setStatusText(int panel, const QString &text) override;
+    void processEvents() override;
+    void scanStarted() override;
+    void scanEnded() override;
+
+    void setUpList();
+    void followPhase(registry::RegistryCleaner::Phase phase);
+    void showFirstSelectedHint();
+    QList<int> selectedRows() const;
+
     Widgets m_widgets;
     MainState &m_state;
+    settings::Options &m_options;
     MainCommands &m_commands;
     std::unique_ptr<platform::Registry> m_registry;
+    std::unique_ptr<registry::RegistryCleaner> m_cleaner;
+    registry::TfrmLog *m_log = nullptr; // a child of the window
+    QElapsedTimer m_sinceEvents;
 };
 
 } // namespace kx::app

@@ -377,11 +377,13 @@ void TfrmMain::sys_closeClick()
     close();
 }
 
-// Every close request stops a running junk-file scan at its next check; the settings
+// Every close request stops a running junk-file scan and registry scan at their next
+// check; the settings
 // are written back, unless an error ends the program, and closing is always allowed.
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     m_state.StopRequested = true;
+    m_reg->stop();
     if (!m_endingWithoutSaving)
         m_settings.save(*m_settingsWindow);
     event->accept();

@@ -40,7 +40,6 @@ class QStatusBar;
 class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
-class QTreeWidget;
 class TDiskListView;
 class TFileListView;
 class TfrmControlPanel;
@@ -51,6 +50,9 @@ class Tfilter_settings;
 
 namespace kx::platform {
 class Registry;
+}
+namespace kx::scan {
+class FileReportView;
 }
 namespace kx::settings {
 class DeleteMethodState;
@@ -378,10 +380,14 @@ private:
     QToolButton *ToolbarButton972 = nullptr;
     QToolButton *ToolbarButton973 = nullptr;
     QFrame *RegPanel = nullptr;
+    QLineEdit *edKey = nullptr;
+    QLineEdit *edTime = nullptr;
+    QLineEdit *edValueName = nullptr;
+    QLineEdit *edValue = nullptr;
 
     // List area and side bar.
     TFileListView *FileListView1 = nullptr;
-    QTreeWidget *RegList = nullptr;
+    kx::scan::FileReportView *RegList = nullptr;
     QFrame *Panel6 = nullptr;
     QToolButton *Speedbutton4 = nullptr;
     QToolButton *RxSpeedButton1 = nullptr;

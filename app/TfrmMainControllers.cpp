@@ -47,6 +47,7 @@ void TfrmMain::createCommandState()
     controls.RxSpeedButton5 = RxSpeedButton5;
     controls.RxSpeedButton6 = RxSpeedButton6;
     controls.RxSpeedButton7 = RxSpeedButton7;
+    controls.options = {Options1, Options2};
     m_commandView = std::make_unique<kx::app::CommandStateView>(controls);
     connect(m_commands, &kx::app::MainCommands::changed, this, &TfrmMain::applyCommandState);
 }
@@ -97,12 +98,18 @@ void TfrmMain::createRegController()
 {
     kx::app::RegController::Widgets widgets;
     widgets.RegPanel = RegPanel;
+    widgets.edKey = edKey;
+    widgets.edTime = edTime;
+    widgets.edValueName = edValueName;
+    widgets.edValue = edValue;
     widgets.RegList = RegList;
     widgets.RxSpeedButton5 = RxSpeedButton5;
     widgets.RxSpeedButton6 = RxSpeedButton6;
     widgets.RxSpeedButton7 = RxSpeedButton7;
     widgets.SelReg = SelReg;
-    m_reg = new kx::app::RegController(widgets, m_state, *m_commands, this);
+    widgets.window = this;
+    m_reg = new kx::app::RegController(widgets, m_state, m_settings.options(), *m_commands, this);
+    connectWindowSignals(m_reg);
 }
 
 void TfrmMain::createFileCommands()
@@ -156,8 +163,12 @@ kx::duplicates::DuplicateSearch *TfrmMain::duplicateSearch() const
 // ---------------------------------------------------------------------------------
 // Handlers of the Tmp mode
 
+// The tray menu's Scan stays reachable in every mode; while the registry cleaner works,
+// a junk scan would take over the command state it holds.
 void TfrmMain::btnFind2Click()
 {
+    if (m_reg->busy())
+        return;
     m_tmp->scanOrStop();
 }
 
@@ -225,7 +236,11 @@ void TfrmMain::FileListView1Click()
     m_fileCommands->followSelection();
 }
 
+// In the Reg mode the found-files list is covered: its selection summary of files
+// would stand in the registry cleaner's status.
 void TfrmMain::FileListView1SelectItem()
 {
+    if (m_state.ScanMode == kx::app::ScanMode::Reg)
+        return;
     m_fileCommands->selectionChanged();
 }

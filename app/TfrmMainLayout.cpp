@@ -1,6 +1,7 @@
 // The main window's regions and controls: one builder per region.
 
 #include "ButtonGlyphs.h"
+#include "FileReportView.h"
 #include "HeaderPicture.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
@@ -19,7 +20,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -82,21 +82,6 @@ QLabel *makeCounter(QWidget *parent, const char *name, const QRect &bounds)
     QLabel *counter = makeLabel(parent, name, QStringLiteral("0"), bounds);
     counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return counter;
-}
-
-// The registry list is a plain report view here; its own list control takes this
-// place, with the same name.
-QTreeWidget *makeReportList(QWidget *parent, const char *name, const QStringList &columns,
-                            const QList<int> &widths)
-{
-    auto *list = new QTreeWidget(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setHeaderLabels(columns);
-    for (int column = 0; column < widths.size(); ++column)
-        list->setColumnWidth(column, widths.at(column));
-    return list;
 }
 
 } // namespace
@@ -340,13 +325,13 @@ void TfrmMain::buildRegistryPanel(QWidget *parent)
         edit->setReadOnly(true);
         return edit;
     };
-    addField("Label1", QStringLiteral("Key:"), "edKey", 24);
-    QLineEdit *time = addField("Label4", QStringLiteral("Time:"), "edTime", 48);
-    time->hide();
-    time->setEnabled(false);
+    edKey = addField("Label1", QStringLiteral("Key:"), "edKey", 24);
+    edTime = addField("Label4", QStringLiteral("Time:"), "edTime", 48);
+    edTime->hide();
+    edTime->setEnabled(false);
     makeLabel(RegPanel, "lblTimeDisabled", QStringLiteral("Temporary Disabled!"), QRect(FieldLeft, 48, 200, 22));
-    addField("Label6", QStringLiteral("Value Name:"), "edValueName", 72);
-    addField("Label9", QStringLiteral("Value:"), "edValue", 96);
+    edValueName = addField("Label6", QStringLiteral("Value Name:"), "edValueName", 72);
+    edValue = addField("Label9", QStringLiteral("Value:"), "edValue", 96);
     RegPanel->hide();
 }
 
@@ -367,12 +352,9 @@ void TfrmMain::buildListArea(QWidget *parent)
     FileListView1->setHotTracking(true);
     layout->addWidget(FileListView1, 0, 0);
 
-    RegList = makeReportList(area, "RegList",
-                             {QStringLiteral("Registry Key"), QStringLiteral("Last Modification"),
-                              QStringLiteral("String/Value"), QStringLiteral("File/Path Reference")},
-                             {300, 0, 100, 300});
-    RegList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    RegList->setColumnHidden(1, true);
+    // Its model, columns and widths come with the registry cleaner (RegController).
+    RegList = new kx::scan::FileReportView(area);
+    RegList->setObjectName(QStringLiteral("RegList"));
     layout->addWidget(RegList, 0, 0);
     RegList->hide();
 

@@ -5,6 +5,8 @@
 #include "TfrmMain.h"
 
 #include "DriveInfoFields.h"
+#include "FileReportView.h"
+#include "FlatScrollBars.h"
 #include "MessageBoxes.h"
 #include "SettingsStore.h"
 #include "FileListModel.h"
@@ -138,11 +140,12 @@ void TfrmMain::Diskinformation1Click()
     }
 }
 
-// The registry list takes its looks with its own control.
 void TfrmMain::applyListLooks()
 {
     const kx::settings::Options &options = m_settings.options();
     FileListView1->setGridLines(options.GridLines);
     FileListView1->setFlatScrollBars(options.FlatScroll);
+    RegList->setGridLines(options.GridLines);
+    kx::scan::FlatScrollBars::apply(RegList, options.FlatScroll);
     DiskListView1->setFlatScrollBars(options.FlatScroll);
 }

@@ -19,6 +19,7 @@ int main(int argc, char *argv[])
         {"filelist", fileListCommand},
         {"junk", junkCommand},
         {"dup", dupCommand},
+        {"reg", regCommand},
         {"properties", propertiesCommand},
         {"sysinfo", sysinfoCommand},
     };

@@ -19,7 +19,11 @@ int RegListModel::columnCount(const QModelIndex &parent) const
 
 QVariant RegListModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return QVariant();
+    if (role == Qt::DecorationRole && index.column() == KeyColumn && !m_entryImage.isNull())
+        return m_entryImage;
+    if (role != Qt::DisplayRole)
         return QVariant();
     const RegEntry &row = entry(index.row());
     switch (index.column()) {

@@ -1,11 +1,13 @@
 #pragma once
 // The registry list (RegList) as a model: one row per broken reference, in the order
 // the scan found them, with the columns "Registry Key", "Last Modification",
-// "String/Value" and "File/Path Reference" (captions from the UI text table).
+// "String/Value" and "File/Path Reference" (captions from the UI text table). Every
+// entry shows the same image before its key.
 
 #include "RegEntry.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
 
 #include <vector>
 
@@ -24,6 +26,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    void setEntryImage(const QIcon &image) { m_entryImage = image; }
+
     void clear();
     void append(RegEntry entry);
     void removeEntry(int row);
@@ -32,6 +36,7 @@ public:
 
 private:
     std::vector<RegEntry> m_entries;
+    QIcon m_entryImage;
 };
 
 } // namespace kx::registry
