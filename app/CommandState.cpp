@@ -2,11 +2,12 @@
 
 namespace kx::app {
 
-// While a junk scan fills the list, nothing may act on it: deleting then would act on
-// a list that is still growing.
+// While a junk scan or a duplicate search fills the list, nothing may act on it:
+// deleting then would act on a list that is still growing. The Options dialog is modal:
+// opened during a duplicate search it would hold the search until it closes.
 CommandState CommandState::of(const CommandFacts &facts)
 {
-    const bool listFilling = facts.phase == Phase::Scanning;
+    const bool listFilling = facts.phase == Phase::Scanning || facts.phase == Phase::Searching;
     CommandState state;
     state.scan = facts.mode != ScanMode::Dup && !facts.optionsOpen;
     state.duplicateScan = facts.mode == ScanMode::Dup;
@@ -14,6 +15,7 @@ CommandState CommandState::of(const CommandFacts &facts)
     state.deleteFiles = facts.selectedFiles > 0 && !listFilling;
     state.properties = facts.selectedFiles == 1 && !listFilling;
     state.print = facts.printOffered && !listFilling;
+    state.options = facts.phase != Phase::Searching;
     state.modeButtons = !listFilling;
     state.driveList = !listFilling;
     state.registryStart = facts.phase != Phase::Cleaning;

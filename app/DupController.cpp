@@ -100,6 +100,12 @@ void DupController::searchOrStop()
                                  duplicates::DuplicateOptions::from(m_options));
 }
 
+void DupController::stopSearch()
+{
+    if (m_duplicates && m_duplicates->isBusy())
+        m_duplicates->stop();
+}
+
 void DupController::rootDirChanged(const QString &text)
 {
     if (text.isEmpty())

@@ -377,11 +377,13 @@ void TfrmMain::sys_closeClick()
     close();
 }
 
-// Every close request stops a running junk-file scan at its next check; the settings
-// are written back, unless an error ends the program, and closing is always allowed.
+// Every close request stops a running junk-file scan or duplicate search at its next
+// check; the settings are written back, unless an error ends the program, and closing
+// is always allowed.
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     m_state.StopRequested = true;
+    m_dup->stopSearch();
     if (!m_endingWithoutSaving)
         m_settings.save(*m_settingsWindow);
     event->accept();
