@@ -4,6 +4,7 @@
 #include "DuplicateOptions.h"
 #include "DuplicateSearch.h"
 #include "DuplicateWindowHost.h"
+#include "FileListModel.h"
 #include "IndicatorAnimation.h"
 #include "MainCommands.h"
 #include "MessageBoxes.h"
@@ -73,6 +74,7 @@ void DupController::enter()
 {
     m_widgets.counters->reset();
     m_widgets.FileListView1->clear();
+    m_widgets.FileListView1->model()->setShowsGroups(true);
     m_commands.offerSelectAll(false);
     m_widgets.dup_panel->show();
     m_widgets.Timer2->start();
@@ -80,6 +82,7 @@ void DupController::enter()
 
 void DupController::leave()
 {
+    m_widgets.FileListView1->model()->setShowsGroups(false);
     m_widgets.dup_panel->hide();
 }
 

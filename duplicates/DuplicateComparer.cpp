@@ -20,6 +20,7 @@ namespace kx::duplicates {
 
 using kx::settings::UiTextKey;
 using kx::settings::uiText;
+using GroupPlace = kx::scan::FileListModel::GroupPlace;
 
 namespace {
 
@@ -350,12 +351,12 @@ void DuplicateComparer::listSameNames(const std::vector<Member> &run)
     m_host.setProgressPosition(m_groupLine);
     update_compare_display();
     m_host.setStatusText(0, uiText(UiTextKey::lng_dup_comparing4) + u' ' + run.front().nameKey);
-    addToList(run[0]);
-    addToList(run[1]);
+    addToList(run[0], GroupPlace::Head);
+    addToList(run[1], GroupPlace::Member);
     for (std::size_t i = 2; i < run.size(); ++i) {
         ++m_groupLine;
         ++m_dupFoundCount;
-        addToList(run[i]);
+        addToList(run[i], GroupPlace::Member);
         m_host.processEvents();
     }
 }
@@ -390,7 +391,7 @@ void DuplicateComparer::listEqualContent(std::int64_t size, const std::vector<Me
               [](const ContentClasses::Class &a, const ContentClasses::Class &b) { return a.front() < b.front(); });
     for (const ContentClasses::Class &equal : classes) {
         for (const std::size_t index : equal)
-            addToList(run[index]);
+            addToList(run[index], index == equal.front() ? GroupPlace::Head : GroupPlace::Member);
         m_dupFoundCount += std::int64_t(equal.size()) - 1;
         m_comparedBytes += (std::int64_t(equal.size()) - 1) * size;
     }
@@ -433,7 +434,7 @@ void DuplicateComparer::showRunProgress(std::size_t runSize, std::int64_t bytesR
 }
 
 // The file was read a moment ago: the entry is made from what the walk learnt of it.
-void DuplicateComparer::addToList(const Member &member)
+void DuplicateComparer::addToList(const Member &member, GroupPlace place)
 {
     kx::scan::FoundFile file;
     file.dosFolder = kx::scan::FoundFile::normalDosFolder(member.dosFolder);
@@ -442,7 +443,7 @@ void DuplicateComparer::addToList(const Member &member)
     file.size = member.size;
     file.modifiedNs = member.modifiedNs;
     file.attributes = storedAttributes(member.hostPath, member.attributes);
-    m_list.addFile(file);
+    m_list.addFile(file, place);
 }
 
 void DuplicateComparer::finishGroup()

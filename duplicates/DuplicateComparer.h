@@ -14,6 +14,7 @@
 #include "Candidate.h"
 #include "ContentClasses.h"
 #include "DuplicateOptions.h"
+#include "FileListModel.h"
 #include "FolderList.h"
 
 #include <QString>
@@ -21,9 +22,6 @@
 #include <cstdint>
 #include <vector>
 
-namespace kx::scan {
-class FileListModel;
-}
 
 namespace kx::duplicates {
 
@@ -86,7 +84,7 @@ private:
     void listEqualContent(std::int64_t size, const std::vector<Member> &run);
     std::vector<ContentClasses::Class> nameClasses(const std::vector<Member> &run) const;
     void showRunProgress(std::size_t runSize, std::int64_t bytesRead, std::int64_t bytesInRun);
-    void addToList(const Member &member);
+    void addToList(const Member &member, kx::scan::FileListModel::GroupPlace place);
     void finishGroup();
     // Status panel 1 when a group starts.
     QString groupStatus(std::size_t candidateCount) const;
