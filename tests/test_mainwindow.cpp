@@ -4,6 +4,8 @@
 #include "CommandState.h"
 #include "DuplicateSearch.h"
 #include "FileListModel.h"
+#include "FoundFile.h"
+#include "HostFileInfo.h"
 #include "ProgramWindows.h"
 #include "Registry.h"
 #include "ScriptedAnswerer.h"
@@ -582,6 +584,55 @@ private slots:
         for (const char *name : {"RxSpeedButton2", "DiskListView1"})
             QVERIFY2(t.widget(name)->isEnabled(), name);
         QVERIFY(t.control<QAction>("Options1")->isEnabled());
+    }
+
+    // A Delete that would leave no listed copy of a duplicate asks first, naming the
+    // group's head; No keeps that whole group. A group that keeps a copy is not asked about.
+    void deletingEveryCopyAsksFirst_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void deletingEveryCopyAsksFirst()
+    {
+        using Place = kx::scan::FileListModel::GroupPlace;
+        using kx::platform::DialogButton;
+        QFETCH(bool, confirmed);
+        MainWindowUnderTest t;
+        t.window.RxSpeedButton3Click();
+        t.control<QTimer>("Timer2")->stop();
+        auto *list = t.control<TFileListView>("FileListView1");
+        const std::pair<const char *, Place> files[] = {
+            {"Photo.JPG", Place::Head}, {"copy.jpg", Place::Member}, {"a.txt", Place::Head}, {"b.txt", Place::Member}};
+        QStringList hostPaths;
+        for (const auto &[name, place] : files) {
+            const QString host = kx::test::TestEnvironment::current().makeFile(
+                QStringLiteral("drive_c/whole/") + QLatin1String(name), QByteArray(3, name[0]));
+            const std::optional<kx::platform::FolderEntry> entry = kx::platform::describeHostFile(host);
+            QVERIFY(entry);
+            list->model()->addFile(
+                kx::scan::FoundFile::fromEntry(QStringLiteral("C:\\whole"), QFileInfo(host).path(), *entry), place);
+            hostPaths << host;
+        }
+        for (const int row : {0, 1, 3})
+            list->setRowSelected(row, true);
+
+        kx::platform::ScriptedAnswerer answerer;
+        answerer.queueButton(confirmed ? DialogButton::Yes : DialogButton::No);
+        t.control<QToolButton>("btnDelete")->click();
+
+        QVERIFY(!answerer.messages().isEmpty());
+        const kx::platform::MessageRequest &question = answerer.messages().first();
+        QCOMPARE(question.text, QStringLiteral("Delete every copy of Photo.JPG?"));
+        QCOMPARE(question.buttons, DialogButton::Yes | DialogButton::No);
+        QCOMPARE(question.defaultButton, DialogButton::No);
+        for (const kx::platform::MessageRequest &later : answerer.messages().mid(1))
+            QVERIFY2(!later.text.startsWith(QStringLiteral("Delete every copy")), qPrintable(later.text));
+        const bool exists[] = {!confirmed, !confirmed, true, false};
+        for (int n = 0; n < 4; ++n)
+            QVERIFY2(QFileInfo::exists(hostPaths.at(n)) == exists[n], qPrintable(hostPaths.at(n)));
+        QCOMPARE(list->count(), confirmed ? 1 : 3);
     }
 
     // Every mode switch leaves each command's menu twin in the state of its button.
