@@ -2,12 +2,14 @@
 
 namespace kx::app {
 
-// While a junk scan fills the list, nothing may act on it: deleting then would act on
-// a list that is still growing. While the registry cleaner works, the mode and the
-// options stay as they are: leaving the mode would take the registry from under it.
+// While a junk scan or a duplicate search fills the list, nothing may act on it:
+// deleting then would act on a list that is still growing. The Options dialog is modal:
+// opened during a duplicate search it would hold the search until it closes. While the
+// registry cleaner works, the mode and the options stay as they are: leaving the mode
+// would take the registry from under it.
 CommandState CommandState::of(const CommandFacts &facts)
 {
-    const bool listFilling = facts.phase == Phase::Scanning;
+    const bool listFilling = facts.phase == Phase::Scanning || facts.phase == Phase::Searching;
     const bool registryBusy = facts.phase == Phase::Cleaning;
     CommandState state;
     state.scan = facts.mode != ScanMode::Dup && !facts.optionsOpen;
@@ -21,7 +23,7 @@ CommandState CommandState::of(const CommandFacts &facts)
     state.registryStart = !registryBusy;
     state.registryStop = registryBusy;
     state.registryClean = facts.phase == Phase::Idle && facts.registryEntries > 0;
-    state.options = !registryBusy;
+    state.options = !registryBusy && facts.phase != Phase::Searching;
     return state;
 }
 

@@ -37,6 +37,7 @@ struct CommandState
     bool deleteFiles = false;   // btnDelete, mnu_Delete
     bool properties = false;    // mnu_Prop
     bool print = false;         // Printfoundfiles1
+    bool options = false;       // Options1, Options2: the Options dialog
     bool modeButtons = false;   // Tmp, Dup, Reg: a mode switch would empty the list a scan fills
     bool driveList = false;     // DiskListView1
     bool registryStart = false; // RxSpeedButton5

@@ -16,6 +16,8 @@ void CommandStateView::apply(const CommandState &state) const
     c.mnu_Delete->setEnabled(state.deleteFiles);
     c.mnu_Prop->setEnabled(state.properties);
     c.Printfoundfiles1->setEnabled(state.print);
+    c.Options1->setEnabled(state.options);
+    c.Options2->setEnabled(state.options);
     for (QToolButton *modeButton : c.modeButtons)
         modeButton->setEnabled(state.modeButtons);
     c.DiskListView1->setEnabled(state.driveList);

@@ -25,6 +25,8 @@ public:
         QAction *mnu_Delete = nullptr;
         QAction *mnu_Prop = nullptr;
         QAction *Printfoundfiles1 = nullptr;
+        QAction *Options1 = nullptr; // tools menu
+        QAction *Options2 = nullptr; // tray menu
         std::array<QToolButton *, 3> modeButtons{}; // RxSpeedButton2 .. 4
         QWidget *DiskListView1 = nullptr;
         QToolButton *RxSpeedButton5 = nullptr; // registry Start

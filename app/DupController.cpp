@@ -4,6 +4,7 @@
 #include "DuplicateOptions.h"
 #include "DuplicateSearch.h"
 #include "DuplicateWindowHost.h"
+#include "FileListModel.h"
 #include "IndicatorAnimation.h"
 #include "MainCommands.h"
 #include "MessageBoxes.h"
@@ -73,6 +74,7 @@ void DupController::enter()
 {
     m_widgets.counters->reset();
     m_widgets.FileListView1->clear();
+    m_widgets.FileListView1->model()->setShowsGroups(true);
     m_commands.offerSelectAll(false);
     m_widgets.dup_panel->show();
     m_widgets.Timer2->start();
@@ -80,6 +82,7 @@ void DupController::enter()
 
 void DupController::leave()
 {
+    m_widgets.FileListView1->model()->setShowsGroups(false);
     m_widgets.dup_panel->hide();
 }
 
@@ -98,6 +101,12 @@ void DupController::searchOrStop()
     fields.skip = m_widgets.edtSkipFolder->text();
     m_duplicates->btnSearchClick(fields, m_widgets.DiskListView1->GetSelectedDrives(),
                                  duplicates::DuplicateOptions::from(m_options));
+}
+
+void DupController::stopSearch()
+{
+    if (m_duplicates && m_duplicates->isBusy())
+        m_duplicates->stop();
 }
 
 void DupController::rootDirChanged(const QString &text)

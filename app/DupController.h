@@ -70,6 +70,8 @@ public:
 
     // Scan of the Dup panel: stops a running search, else runs a whole one.
     void searchOrStop();
+    // A running search stops at its next check (the window closes).
+    void stopSearch();
     // An emptied In box gets "\" back.
     void rootDirChanged(const QString &text);
     // Offers Skip.kdl and Saved.kdl, when they exist, to be read back.

@@ -25,7 +25,6 @@ constexpr qint64 kEventIntervalMs = 10;
 DuplicateWindowHost::DuplicateWindowHost(const Widgets &widgets, Actions actions)
     : m_widgets(widgets), m_actions(std::move(actions))
 {
-    m_sinceEvents.start();
 }
 
 void DuplicateWindowHost::setStatusText(int panel, const QString &text)
@@ -37,12 +36,14 @@ void DuplicateWindowHost::repaintStatus()
 {
 }
 
+// The first call of a search always handles what is pending: a command given as the
+// search starts (Stop, closing the window) is not held back by the interval.
 void DuplicateWindowHost::processEvents()
 {
-    if (m_sinceEvents.elapsed() < kEventIntervalMs)
+    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kEventIntervalMs)
         return;
     QCoreApplication::processEvents();
-    m_sinceEvents.restart();
+    m_sinceEvents.start();
 }
 
 void DuplicateWindowHost::showScannedFolders(std::int64_t count)
@@ -84,6 +85,7 @@ void DuplicateWindowHost::showMessage(const QString &text)
 
 void DuplicateWindowHost::searchStarted()
 {
+    m_sinceEvents.invalidate();
     m_widgets.searchButton->setIcon(glyphs::stop());
     m_widgets.searchButton->setText(uiText(UiTextKey::lng_btn_stop));
     m_widgets.searchButton->setToolTip(uiText(UiTextKey::lng_btn_stop_hint));

@@ -9,6 +9,7 @@
 #include "TFileListView.h"
 #include "UiTextTable.h"
 #include "UnattendedMessages.h"
+#include "WholeGroupQuestion.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -45,6 +46,8 @@ void FileCommandsController::selectAll()
 void FileCommandsController::deleteSelected()
 {
     TFileListView &list = *m_widgets.FileListView1;
+    if (!keepWholeGroupsNotConfirmed())
+        return;
     const deletion::DeleteFeedback feedback{
         [this](const QString &text) { emit statusTextChanged(1, text); },
         [this](bool archiving) { emit animationChanged(archiving ? indicator::Archiving : indicator::Idle); },
@@ -60,6 +63,17 @@ void FileCommandsController::deleteSelected()
     }
     if (outcome.recount)
         showCountersAfterDeletion(outcome.removedKB);
+}
+
+// Duplicates: a group whose every listed copy is selected is asked about; the files of
+// a group answered No are deselected. True when something is left to delete.
+bool FileCommandsController::keepWholeGroupsNotConfirmed()
+{
+    TFileListView &list = *m_widgets.FileListView1;
+    const QList<int> kept = deletion::WholeGroupQuestion::rowsToKeep(*list.model(), list.selectedRows());
+    for (const int row : kept)
+        list.setRowSelected(row, false);
+    return list.selectedCount() > 0;
 }
 
 void FileCommandsController::showCountersAfterDeletion(qint64 removedKB)

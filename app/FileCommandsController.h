@@ -60,6 +60,7 @@ signals:
     void animationChanged(int kind); // scan indicator: 1 idle, 3 archiving
 
 private:
+    bool keepWholeGroupsNotConfirmed();
     void showMethod(settings::DeleteMethod method);
     void showCountersAfterDeletion(qint64 removedKB);
 

@@ -377,12 +377,13 @@ void TfrmMain::sys_closeClick()
     close();
 }
 
-// Every close request stops a running junk-file scan and registry scan at their next
-// check; the settings
-// are written back, unless an error ends the program, and closing is always allowed.
+// Every close request stops a running junk-file scan, duplicate search or registry scan
+// at its next check; the settings are written back, unless an error ends the program,
+// and closing is always allowed.
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     m_state.StopRequested = true;
+    m_dup->stopSearch();
     m_reg->stop();
     if (!m_endingWithoutSaving)
         m_settings.save(*m_settingsWindow);

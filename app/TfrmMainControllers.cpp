@@ -42,6 +42,8 @@ void TfrmMain::createCommandState()
     controls.mnu_Delete = mnu_Delete;
     controls.mnu_Prop = mnu_Prop;
     controls.Printfoundfiles1 = Printfoundfiles1;
+    controls.Options1 = Options1;
+    controls.Options2 = Options2;
     controls.modeButtons = {RxSpeedButton2, RxSpeedButton3, RxSpeedButton4};
     controls.DiskListView1 = DiskListView1;
     controls.RxSpeedButton5 = RxSpeedButton5;

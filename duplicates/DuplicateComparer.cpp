@@ -20,6 +20,7 @@ namespace kx::duplicates {
 
 using kx::settings::UiTextKey;
 using kx::settings::uiText;
+using GroupPlace = kx::scan::FileListModel::GroupPlace;
 
 namespace {
 
@@ -379,7 +380,7 @@ void DuplicateComparer::evaluateSizeRun(std::int64_t size, std::vector<quint32> 
     });
     for (const Listed &entry : listed) {
         for (const Member &member : entry.members)
-            addToList(member);
+            addToList(member, &member == &entry.members.front() ? GroupPlace::Head : GroupPlace::Member);
         m_dupFoundCount += std::int64_t(entry.members.size()) - 1;
         m_comparedBytes += (std::int64_t(entry.members.size()) - 1) * size;
     }
@@ -430,12 +431,12 @@ void DuplicateComparer::listSameNames(const std::vector<Member> &run)
     m_host.setProgressPosition(m_groupLine);
     update_compare_display();
     m_host.setStatusText(0, uiText(UiTextKey::lng_dup_comparing4) + u' ' + run.front().nameKey);
-    addToList(run[0]);
-    addToList(run[1]);
+    addToList(run[0], GroupPlace::Head);
+    addToList(run[1], GroupPlace::Member);
     for (std::size_t i = 2; i < run.size(); ++i) {
         ++m_groupLine;
         ++m_dupFoundCount;
-        addToList(run[i]);
+        addToList(run[i], GroupPlace::Member);
         m_host.processEvents();
     }
 }
@@ -508,7 +509,7 @@ void DuplicateComparer::showRunProgress(std::size_t runSize, std::int64_t bytesR
 }
 
 // The file was read a moment ago: the entry is made from what the walk learnt of it.
-void DuplicateComparer::addToList(const Member &member)
+void DuplicateComparer::addToList(const Member &member, GroupPlace place)
 {
     kx::scan::FoundFile file;
     file.dosFolder = kx::scan::FoundFile::normalDosFolder(member.dosFolder);
@@ -517,7 +518,7 @@ void DuplicateComparer::addToList(const Member &member)
     file.size = member.size;
     file.modifiedNs = member.modifiedNs;
     file.attributes = storedAttributes(member.hostPath, member.attributes);
-    m_list.addFile(file);
+    m_list.addFile(file, place);
 }
 
 void DuplicateComparer::finishGroup()

@@ -14,6 +14,7 @@
 #include "Candidate.h"
 #include "ContentClasses.h"
 #include "DuplicateOptions.h"
+#include "FileListModel.h"
 #include "FolderList.h"
 
 #include <QString>
@@ -23,10 +24,6 @@
 
 namespace kx {
 class TextOrder;
-}
-
-namespace kx::scan {
-class FileListModel;
 }
 
 namespace kx::duplicates {
@@ -97,7 +94,7 @@ private:
     std::vector<ContentClasses::Class> nameClasses(const std::vector<quint32> &run,
                                                    const CandidateList &candidates) const;
     void showRunProgress(std::size_t runSize, std::int64_t bytesRead, std::int64_t bytesInRun);
-    void addToList(const Member &member);
+    void addToList(const Member &member, kx::scan::FileListModel::GroupPlace place);
     void finishGroup();
     // Status panel 1 when a group starts.
     QString groupStatus(std::size_t candidateCount) const;

@@ -98,6 +98,7 @@ int DuplicateSearch::loadSavedLines(const QStringList &lines)
         }
         counting = fields.size() > 1;
     }
+    m_list.groupRunsOfEqualSize();
     m_list.flushPending();
     m_host.setProgressVisible(false);
     m_host.setStatusText(0, uiText(UiTextKey::lng_dup_readfromfile));

@@ -21,6 +21,8 @@ struct FileListEntry
     quint32 type = 0;                           // FileTypeTable index
     quint8 attributes = 0;                      // read-only, hidden, system and archive bits
     bool modifiedSecondsPast = false;           // seconds past the minute (00:00:30 is not midnight)
+    bool groupHead = false;                     // the first file of its duplicate group
+    quint32 group = 0;                          // duplicate group, counted from 1; 0 for none
 };
 
 // "R", "H", "S", "A" or a blank each, in that order, from FileAttribute bits.

@@ -3,6 +3,10 @@
 #include "FileEntryOrder.h"
 #include "HostFileInfo.h"
 
+#include <QBrush>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
 #include <numeric>
@@ -37,7 +41,7 @@ FileListModel::FileListModel(QObject *parent)
 
 // --- adding and removing -------------------------------------------------------------
 
-std::int64_t FileListModel::addFile(const FoundFile &file)
+std::int64_t FileListModel::addFile(const FoundFile &file, GroupPlace place)
 {
     FileListEntry entry;
     entry.name = file.name;
@@ -47,6 +51,12 @@ std::int64_t FileListModel::addFile(const FoundFile &file)
     entry.folder = m_folders.intern(file.dosFolder, file.hostFolder);
     entry.type = m_types.typeOf(entry.caption);
     entry.attributes = quint8(file.attributes & kShownAttributes);
+    if (place == GroupPlace::Head)
+        ++m_lastGroup;
+    if (place != GroupPlace::None) {
+        entry.group = m_lastGroup;
+        entry.groupHead = place == GroupPlace::Head;
+    }
     m_entries.push_back(std::move(entry));
     announceLater();
     return file.size;
@@ -67,6 +77,7 @@ void FileListModel::clear()
     std::deque<FileListEntry>().swap(m_entries);
     m_announced = 0;
     m_folders.clear();
+    m_lastGroup = 0;
     endResetModel();
 }
 
@@ -123,6 +134,37 @@ void FileListModel::flushPending()
     beginInsertRows(QModelIndex(), m_announced, count() - 1);
     m_announced = count();
     endInsertRows();
+}
+
+// --- duplicate groups ----------------------------------------------------------------------
+
+void FileListModel::groupRunsOfEqualSize()
+{
+    bool runOpen = false; // the entry before was grouped here
+    std::int64_t runSize = 0;
+    for (FileListEntry &entry : m_entries) {
+        if (entry.group != 0) {
+            runOpen = false;
+            continue;
+        }
+        entry.groupHead = !runOpen || entry.size != runSize;
+        if (entry.groupHead)
+            ++m_lastGroup;
+        entry.group = m_lastGroup;
+        runOpen = true;
+        runSize = entry.size;
+    }
+    if (m_showsGroups && m_announced > 0)
+        emit dataChanged(index(0, 0), index(m_announced - 1, ColumnCount - 1), {Qt::FontRole, Qt::BackgroundRole});
+}
+
+void FileListModel::setShowsGroups(bool shows)
+{
+    if (shows == m_showsGroups)
+        return;
+    m_showsGroups = shows;
+    if (m_announced > 0)
+        emit dataChanged(index(0, 0), index(m_announced - 1, ColumnCount - 1), {Qt::FontRole, Qt::BackgroundRole});
 }
 
 // --- one entry ---------------------------------------------------------------------------
@@ -372,6 +414,18 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         if (isRightAligned(index.column()))
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        return QVariant();
+    case Qt::FontRole:
+        if (m_showsGroups && entry(row).groupHead) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return QVariant();
+    case Qt::BackgroundRole:
+        // Groups counted from 1: the second, fourth, ... are shaded.
+        if (m_showsGroups && entry(row).group != 0 && entry(row).group % 2 == 0)
+            return QBrush(QGuiApplication::palette().color(QPalette::Base).darker(108));
         return QVariant();
     case HostPathRole:
         return hostPath(row);

@@ -10,6 +10,10 @@
 // together, from the event loop or at the next call that needs them announced (sorting,
 // removing, clearing, flushPending()). count() and the entry accessors see every entry
 // at once; rowCount() sees the announced ones.
+//
+// The duplicate finder adds its files in groups (a head, then its equals). Each entry
+// keeps its group, so that the groups stay known whatever the order; while groups are
+// shown, the head's row is bold and every other group is shaded.
 
 #include "FileListEntry.h"
 #include "FileTypeIcons.h"
@@ -43,12 +47,16 @@ public:
         SizeRole,                        // qint64: the size in bytes
     };
 
+    // Where an added file stands in the duplicate groups: none, the head of a new group,
+    // or one more member of the group last begun.
+    enum class GroupPlace { None, Head, Member };
+
     explicit FileListModel(QObject *parent = nullptr);
 
     // --- adding and removing -------------------------------------------------------
 
     // Appends an entry for the file; returns its size in bytes.
-    std::int64_t addFile(const FoundFile &file);
+    std::int64_t addFile(const FoundFile &file, GroupPlace place = GroupPlace::None);
     // Looks the file up at hostPath (never following a symlink at its end) and appends
     // an entry shown under the folder of dosPath. Nothing when it does not exist or is
     // a folder; else its size in bytes.
@@ -60,6 +68,18 @@ public:
     void flushPending();
 
     int count() const { return int(m_entries.size()); }
+
+    // --- duplicate groups ----------------------------------------------------------
+
+    // Entries that belong to no group are grouped by runs of equal size, each run's
+    // first entry its head (a reloaded list, which does not keep its groups).
+    void groupRunsOfEqualSize();
+    // The group of the entry (counted from 1; 0 for none) and whether it heads it.
+    quint32 group(int row) const { return entry(row).group; }
+    bool isGroupHead(int row) const { return entry(row).groupHead; }
+    // Bold heads and shaded groups (the Dup mode); off, the list looks as without groups.
+    void setShowsGroups(bool shows);
+    bool showsGroups() const { return m_showsGroups; }
 
     // --- one entry -----------------------------------------------------------------
 
@@ -138,6 +158,8 @@ private:
     QStringList m_captions;
     int m_sortColumn = SizeColumn;
     bool m_sortAscending = true;
+    quint32 m_lastGroup = 0;
+    bool m_showsGroups = false;
 };
 
 } // namespace kx::scan

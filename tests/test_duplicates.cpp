@@ -115,6 +115,35 @@ QStringList listed(const kx::scan::FileListModel &list)
     return paths;
 }
 
+// What is wrong with the list's duplicate groups, or nothing: each group is a head
+// followed by one or more files equal to it (in content, or in name mode by caption).
+QString groupFault(const kx::scan::FileListModel &list, bool byContent)
+{
+    const auto equalToHead = [&](int head, int row) {
+        if (!byContent)
+            return list.caption(head) == list.caption(row);
+        QFile first(list.hostPath(head));
+        QFile second(list.hostPath(row));
+        return first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly) && first.readAll() == second.readAll();
+    };
+    int head = -1;
+    for (int row = 0; row <= list.count(); ++row) {
+        const bool startsGroup = row == list.count() || list.isGroupHead(row);
+        if (startsGroup && head >= 0 && row - head < 2)
+            return QStringLiteral("row %1 heads no equals").arg(head);
+        if (row == list.count())
+            break;
+        if (startsGroup) {
+            if (head >= 0 && list.group(row) == list.group(head))
+                return QStringLiteral("row %1 heads no new group").arg(row);
+            head = row;
+        } else if (head < 0 || list.group(row) != list.group(head) || !equalToHead(head, row)) {
+            return QStringLiteral("row %1 is not in its head's group").arg(row);
+        }
+    }
+    return {};
+}
+
 // The host paths of the entries that saved lines give when written to Saved.kdl,
 // read back and loaded into a fresh list.
 QStringList reloaded(const QStringList &lines)
@@ -487,6 +516,7 @@ private slots:
         fields.skip = skip;
         t.search.btnSearchClick(fields, QStringLiteral("D"), chosen);
         QCOMPARE(listed(t.list).join(u'|'), expected);
+        QCOMPARE(groupFault(t.list, chosen.requireSameSize), QString());
         QCOMPARE(t.search.comparer().DupFoundCount(), found);
         QCOMPARE(t.search.comparer().ComparedBytes(), bytes);
         QCOMPARE(t.host.button, QStringLiteral("Scan"));

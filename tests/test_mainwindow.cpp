@@ -4,6 +4,8 @@
 #include "CommandState.h"
 #include "DuplicateSearch.h"
 #include "FileListModel.h"
+#include "FoundFile.h"
+#include "HostFileInfo.h"
 #include "ProgramWindows.h"
 #include "Registry.h"
 #include "ScriptedAnswerer.h"
@@ -527,7 +529,7 @@ private slots:
     }
 
     // Enabled commands as letters: S Scan, D the Dup mode's Scan, A Select All,
-    // X Delete, P Properties, R Print, M mode buttons and drive list.
+    // X Delete, P Properties, R Print, M mode buttons and drive list, O Options.
     void commandStateOfFacts_data()
     {
         QTest::addColumn<CommandFacts>("facts");
@@ -541,16 +543,19 @@ private slots:
             f.printOffered = offered;
             return f;
         };
-        QTest::newRow("start") << facts(ScanMode::Tmp, Phase::Idle, 0, false) << "SM";
-        QTest::newRow("files listed") << facts(ScanMode::Tmp, Phase::Idle, 0, true) << "SARM";
-        QTest::newRow("one selected") << facts(ScanMode::Tmp, Phase::Idle, 1, true) << "SAXPRM";
-        QTest::newRow("two selected") << facts(ScanMode::Tmp, Phase::Idle, 2, true) << "SAXRM";
-        QTest::newRow("junk scan fills the list") << facts(ScanMode::Tmp, Phase::Scanning, 1, true) << "S";
-        QTest::newRow("dup mode") << facts(ScanMode::Dup, Phase::Idle, 1, false) << "DXPM";
-        QTest::newRow("duplicate search") << facts(ScanMode::Dup, Phase::Searching, 2, false) << "DXM";
+        QTest::newRow("start") << facts(ScanMode::Tmp, Phase::Idle, 0, false) << "SMO";
+        QTest::newRow("files listed") << facts(ScanMode::Tmp, Phase::Idle, 0, true) << "SARMO";
+        QTest::newRow("one selected") << facts(ScanMode::Tmp, Phase::Idle, 1, true) << "SAXPRMO";
+        QTest::newRow("two selected") << facts(ScanMode::Tmp, Phase::Idle, 2, true) << "SAXRMO";
+        QTest::newRow("junk scan fills the list") << facts(ScanMode::Tmp, Phase::Scanning, 1, true) << "SO";
+        QTest::newRow("dup mode") << facts(ScanMode::Dup, Phase::Idle, 1, false) << "DXPMO";
+        QTest::newRow("dup mode, files listed") << facts(ScanMode::Dup, Phase::Idle, 2, true) << "DAXRMO";
+        // Scan stays enabled: it is the search's Stop.
+        QTest::newRow("duplicate search") << facts(ScanMode::Dup, Phase::Searching, 2, true) << "D";
+        QTest::newRow("duplicate search, one selected") << facts(ScanMode::Dup, Phase::Searching, 1, true) << "D";
         CommandFacts optionsOpen = facts(ScanMode::Tmp, Phase::Idle, 0, true);
         optionsOpen.optionsOpen = true;
-        QTest::newRow("options open") << optionsOpen << "ARM";
+        QTest::newRow("options open") << optionsOpen << "ARMO";
     }
     void commandStateOfFacts()
     {
@@ -561,12 +566,117 @@ private slots:
         const std::pair<char, bool> flags[] = {{'S', state.scan},        {'D', state.duplicateScan},
                                                {'A', state.selectAll},   {'X', state.deleteFiles},
                                                {'P', state.properties},  {'R', state.print},
-                                               {'M', state.modeButtons && state.driveList}};
+                                               {'M', state.modeButtons && state.driveList},
+                                               {'O', state.options}};
         for (const auto &[letter, on] : flags) {
             if (on)
                 shown += QLatin1Char(letter);
         }
         QCOMPARE(shown, enabled);
+    }
+
+    // While a duplicate search runs, only its Stop stays enabled of what would act on the
+    // list or start other work; closing the window stops the search.
+    void duplicateSearchLocksTheWindow_data()
+    {
+        QTest::addColumn<bool>("closeWhileSearching");
+        QTest::newRow("searching") << false;
+        QTest::newRow("closed while searching") << true;
+    }
+    void duplicateSearchLocksTheWindow()
+    {
+        QFETCH(bool, closeWhileSearching);
+        auto &environment = kx::test::TestEnvironment::current();
+        environment.makeFile(QStringLiteral("drive_c/dupwin/one.txt"), "same content");
+        environment.makeFile(QStringLiteral("drive_c/dupwin/two.txt"), "same content");
+        QDir(duplicateListFolder()).removeRecursively();
+        MainWindowUnderTest t;
+        t.window.show();
+        t.window.Timer1Timer();
+        t.window.RxSpeedButton3Click();
+        t.control<QTimer>("Timer2")->stop();
+        t.control<QLineEdit>("edtRootDir")->setText(QStringLiteral("\\dupwin"));
+        const char *const buttons[] = {"RxSpeedButton2", "RxSpeedButton3", "RxSpeedButton4",
+                                       "DiskListView1", "btnDelete", "btnSelectAll"};
+        const char *const entries[] = {"mnu_Delete", "mnu_SelectAll", "Options1", "Options2"};
+        bool seenBusy = false;
+        QStringList enabledWhileSearching;
+        // Runs at the search's first look at pending events.
+        QMetaObject::invokeMethod(
+            &t.window,
+            [&] {
+                seenBusy = t.window.duplicateSearch()->isBusy();
+                for (const char *name : buttons) {
+                    if (t.widget(name)->isEnabled())
+                        enabledWhileSearching << QLatin1String(name);
+                }
+                for (const char *name : entries) {
+                    if (t.control<QAction>(name)->isEnabled())
+                        enabledWhileSearching << QLatin1String(name);
+                }
+                if (!t.widget("btnSearch")->isEnabled())
+                    enabledWhileSearching << QStringLiteral("no Stop");
+                if (closeWhileSearching)
+                    t.window.close();
+            },
+            Qt::QueuedConnection);
+        t.control<QToolButton>("btnSearch")->click();
+        QVERIFY(seenBusy);
+        QCOMPARE(enabledWhileSearching, QStringList());
+        QVERIFY(!t.window.duplicateSearch()->isBusy());
+        QCOMPARE(t.control<TFileListView>("FileListView1")->count(), closeWhileSearching ? 0 : 2);
+        for (const char *name : {"RxSpeedButton2", "DiskListView1"})
+            QVERIFY2(t.widget(name)->isEnabled(), name);
+        QVERIFY(t.control<QAction>("Options1")->isEnabled());
+    }
+
+    // A Delete that would leave no listed copy of a duplicate asks first, naming the
+    // group's head; No keeps that whole group. A group that keeps a copy is not asked about.
+    void deletingEveryCopyAsksFirst_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void deletingEveryCopyAsksFirst()
+    {
+        using Place = kx::scan::FileListModel::GroupPlace;
+        using kx::platform::DialogButton;
+        QFETCH(bool, confirmed);
+        MainWindowUnderTest t;
+        t.window.RxSpeedButton3Click();
+        t.control<QTimer>("Timer2")->stop();
+        auto *list = t.control<TFileListView>("FileListView1");
+        const std::pair<const char *, Place> files[] = {
+            {"Photo.JPG", Place::Head}, {"copy.jpg", Place::Member}, {"a.txt", Place::Head}, {"b.txt", Place::Member}};
+        QStringList hostPaths;
+        for (const auto &[name, place] : files) {
+            const QString host = kx::test::TestEnvironment::current().makeFile(
+                QStringLiteral("drive_c/whole/") + QLatin1String(name), QByteArray(3, name[0]));
+            const std::optional<kx::platform::FolderEntry> entry = kx::platform::describeHostFile(host);
+            QVERIFY(entry);
+            list->model()->addFile(
+                kx::scan::FoundFile::fromEntry(QStringLiteral("C:\\whole"), QFileInfo(host).path(), *entry), place);
+            hostPaths << host;
+        }
+        for (const int row : {0, 1, 3})
+            list->setRowSelected(row, true);
+
+        kx::platform::ScriptedAnswerer answerer;
+        answerer.queueButton(confirmed ? DialogButton::Yes : DialogButton::No);
+        t.control<QToolButton>("btnDelete")->click();
+
+        QVERIFY(!answerer.messages().isEmpty());
+        const kx::platform::MessageRequest &question = answerer.messages().first();
+        QCOMPARE(question.text, QStringLiteral("Delete every copy of Photo.JPG?"));
+        QCOMPARE(question.buttons, DialogButton::Yes | DialogButton::No);
+        QCOMPARE(question.defaultButton, DialogButton::No);
+        for (const kx::platform::MessageRequest &later : answerer.messages().mid(1))
+            QVERIFY2(!later.text.startsWith(QStringLiteral("Delete every copy")), qPrintable(later.text));
+        const bool exists[] = {!confirmed, !confirmed, true, false};
+        for (int n = 0; n < 4; ++n)
+            QVERIFY2(QFileInfo::exists(hostPaths.at(n)) == exists[n], qPrintable(hostPaths.at(n)));
+        QCOMPARE(list->count(), confirmed ? 1 : 3);
     }
 
     // Every mode switch leaves each command's menu twin in the state of its button.

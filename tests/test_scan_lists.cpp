@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 
 #include <QAbstractItemModelTester>
+#include <QFont>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -380,6 +381,54 @@ private slots:
         QCOMPARE(model.headerData(5, Qt::Horizontal).toString(), QStringLiteral("P"));
         model.clear();
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    // Each row's look as two letters: B for a bold head, S for a shaded group, else dots.
+    void duplicateGroupsShown_data()
+    {
+        using Place = FileListModel::GroupPlace;
+        QTest::addColumn<QList<int>>("places");
+        QTest::addColumn<QList<qint64>>("sizes");
+        QTest::addColumn<bool>("shows");
+        QTest::addColumn<QStringList>("looks");
+        const int head = int(Place::Head), member = int(Place::Member), none = int(Place::None);
+        QTest::newRow("groups as the finder adds them")
+            << QList<int>{head, member, member, head, member, head, member} << QList<qint64>{4, 4, 4, 4, 4, 9, 9}
+            << true << QStringList{"B.", "..", "..", "BS", ".S", "B.", ".."};
+        QTest::newRow("the junk list looks as before")
+            << QList<int>{head, member, head, member} << QList<qint64>{4, 4, 4, 4} << false
+            << QStringList{"..", "..", "..", ".."};
+        QTest::newRow("a reloaded list: runs of equal size")
+            << QList<int>{none, none, none, none, none, none} << QList<qint64>{5, 5, 7, 7, 7, 5} << true
+            << QStringList{"B.", "..", "BS", ".S", ".S", "B."};
+    }
+    void duplicateGroupsShown()
+    {
+        QFETCH(QList<int>, places);
+        QFETCH(QList<qint64>, sizes);
+        QFETCH(bool, shows);
+        QFETCH(QStringList, looks);
+        FileListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (qsizetype n = 0; n < places.size(); ++n)
+            model.addFile(foundFile(QStringLiteral("f%1").arg(n), sizes.at(n)), FileListModel::GroupPlace(places.at(n)));
+        model.flushPending();
+        model.setShowsGroups(true);
+        model.groupRunsOfEqualSize();
+        model.setShowsGroups(shows);
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < FileListModel::ColumnCount; ++column) {
+                const QModelIndex index = model.index(row, column);
+                const QString look = QString(model.data(index, Qt::FontRole).value<QFont>().bold() ? u'B' : u'.')
+                    + (model.data(index, Qt::BackgroundRole).isValid() ? u'S' : u'.');
+                if (column == 0)
+                    shown << look;
+                else
+                    QCOMPARE(look, shown.last());
+            }
+        }
+        QCOMPARE(shown, looks);
     }
 
     void columnsAndMenus()
