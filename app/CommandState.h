@@ -43,7 +43,6 @@ struct CommandState
     bool registryStart = false; // RxSpeedButton5
     bool registryStop = false;  // RxSpeedButton6
     bool registryClean = false; // RxSpeedButton7
-    bool options = false;       // Options1, Options2
 
     static CommandState of(const CommandFacts &facts);
 };

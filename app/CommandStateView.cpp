@@ -24,8 +24,6 @@ void CommandStateView::apply(const CommandState &state) const
     c.RxSpeedButton5->setEnabled(state.registryStart);
     c.RxSpeedButton6->setEnabled(state.registryStop);
     c.RxSpeedButton7->setEnabled(state.registryClean);
-    for (QAction *options : c.options)
-        options->setEnabled(state.options);
 }
 
 } // namespace kx::app

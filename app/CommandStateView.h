@@ -32,7 +32,6 @@ public:
         QToolButton *RxSpeedButton5 = nullptr; // registry Start
         QToolButton *RxSpeedButton6 = nullptr; // registry Stop
         QToolButton *RxSpeedButton7 = nullptr; // registry Clean
-        std::array<QAction *, 2> options{};    // Options1, Options2
     };
 
     explicit CommandStateView(const Controls &controls) : m_controls(controls) {}

@@ -49,7 +49,6 @@ void TfrmMain::createCommandState()
     controls.RxSpeedButton5 = RxSpeedButton5;
     controls.RxSpeedButton6 = RxSpeedButton6;
     controls.RxSpeedButton7 = RxSpeedButton7;
-    controls.options = {Options1, Options2};
     m_commandView = std::make_unique<kx::app::CommandStateView>(controls);
     connect(m_commands, &kx::app::MainCommands::changed, this, &TfrmMain::applyCommandState);
 }
