@@ -1,5 +1,7 @@
 #include "SystemRecords.h"
 
+#include "ProcFields.h"
+
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -17,21 +19,6 @@ QByteArray readSmallFile(const char *path)
 {
     QFile file(QString::fromLatin1(path));
     return file.open(QIODevice::ReadOnly) ? file.read(1 << 20) : QByteArray();
-}
-
-// "name: value" lines; only the first of each name (the first processor).
-QMap<QByteArray, QByteArray> fieldsOf(const QByteArray &text)
-{
-    QMap<QByteArray, QByteArray> fields;
-    for (const QByteArray &line : text.split('\n')) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon < 0)
-            continue;
-        const QByteArray name = line.left(colon).trimmed();
-        if (!fields.contains(name))
-            fields.insert(name, line.mid(colon + 1).trimmed());
-    }
-    return fields;
 }
 
 // A /proc/meminfo figure ("16318360 kB") in bytes.
@@ -63,7 +50,7 @@ void addAddressSpace(MemoryStatus &memory, SystemInformation &system, const QByt
     struct rlimit limit;
     if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         memory.totalVirtual = std::min<quint64>(memory.totalVirtual, limit.rlim_cur);
-    const QMap<QByteArray, QByteArray> status = fieldsOf(readSmallFile("/proc/self/status"));
+    const QMap<QByteArray, QByteArray> status = kx::platform::procFields(readSmallFile("/proc/self/status"));
     const quint64 used = kilobytes(status, "VmSize");
     memory.availVirtual = used < memory.totalVirtual ? memory.totalVirtual - used : 0;
 }
@@ -72,7 +59,7 @@ void addAddressSpace(MemoryStatus &memory, SystemInformation &system, const QByt
 
 MemoryStatus SystemRecords::memoryFromMemInfo(const QByteArray &memInfo)
 {
-    const QMap<QByteArray, QByteArray> fields = fieldsOf(memInfo);
+    const QMap<QByteArray, QByteArray> fields = kx::platform::procFields(memInfo);
     MemoryStatus memory;
     memory.totalPhys = kilobytes(fields, "MemTotal");
     memory.availPhys = fields.contains("MemAvailable") ? kilobytes(fields, "MemAvailable") : kilobytes(fields, "MemFree");
@@ -84,7 +71,7 @@ MemoryStatus SystemRecords::memoryFromMemInfo(const QByteArray &memInfo)
 
 void SystemRecords::addProcessor(SystemInformation &system, const QByteArray &cpuInfo, const QString &machine)
 {
-    const QMap<QByteArray, QByteArray> fields = fieldsOf(cpuInfo);
+    const QMap<QByteArray, QByteArray> fields = kx::platform::procFields(cpuInfo);
     if (machine == QLatin1String("x86_64")) {
         system.processorArchitecture = 9;
         system.processorType = 8664;

@@ -1,5 +1,7 @@
 #include "LiveKeys.h"
 
+#include "ProcFields.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QMap>
@@ -40,26 +42,6 @@ QString unquote(const QByteArray &value)
     return QString::fromUtf8(text);
 }
 
-// The "name : value" lines of the first processor in /proc/cpuinfo.
-QMap<QByteArray, QByteArray> firstProcessor(const QByteArray &cpuInfo)
-{
-    QMap<QByteArray, QByteArray> fields;
-    for (const QByteArray &line : cpuInfo.split('\n')) {
-        if (line.trimmed().isEmpty()) {
-            if (!fields.isEmpty())
-                break;
-            continue;
-        }
-        const qsizetype colon = line.indexOf(':');
-        if (colon < 0)
-            continue;
-        const QByteArray name = line.left(colon).trimmed();
-        if (!fields.contains(name))
-            fields.insert(name, line.mid(colon + 1).trimmed());
-    }
-    return fields;
-}
-
 } // namespace
 
 QString LiveKeys::productName(const QByteArray &osRelease)
@@ -90,7 +72,7 @@ QString LiveKeys::productId(const QByteArray &machineId)
 LiveKey LiveKeys::processorKey(const QByteArray &cpuInfo, const QString &machine)
 {
     LiveKey key{RegistryRoot::LocalMachine, QStringLiteral("Hardware\\Description\\System\\CentralProcessor\\0"), {}};
-    const QMap<QByteArray, QByteArray> fields = firstProcessor(cpuInfo);
+    const QMap<QByteArray, QByteArray> fields = procFields(cpuInfo, ProcBlocks::FirstOnly);
     if (fields.contains("vendor_id"))
         key.values.append({QStringLiteral("VendorIdentifier"), QString::fromUtf8(fields.value("vendor_id"))});
     QString identifier;
