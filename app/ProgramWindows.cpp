@@ -6,13 +6,13 @@
 #include "TfrmControlPanel.h"
 #include "TfrmDriveInfo.h"
 #include "TfrmFileProperties.h"
+#include "TfrmLog.h"
 #include "TfrmSysInfo.h"
 
 #include "Shells/TfrmAbout.h"
 #include "Shells/TfrmCredits.h"
 #include "Shells/TfrmDir.h"
 #include "Shells/TfrmInfo.h"
-#include "Shells/TfrmLog.h"
 #include "Shells/TfrmPrintStatus.h"
 #include "Shells/TfrmRuntimeError.h"
 #include "Shells/TfrmSplash.h"
@@ -39,7 +39,7 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     create<TfrmPrintStatus>();
     m_mainWindow->attachSysInfo(create<TfrmSysInfo>());
     create<TfrmDir>();
-    create<TfrmLog>();
+    create<TfrmLog>(m_mainWindow->registryLog());
 }
 
 ProgramWindows::~ProgramWindows()

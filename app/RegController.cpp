@@ -7,7 +7,6 @@
 #include "MainState.h"
 #include "Options.h"
 #include "Registry.h"
-#include "TfrmLog.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -34,12 +33,16 @@ RegController::RegController(const Widgets &widgets, MainState &state, settings:
     : ModeController(parent), m_widgets(widgets), m_state(state), m_options(options), m_commands(commands),
       m_cleaner(std::make_unique<RegistryCleaner>(static_cast<registry::RegistryHost &>(*this), options))
 {
-    m_log = new registry::TfrmLog(m_cleaner->log(), m_widgets.window);
     setUpList();
     connect(m_cleaner.get(), &RegistryCleaner::phaseChanged, this, &RegController::followPhase);
 }
 
 RegController::~RegController() = default;
+
+registry::CleanLog &RegController::cleanLog()
+{
+    return m_cleaner->log();
+}
 
 // RegList: report look, several rows selectable, read-only; "Last Modification" has
 // width 0 and so is not seen.

@@ -33,7 +33,7 @@ namespace kx::settings {
 struct Options;
 }
 namespace kx::registry {
-class TfrmLog;
+class CleanLog;
 }
 
 namespace kx::app {
@@ -68,6 +68,8 @@ public:
     platform::Registry *registryAccess() const { return m_registry.get(); }
     // True while a scan runs (or a Clean): the window must not go or switch modes.
     bool busy() const { return m_cleaner->phase() != registry::RegistryCleaner::Phase::Idle; }
+    // What a Clean did, for the log window.
+    registry::CleanLog &cleanLog();
 
     // The mode switch: entering opens the registry and shows the panel and the list
     // over the others; leaving hides them and lets the registry go.
@@ -110,7 +112,6 @@ private:
     MainCommands &m_commands;
     std::unique_ptr<platform::Registry> m_registry;
     std::unique_ptr<registry::RegistryCleaner> m_cleaner;
-    registry::TfrmLog *m_log = nullptr; // a child of the window
     QElapsedTimer m_sinceEvents;
 };
 

@@ -44,6 +44,9 @@ class TDiskListView;
 class TFileListView;
 class TfrmControlPanel;
 class TfrmDriveInfo;
+namespace kx::registry {
+class CleanLog;
+}
 class TfrmFileProperties;
 class TfrmSysInfo;
 class Tfilter_settings;
@@ -145,6 +148,8 @@ public:
     void attachDriveInfo(TfrmDriveInfo &driveInfo);
     void attachFileProperties(TfrmFileProperties &fileProperties);
     void attachSysInfo(TfrmSysInfo &sysInfo);
+    // What the registry cleaner's Clean did, for the log window.
+    kx::registry::CleanLog &registryLog();
 
 public slots:
     // Handlers. Each forwards to the controller or logic object that does the work.

@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "SettingsStore.h"
 #include "FileListModel.h"
+#include "RegController.h"
 #include "TfrmDriveInfo.h"
 #include "TfrmFileProperties.h"
 #include "TfrmSysInfo.h"
@@ -57,6 +58,11 @@ void TfrmMain::attachFileProperties(TfrmFileProperties &fileProperties)
 void TfrmMain::attachSysInfo(TfrmSysInfo &sysInfo)
 {
     m_sysInfo = &sysInfo;
+}
+
+kx::registry::CleanLog &TfrmMain::registryLog()
+{
+    return m_reg->cleanLog();
 }
 
 void TfrmMain::mnu_PropClick()

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace kx::registry {
+using kx::registry::CleanLog;
 
 TfrmLog::TfrmLog(CleanLog &log, QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -49,5 +49,3 @@ void TfrmLog::showEmptied()
     show();
     raise();
 }
-
-} // namespace kx::registry

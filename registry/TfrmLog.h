@@ -9,14 +9,14 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace kx::registry {
-
 class CleanLog;
+}
 
 class TfrmLog : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmLog(CleanLog &log, QWidget *parent = nullptr);
+    explicit TfrmLog(kx::registry::CleanLog &log, QWidget *parent = nullptr);
 
 private:
     // Handlers
@@ -28,5 +28,3 @@ private:
     QPlainTextEdit *txtLog = nullptr;
     QPushButton *btnClose = nullptr;
 };
-
-} // namespace kx::registry
