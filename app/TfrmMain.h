@@ -218,6 +218,19 @@ public slots:
     // ToolbarButton975, SystemInformation1 of the tray menu.
     void ToolbarButton975Click();
 
+    // The maintenance-tools menu verktyg: each starts the system's counterpart of a
+    // Windows maintenance program, or does nothing where there is none.
+    void Scandisk1Click();
+    void Scanreg1Click();
+    void N3RegEdit1Click();
+    void N41Click();
+    void N5SystemConfiguration1Click();
+    // The help menu: the program's help pages and the two web sites in the browser.
+    void IntroUsage1Click();
+    void Howtousehelp1Click();
+    void NorvaleOnline1Click();
+    void mnu_KestrixhomeClick();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;

@@ -3,10 +3,15 @@
 #include "TfrmMain.h"
 
 #include "HeaderPicture.h"
+#include "HelpKeyFilter.h"
+#include "HelpPages.h"
+#include "LaunchFile.h"
+#include "SettingsStore.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,14 +43,19 @@ void TfrmMain::buildHelpMenu()
 {
     help_popup = new QMenu(this);
     help_popup->setObjectName(QStringLiteral("help_popup"));
-    addMenuEntry(help_popup, "IntroUsage1", QStringLiteral("&Introduction && Usage"));
-    addMenuEntry(help_popup, "Howtousehelp1", QStringLiteral("&How to use help.."));
+    connect(addMenuEntry(help_popup, "IntroUsage1", QStringLiteral("&Introduction && Usage")), &QAction::triggered,
+            this, &TfrmMain::IntroUsage1Click);
+    connect(addMenuEntry(help_popup, "Howtousehelp1", QStringLiteral("&How to use help..")), &QAction::triggered,
+            this, &TfrmMain::Howtousehelp1Click);
     help_popup->addSeparator();
-    addMenuEntry(help_popup, "NorvaleOnline1", QStringLiteral("Norvale Online"));
-    addMenuEntry(help_popup, "mnu_Kestrixhome", QStringLiteral("Kestrix's Homepage"));
+    connect(addMenuEntry(help_popup, "NorvaleOnline1", QStringLiteral("Norvale Online")), &QAction::triggered,
+            this, &TfrmMain::NorvaleOnline1Click);
+    connect(addMenuEntry(help_popup, "mnu_Kestrixhome", QStringLiteral("Kestrix's Homepage")), &QAction::triggered,
+            this, &TfrmMain::mnu_KestrixhomeClick);
     help_popup->addSeparator();
     addMenuEntry(help_popup, "About2", QStringLiteral("About.."));
     btn_About->setMenu(help_popup);
+    qApp->installEventFilter(new kx::app::HelpKeyFilter(this));
 }
 
 void TfrmMain::buildToolsMenu()
@@ -62,12 +72,55 @@ void TfrmMain::buildMaintenanceMenu()
 {
     verktyg = new QMenu(this);
     verktyg->setObjectName(QStringLiteral("verktyg"));
-    addMenuEntry(verktyg, "Scandisk1", QStringLiteral("1. Scandisk"));
-    addMenuEntry(verktyg, "Scanreg1", QStringLiteral("2. Registry Scanner"));
-    addMenuEntry(verktyg, "N3RegEdit1", QStringLiteral("3. Registry Editor"));
-    addMenuEntry(verktyg, "N41", QStringLiteral("4. Disk Defragmenter"));
-    addMenuEntry(verktyg, "N5SystemConfiguration1", QStringLiteral("5. System Configuration"));
-    RxSpeedButton1->setMenu(verktyg);
+    const auto addTool = [this](const char *name, const QString &caption, void (TfrmMain::*handler)()) {
+        connect(addMenuEntry(verktyg, name, caption), &QAction::triggered, this, handler);
+    };
+    addTool("Scandisk1", QStringLiteral("1. Scandisk"), &TfrmMain::Scandisk1Click);
+    addTool("Scanreg1", QStringLiteral("2. Registry Scanner"), &TfrmMain::Scanreg1Click);
+    addTool("N3RegEdit1", QStringLiteral("3. Registry Editor"), &TfrmMain::N3RegEdit1Click);
+    addTool("N41", QStringLiteral("4. Disk Defragmenter"), &TfrmMain::N41Click);
+    addTool("N5SystemConfiguration1", QStringLiteral("5. System Configuration"), &TfrmMain::N5SystemConfiguration1Click);
+    // Opens to the right of the side-bar button, not below it as a button's own menu would.
+    connect(RxSpeedButton1, &QToolButton::clicked, this, [this] {
+        verktyg->popup(RxSpeedButton1->mapToGlobal(QPoint(RxSpeedButton1->width(), 0)));
+    });
+}
+
+namespace {
+
+// A maintenance program by its Windows name; a missing one does nothing, silently.
+void launchMaintenanceProgram(const char *windowsName)
+{
+    kx::platform::launchFile(QString::fromLatin1(windowsName), QString(), QString(), kx::platform::ShowCommand::Normal);
+}
+
+} // namespace
+
+void TfrmMain::Scandisk1Click() { launchMaintenanceProgram("Scandskw.exe"); }
+void TfrmMain::Scanreg1Click() { launchMaintenanceProgram("Scanregw.exe"); }
+void TfrmMain::N3RegEdit1Click() { launchMaintenanceProgram("regedit.exe"); }
+void TfrmMain::N41Click() { launchMaintenanceProgram("defrag.exe"); }
+void TfrmMain::N5SystemConfiguration1Click() { launchMaintenanceProgram("msconfig.exe"); }
+
+void TfrmMain::IntroUsage1Click()
+{
+    kx::app::HelpPages::open(kx::app::HelpPages::installed().contents());
+}
+
+void TfrmMain::Howtousehelp1Click()
+{
+    kx::app::HelpPages::open(kx::app::HelpPages::installed().usingHelp());
+}
+
+// The addresses come from the settings: anything but http or https is not opened.
+void TfrmMain::NorvaleOnline1Click()
+{
+    kx::platform::openWebAddress(m_settings.options().MakerAddress);
+}
+
+void TfrmMain::mnu_KestrixhomeClick()
+{
+    kx::platform::openWebAddress(m_settings.options().ProductAddress);
 }
 
 // The found-files list brings its view-style menu.

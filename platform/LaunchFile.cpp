@@ -1,11 +1,11 @@
 #include "LaunchFile.h"
 
 #include "HostNames.h"
+#include "MaintenancePrograms.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,37 +14,10 @@ namespace kx::platform {
 
 namespace {
 
-// A Windows maintenance program and the Linux program that stands in for it
-// (none: the entry does nothing here).
-struct Counterpart
-{
-    const char *windowsName;
-    const char *program;
-    const char *firstArgument;
-    bool passParameters;
-};
-
-constexpr Counterpart kCounterparts[] = {
-    {"regedit.exe", "wine", "regedit", true},
-    {"msconfig.exe", "wine", "winecfg", false},
-    {"scandskw.exe", "gnome-disks", nullptr, false},
-    {"scanregw.exe", nullptr, nullptr, false},
-    {"defrag.exe", nullptr, nullptr, false},
-};
-
-const Counterpart *counterpartOf(const QString &file)
-{
-    for (const Counterpart &entry : kCounterparts) {
-        if (file.compare(QLatin1String(entry.windowsName), Qt::CaseInsensitive) == 0)
-            return &entry;
-    }
-    return nullptr;
-}
-
 bool isWebAddress(const QUrl &url)
 {
-    static const QStringList schemes = {"http", "https", "ftp", "mailto"};
-    return url.isValid() && schemes.contains(url.scheme().toLower());
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
 }
 
 bool statPath(const QString &path, struct stat &info)
@@ -60,8 +33,9 @@ bool isExecutableFile(const QString &path)
 }
 
 // The existing file that `file` names: a path (relative ones from the working
-// folder), else a name in the working folder, else a program on PATH.
-QString resolveFile(const QString &file, const QString &workingFolder)
+// folder), else a name in the working folder, else a program in the absolute folders
+// of PATH.
+QString resolveFile(const QString &file, const QString &workingFolder, const MaintenancePrograms &programs)
 {
     struct stat info;
     const QDir base = workingFolder.isEmpty() ? QDir::current() : QDir(workingFolder);
@@ -74,7 +48,7 @@ QString resolveFile(const QString &file, const QString &workingFolder)
         if (statPath(local, info))
             return local;
     }
-    return QStandardPaths::findExecutable(file);
+    return programs.findProgram(file);
 }
 
 LaunchPlan programPlan(const QString &program, QStringList arguments, const QString &workingFolder)
@@ -87,19 +61,11 @@ LaunchPlan programPlan(const QString &program, QStringList arguments, const QStr
     return plan;
 }
 
-LaunchPlan counterpartPlan(const Counterpart &entry, const QString &parameters, const QString &workingFolder)
+LaunchPlan counterpartPlan(const QString &windowsName, const QString &parameters,
+                           const QString &workingFolder, const MaintenancePrograms &programs)
 {
-    if (!entry.program)
-        return LaunchPlan();
-    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(entry.program));
-    if (program.isEmpty())
-        return LaunchPlan();
-    QStringList arguments;
-    if (entry.firstArgument)
-        arguments << QString::fromLatin1(entry.firstArgument);
-    if (entry.passParameters)
-        arguments << QProcess::splitCommand(parameters);
-    return programPlan(program, arguments, workingFolder);
+    const std::optional<ProgramStart> start = programs.counterpart(windowsName, QProcess::splitCommand(parameters));
+    return start ? programPlan(start->program, start->arguments, workingFolder) : LaunchPlan();
 }
 
 } // namespace
@@ -108,8 +74,9 @@ LaunchPlan planLaunch(const QString &file, const QString &parameters, const QStr
 {
     if (file.trimmed().isEmpty())
         return LaunchPlan();
-    if (const Counterpart *entry = counterpartOf(file))
-        return counterpartPlan(*entry, parameters, workingFolder);
+    const MaintenancePrograms programs = MaintenancePrograms::fromEnvironment();
+    if (MaintenancePrograms::isMaintenanceProgram(file))
+        return counterpartPlan(file, parameters, workingFolder, programs);
 
     const QUrl address(file, QUrl::StrictMode);
     if (isWebAddress(address)) {
@@ -119,7 +86,7 @@ LaunchPlan planLaunch(const QString &file, const QString &parameters, const QStr
         return plan;
     }
 
-    const QString path = resolveFile(file, workingFolder);
+    const QString path = resolveFile(file, workingFolder, programs);
     if (path.isEmpty())
         return LaunchPlan();
     if (isExecutableFile(path))
@@ -144,6 +111,18 @@ bool launchFile(const QString &file, const QString &parameters, const QString &w
         break;
     }
     return false;
+}
+
+std::optional<QUrl> webAddress(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    return isWebAddress(url) ? std::optional<QUrl>(url) : std::nullopt;
+}
+
+bool openWebAddress(const QString &address)
+{
+    const std::optional<QUrl> url = webAddress(address);
+    return url && QDesktopServices::openUrl(*url);
 }
 
 } // namespace kx::platform

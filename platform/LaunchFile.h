@@ -1,14 +1,18 @@
 #pragma once
-// The shell's "default action" on a file: web addresses (http, https, ftp, mailto)
-// and documents open with the desktop's default application, programs start
-// detached with their parameters split as a command line is, but never handed to a
-// shell. The Windows maintenance programs start their Linux counterparts when one is
-// installed ("regedit.exe" → "wine regedit", "msconfig.exe" → "wine winecfg",
-// "Scandskw.exe" → "gnome-disks") and do nothing otherwise, without a message.
+// The shell's "default action" on a file: web addresses (http and https only) and
+// documents open with the desktop's default application, programs start detached
+// with their parameters split as a command line is, but never handed to a shell. A
+// bare program name is looked up in the working folder, else in the absolute folders
+// of PATH, never in the current folder. The Windows maintenance programs start the
+// counterparts MaintenancePrograms names when one is installed and do nothing
+// otherwise, without a message.
 
 #include "LaunchPlan.h"
 
 #include <QString>
+#include <QUrl>
+
+#include <optional>
 
 namespace kx::platform {
 
@@ -22,5 +26,11 @@ LaunchPlan planLaunch(const QString &file, const QString &parameters, const QStr
 // True when something was started or handed to the desktop.
 bool launchFile(const QString &file, const QString &parameters, const QString &workingFolder,
                 ShowCommand showCommand = ShowCommand::Normal);
+
+// The http or https address that `address` is; nothing for any other text.
+std::optional<QUrl> webAddress(const QString &address);
+
+// True when `address` is an http or https address and was handed to the browser.
+bool openWebAddress(const QString &address);
 
 } // namespace kx::platform

@@ -22,6 +22,10 @@ namespace kx::settings {
 
 inline constexpr int UserFilterCount = 5;
 
+// The web addresses of the help menu until the settings name others.
+inline constexpr const char *DefaultMakerAddress = "https://norvale.example.org/";
+inline constexpr const char *DefaultProductAddress = "https://kestrix99.example.org/";
+
 struct Options
 {
     Options();
@@ -57,6 +61,9 @@ struct Options
     bool FormMax = false; // as loaded; saving takes the window's own state
     bool ToolIntUse = false;
     QString ToolExtPic;
+    // Read only, like InstPath: the help menu's web sites (http or https, else not opened).
+    QString MakerAddress = QString::fromLatin1(DefaultMakerAddress);
+    QString ProductAddress = QString::fromLatin1(DefaultProductAddress);
 
     // Mask lists, sorted case-insensitively, duplicates ignored. Stored as comma text in
     // FilesToFind, ExtraFilesToFind and FilterN_FilesToFind.

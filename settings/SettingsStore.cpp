@@ -48,6 +48,7 @@ void SettingsStore::load(SettingsWindow &window)
         // Loading stops silently at a bad value; the rest keeps its initial state.
     }
     loadMaskLists(registry);
+    loadWebAddresses(registry);
     // Defaults written back for missing Duplicates and Registry values reach the file
     // once everything was read: a start that fails writes nothing. A hive that cannot
     // be written leaves them for the next start.
@@ -75,6 +76,20 @@ void SettingsStore::loadOptionsAndWindow(Registry &registry, SettingsWindow &win
     const IniRegistryView view = openMainView(registry);
     loadMainValues(view, window);
     loadWindowState(view, window);
+}
+
+// Apart from the guarded values, so that a bad one among those keeps these usable.
+void SettingsStore::loadWebAddresses(Registry &registry)
+{
+    try {
+        const IniRegistryView view = openMainView(registry);
+        m_options.MakerAddress = view.readString(MainSection, QStringLiteral("MakerAddress"),
+                                                 QString::fromLatin1(DefaultMakerAddress));
+        m_options.ProductAddress = view.readString(MainSection, QStringLiteral("ProductAddress"),
+                                                   QString::fromLatin1(DefaultProductAddress));
+    } catch (const std::exception &) {
+        // A bad value keeps the default address.
+    }
 }
 
 void SettingsStore::loadDuplicates(Registry &registry, SettingsWindow &window)

@@ -61,6 +61,7 @@ private:
     void loadRegistryCleaner(platform::Registry &registry);
     void loadMainValues(const IniRegistryView &view, SettingsWindow &window);
     void loadWindowState(const IniRegistryView &view, SettingsWindow &window);
+    void loadWebAddresses(platform::Registry &registry);
     void loadMaskLists(platform::Registry &registry);
 
     void saveAll(platform::Registry &registry, const SettingsWindow &window);

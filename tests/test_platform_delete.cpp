@@ -396,7 +396,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         using Kind = LaunchPlan::Kind;
         QTest::newRow("web address") << "https://example.org/kestrix" << "" << false << int(Kind::WebAddress) << "" << QStringList();
-        QTest::newRow("mail address") << "mailto:someone@example.org" << "" << false << int(Kind::WebAddress) << "" << QStringList();
+        QTest::newRow("mail address is no web page") << "mailto:someone@example.org" << "" << false << int(Kind::Nothing) << "" << QStringList();
+        QTest::newRow("ftp address is no web page") << "ftp://example.org/file" << "" << false << int(Kind::Nothing) << "" << QStringList();
         QTest::newRow("regedit with wine") << "REGEDIT.EXE" << "/s \"my file.reg\"" << true << int(Kind::Program)
                                            << "bin/wine" << QStringList{"regedit", "/s", "my file.reg"};
         QTest::newRow("regedit without wine") << "regedit.exe" << "" << false << int(Kind::Nothing) << "" << QStringList();

@@ -636,6 +636,24 @@ private slots:
         QCOMPARE(storedValues(MainKey).value("InstPath").second, QVariant("E:\\Kestrix 99"));
     }
 
+    // The help menu's web sites: placeholders until set from outside; never written.
+    void webAddressesStoredFromOutside()
+    {
+        SettingsStore first(location());
+        FakeWindow window;
+        first.load(window);
+        QCOMPARE(first.options().MakerAddress, QString(DefaultMakerAddress));
+        QCOMPARE(first.options().ProductAddress, QString(DefaultProductAddress));
+        first.save(window);
+        QVERIFY(!storedValues(MainKey).contains("MakerAddress"));
+
+        store({text("MakerAddress", "https://maker.example.net/"), text("ProductAddress", "https://product.example.net/")});
+        SettingsStore second(location());
+        second.load(window);
+        QCOMPARE(second.options().MakerAddress, QString("https://maker.example.net/"));
+        QCOMPARE(second.options().ProductAddress, QString("https://product.example.net/"));
+    }
+
     void integerTexts_data()
     {
         QTest::addColumn<QString>("text");

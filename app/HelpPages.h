@@ -1,0 +1,38 @@
+#pragma once
+// The program's own help: HTML pages in the help folder of its resources, opened in
+// the user's browser. Each help context number of a window is an anchor
+// "context-<number>" on the contents page.
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace kx::app {
+
+class HelpPages
+{
+public:
+    explicit HelpPages(QString helpFolder);
+    // The help folder of the installed (or built) program.
+    static HelpPages installed();
+
+    QUrl contents() const;
+    QUrl usingHelp() const;
+    QUrl context(int number) const;
+
+    // The help context of widget or its nearest parent that has one; 0 for none.
+    static int contextOf(const QWidget *widget);
+    // The anchor name of a help context number.
+    static QString anchorOf(int number);
+
+    // True when the page was handed to the browser.
+    static bool open(const QUrl &page);
+
+private:
+    QUrl page(const QString &fileName) const;
+
+    QString m_helpFolder;
+};
+
+} // namespace kx::app
