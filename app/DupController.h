@@ -79,12 +79,6 @@ public:
     // Writes the found list to Saved.kdl and New.kdl.
     void saveLists();
 
-signals:
-    void statusTextChanged(int panel, const QString &text);
-    void animationChanged(int kind); // scan indicator: 1 idle, 2 searching
-    void trayAnimationChanged(bool animated);
-    void soundRequested(const QString &name);
-
 private:
     // True when listFile is there and the user wants it read back.
     bool offerList(const QString &listFile, settings::UiTextKey firstLine);

@@ -88,12 +88,6 @@ public slots:
     // RegListClick: the same hint.
     void RegListClick();
 
-signals:
-    void statusTextChanged(int panel, const QString &text);
-    void animationChanged(int kind); // scan indicator: 1 idle, 2 searching
-    void trayAnimationChanged(bool animated);
-    void soundRequested(const QString &name);
-
 private:
     // RegistryHost
     void setStatusText(int panel, const QString &text) override;

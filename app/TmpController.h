@@ -59,10 +59,6 @@ signals:
     // A scan begins (also one started from the menus in the Reg mode): Select All and
     // Delete are to be seen.
     void scanStarting();
-    void statusTextChanged(int panel, const QString &text);
-    void animationChanged(int kind); // scan indicator: 1 idle, 2 searching
-    void trayAnimationChanged(bool animated);
-    void soundRequested(const QString &name);
 
 private:
     void runJunkSearch();
