@@ -1,10 +1,13 @@
 #include "ContentClasses.h"
 
 #include "FileContent.h"
+#include "ParallelChunks.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +20,8 @@ constexpr std::int64_t FirstBlock = 4096;
 constexpr std::int64_t LargestBlock = std::int64_t(1) << 20;
 // Files up to this size are read whole at once.
 constexpr std::int64_t SmallFile = std::int64_t(64) << 10;
+// Members whose blocks one thread hashes at a time.
+constexpr std::size_t HashChunk = 32;
 
 // A class still being read: its members agree on the bytes before offset.
 struct OpenClass
@@ -93,28 +98,58 @@ private:
             confirm(current.members, current, count, pending);
             return;
         }
-        unsigned char *block = m_first.bytes(count);
+        const std::vector<std::optional<std::size_t>> hashes = blockHashes(current.members, current.offset, count);
         QHash<std::size_t, ContentClasses::Class> byHash;
-        std::vector<std::size_t> hashes; // in the order first seen
-        for (const std::size_t member : current.members) {
-            if (m_stopped || !readBlock(member, current.offset, block, count)) {
+        std::vector<std::size_t> order; // the hashes in the order first seen
+        for (std::size_t at = 0; at < current.members.size(); ++at) {
+            const std::size_t member = current.members[at];
+            if (!hashes[at]) {
                 release(member);
                 continue;
             }
-            const std::size_t hash = qHashBits(block, count);
-            ContentClasses::Class &sameHash = byHash[hash];
+            ContentClasses::Class &sameHash = byHash[*hashes[at]];
             if (sameHash.empty())
-                hashes.push_back(hash);
+                order.push_back(*hashes[at]);
             sameHash.push_back(member);
-            countRead(count);
         }
-        for (const std::size_t hash : hashes) {
+        for (const std::size_t hash : order) {
             const ContentClasses::Class &sameHash = byHash[hash];
             if (sameHash.size() < 2 || m_stopped)
                 releaseAll(sameHash);
             else
                 confirm(sameHash, current, count, pending);
         }
+    }
+
+    // The hash of each member's block at offset, none where it could not be read (or the
+    // split was stopped). Long classes are read by several threads, each with a buffer
+    // of its own.
+    std::vector<std::optional<std::size_t>> blockHashes(const ContentClasses::Class &members, std::int64_t offset,
+                                                        std::size_t count)
+    {
+        std::vector<std::optional<std::size_t>> hashes(members.size());
+        std::atomic<std::int64_t> bytesRead{0};
+        auto hashChunk = [&](std::size_t first, std::size_t end) {
+            std::vector<unsigned char> block(count);
+            for (std::size_t at = first; at < end; ++at) {
+                if (readBlock(members[at], offset, block.data(), count)) {
+                    hashes[at] = qHashBits(block.data(), count);
+                    bytesRead += std::int64_t(count);
+                }
+            }
+        };
+        std::int64_t counted = 0;
+        auto keepGoing = [&] {
+            const std::int64_t soFar = bytesRead.load();
+            countRead(std::size_t(soFar - counted));
+            counted = soFar;
+            return !m_stopped;
+        };
+        const bool complete = ParallelChunks::run(members.size(), HashChunk, hashChunk, keepGoing);
+        keepGoing();
+        if (!complete)
+            m_stopped = true;
+        return hashes;
     }
 
     // Compares the block of every member with that of the first: the equal ones read on
@@ -191,10 +226,10 @@ private:
             return false;
         if (lastBlock)
             return opened.isValid() || sizeUnchanged(fd);
-        if (opened.isValid() && m_openCount < ContentClasses::MaxOpenFiles) {
+        if (opened.isValid() && m_openCount.fetch_add(1) < ContentClasses::MaxOpenFiles)
             m_open[member] = std::move(opened);
-            ++m_openCount;
-        }
+        else if (opened.isValid())
+            --m_openCount;
         return true;
     }
 
@@ -222,7 +257,7 @@ private:
     const std::int64_t m_size;
     const ContentClasses::Progress &m_progress;
     std::vector<kx::platform::OwnedDescriptor> m_open;
-    std::size_t m_openCount = 0;
+    std::atomic<std::size_t> m_openCount{0};
     ReadBuffer m_first;
     ReadBuffer m_other;
     std::int64_t m_bytesRead = 0;

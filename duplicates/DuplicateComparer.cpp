@@ -6,6 +6,7 @@
 #include "FileAttributes.h"
 #include "FileListModel.h"
 #include "HostNames.h"
+#include "ParallelChunks.h"
 #include "TextOrder.h"
 #include "UiTextTable.h"
 
@@ -13,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 #include <sys/xattr.h>
 
@@ -23,6 +25,10 @@ using kx::settings::uiText;
 using GroupPlace = kx::scan::FileListModel::GroupPlace;
 
 namespace {
+
+// Candidates whose keys one thread reads at a time: small enough that the window's
+// events are handled often, large enough that handing out chunks costs nothing.
+constexpr std::size_t KeyChunk = 128;
 
 QString joinHost(const QString &folder, const QString &name)
 {
@@ -160,27 +166,45 @@ void DuplicateComparer::computeRunKeys(CandidateList &candidates, const FolderLi
         }
         first = end;
     }
-    // The candidates of one folder arrived together: each folder is opened once, and
-    // only when contents are read.
-    const bool readsContent = !m_options.sameDateTime;
-    quint32 openFolder = FolderList::NoParent;
-    kx::platform::OwnedDescriptor folderFd;
+    std::vector<std::size_t> keyed;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
-        if (!needed[index])
-            continue;
-        Candidate &candidate = candidates[index];
-        if (candidate.folder != openFolder) {
-            m_host.setProgressPosition(int(index)); // the bar sweeps once for the keys
-            m_host.processEvents();
-            if (!*m_dupRunning)
-                return;
-            openFolder = candidate.folder;
-            if (readsContent)
-                folderFd = FileContent::openFolder(folders.hostFolder(openFolder));
-        }
-        const QByteArray name = readsContent ? candidates.rawName(candidate).toByteArray() : QByteArray();
-        candidate.runKey = do_checksum(candidate, folderFd.get(), name);
+        if (needed[index])
+            keyed.push_back(index);
     }
+    // The candidates of one folder arrived together: each chunk opens each of its folders
+    // once, and only when contents are read. The keys of files in different chunks are
+    // read side by side (see ParallelChunks.h); each thread writes the keys of its own
+    // chunks only.
+    const bool readsContent = !m_options.sameDateTime;
+    auto keyChunk = [&](std::size_t first, std::size_t end) {
+        quint32 openFolder = FolderList::NoParent;
+        kx::platform::OwnedDescriptor folderFd;
+        for (std::size_t at = first; at < end; ++at) {
+            Candidate &candidate = candidates[keyed[at]];
+            if (readsContent && candidate.folder != openFolder) {
+                openFolder = candidate.folder;
+                folderFd = FileContent::openFolder(folders.hostFolder(openFolder));
+            }
+            const QByteArray name = readsContent ? candidates.rawName(candidate).toByteArray() : QByteArray();
+            candidate.runKey = do_checksum(candidate, folderFd.get(), name);
+        }
+    };
+    std::atomic<std::size_t> done{0};
+    auto countedChunk = [&](std::size_t first, std::size_t end) {
+        keyChunk(first, end);
+        done += end - first;
+    };
+    auto keepGoing = [&] {
+        // The bar sweeps once for the keys.
+        const std::size_t keyedSoFar = std::min(done.load(), keyed.size());
+        if (keyedSoFar > 0)
+            m_host.setProgressPosition(int(keyed[keyedSoFar - 1]));
+        m_host.processEvents();
+        return *m_dupRunning;
+    };
+    if (!keepGoing())
+        return;
+    ParallelChunks::run(keyed.size(), readsContent ? KeyChunk : keyed.size(), countedChunk, keepGoing);
 }
 
 DuplicateComparer::Member DuplicateComparer::memberOf(const CandidateList &candidates, const Candidate &candidate,

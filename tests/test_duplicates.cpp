@@ -812,6 +812,28 @@ private slots:
             QVERIFY2(it.value() <= 2, it.key().constData());
     }
 
+    // Long runs are read by several threads; a stop asked for at the first progress report
+    // ends the split without a class and before every file was read.
+    void contentClassesStopWhileReading()
+    {
+        const QString drive = freshDrive();
+        std::vector<QString> paths;
+        for (int i = 0; i < 2000; ++i) {
+            paths.push_back(drive + QStringLiteral("/s%1").arg(i));
+            write(paths.back(), ::bytes(1024, 'e'));
+        }
+        int reports = 0;
+        std::int64_t lastRead = 0;
+        const auto classes = kx::duplicates::ContentClasses::split(paths, 1024, [&](std::int64_t read) {
+            ++reports;
+            lastRead = read;
+            return false;
+        });
+        QVERIFY(classes.empty());
+        QVERIFY(reports >= 1);
+        QVERIFY(lastRead < 2000 * 1024);
+    }
+
     void filesGrownOrGoneDoNotMatch()
     {
         const QString drive = freshDrive();
