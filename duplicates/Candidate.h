@@ -25,6 +25,7 @@ struct Candidate
     quint32 runKey = 0;         // the comparison's cheap key (see DuplicateComparer)
     quint32 nameAt = 0;         // where the list keeps the name
     quint16 nameLength = 0;     // in bytes
+    bool runKeyRead = false;    // runKey was read while the walk went on
 };
 
 // The candidates in the order they arrived, with their names as the raw bytes of the

@@ -7,6 +7,8 @@
 #include "TTreeScanner.h"
 #include "UiTextTable.h"
 
+#include <fcntl.h>
+
 namespace kx::duplicates {
 
 using kx::settings::UiTextKey;
@@ -78,6 +80,9 @@ void CandidateCollector::find_files_to_compare(DupFields &fields, const QString 
     fields.find = m_scanner.FileMaskCommaText();
     m_host.showFields(fields);
 
+    // Content keys are read beside the walk when they will be needed.
+    if (options.requireSameSize && !options.sameDateTime && EarlyKeyReader::worthwhile())
+        m_keyReader = std::make_unique<EarlyKeyReader>();
     bool masterDone = false;
     for (const QChar letter : driveLetters) {
         const QString drive = QString(letter.toUpper()) + u':';
@@ -100,8 +105,29 @@ void CandidateCollector::find_files_to_compare(DupFields &fields, const QString 
         if (!dupRunning)
             break;
     }
+    takeEarlyKeys();
     m_host.setStatusText(0, QString());
     m_host.setStatusText(1, QString());
+}
+
+void CandidateCollector::queueFolderKeys()
+{
+    if (m_keyReader && !m_keyFiles.empty())
+        m_keyReader->addFolder(std::move(m_keyFolder), std::exchange(m_keyFiles, {}));
+    m_keyFolder = kx::platform::OwnedDescriptor();
+    m_keyFiles.clear();
+}
+
+void CandidateCollector::takeEarlyKeys()
+{
+    if (!m_keyReader)
+        return;
+    queueFolderKeys();
+    for (const EarlyKeyReader::Key &key : m_keyReader->finish()) {
+        m_candidates[key.candidate].runKey = key.key;
+        m_candidates[key.candidate].runKeyRead = true;
+    }
+    m_keyReader.reset();
 }
 
 bool CandidateCollector::isFolderSkipped(const QString &folder, bool holdsDesktopIni) const
@@ -125,6 +151,7 @@ void CandidateCollector::TreeScanner1DirectoryFound(TTreeScanner *sender)
         const QStringView inner = QStringView(folder).chopped(1);
         m_currentFolder = m_folders.addChild(m_openFolders.back(), inner.mid(inner.lastIndexOf(u'\\') + 1).toString());
     }
+    queueFolderKeys();
     m_openFolders.push_back(m_currentFolder);
     m_skipCurrentFolder = isFolderSkipped(folder, sender->FolderHoldsMarker());
     if (m_skipCurrentFolder) {
@@ -138,6 +165,7 @@ void CandidateCollector::TreeScanner1DirectoryFound(TTreeScanner *sender)
 
 void CandidateCollector::TreeScanner1DirectoryDone(TTreeScanner *)
 {
+    queueFolderKeys();
     if (!m_openFolders.empty())
         m_openFolders.pop_back();
 }
@@ -175,7 +203,20 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
     candidate.device = entry->device;
     candidate.inode = entry->inode;
     candidate.folder = m_currentFolder;
-    m_candidates.append(candidate, entry->rawName);
+    if (!m_candidates.append(candidate, entry->rawName))
+        return;
+    if (m_keyReader)
+        addToKeyFiles(sender, entry->rawName, candidate.size);
+}
+
+void CandidateCollector::addToKeyFiles(const TTreeScanner *sender, const QByteArray &rawName, std::int64_t size)
+{
+    if (m_keyFiles.empty()) {
+        const int fd = sender->CurrentFolderFd();
+        m_keyFolder = kx::platform::OwnedDescriptor(fd < 0 ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    }
+    if (m_keyFolder.isValid())
+        m_keyFiles.push_back(EarlyKeyReader::File{quint32(m_candidates.size() - 1), rawName, size});
 }
 
 } // namespace kx::duplicates

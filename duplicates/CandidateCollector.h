@@ -9,6 +9,7 @@
 #include "Candidate.h"
 #include "DupFields.h"
 #include "DuplicateOptions.h"
+#include "EarlyKeyReader.h"
 #include "FolderList.h"
 #include "SortedStringList.h"
 
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,10 @@ private:
     void TreeScanner1DirectoryDone(TTreeScanner *sender);
     bool isFolderSkipped(const QString &folder, bool holdsDesktopIni) const;
     QString keyOf(const QString &name, std::int64_t size) const;
+    // Hands the files of the folder just reported to the early key reader.
+    void queueFolderKeys();
+    void addToKeyFiles(const TTreeScanner *sender, const QByteArray &rawName, std::int64_t size);
+    void takeEarlyKeys();
 
     TTreeScanner &m_scanner;
     DuplicateHost &m_host;
@@ -74,6 +80,9 @@ private:
     bool m_skipCurrentFolder = false;
     std::int64_t m_scannedFolders = 0;
     bool m_foldersLost = false;
+    std::unique_ptr<EarlyKeyReader> m_keyReader; // when content keys will be needed
+    kx::platform::OwnedDescriptor m_keyFolder;    // a copy of the walk's descriptor of their folder
+    std::vector<EarlyKeyReader::File> m_keyFiles;
 };
 
 } // namespace kx::duplicates

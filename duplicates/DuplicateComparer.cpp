@@ -166,9 +166,10 @@ void DuplicateComparer::computeRunKeys(CandidateList &candidates, const FolderLi
         }
         first = end;
     }
+    // Most keys may have been read while the walk went on (see EarlyKeyReader.h).
     std::vector<std::size_t> keyed;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
-        if (needed[index])
+        if (needed[index] && !candidates[index].runKeyRead)
             keyed.push_back(index);
     }
     // The candidates of one folder arrived together: each chunk opens each of its folders

@@ -72,6 +72,11 @@ void TTreeScanner::setDriveTable(const kx::platform::DriveTable &drives)
     m_drives = drives;
 }
 
+int TTreeScanner::CurrentFolderFd() const
+{
+    return m_handle && m_handle->isOpen() ? m_handle->fd() : -1;
+}
+
 QString TTreeScanner::FileFoundHost() const
 {
     return m_fileEntry ? joinHost(m_hostFolder, m_fileName) : m_hostFolder;

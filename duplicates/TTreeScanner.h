@@ -48,6 +48,8 @@ public:
     // (during OnFileFound only; the host folder also during OnDirectoryFound).
     QString FileFoundHost() const;
     QString CurrentHostFolder() const { return m_hostFolder; }
+    // The open folder of the reported file (during OnFileFound only); -1 when none.
+    int CurrentFolderFd() const;
     const kx::platform::FolderEntry *FileEntry() const { return m_fileEntry; }
     // The reported file's exact name (decoded losslessly).
     QString FileName() const { return m_fileEntry ? m_fileName : QString(); }
