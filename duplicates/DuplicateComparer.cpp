@@ -29,6 +29,9 @@ namespace {
 // Candidates whose keys one thread reads at a time: small enough that the window's
 // events are handled often, large enough that handing out chunks costs nothing.
 constexpr std::size_t KeyChunk = 128;
+// Runs shorter than this are split ahead of the listing, RunChunk of them at a time.
+constexpr std::size_t ShortRun = 32;
+constexpr std::size_t RunChunk = 16;
 
 QString joinHost(const QString &folder, const QString &name)
 {
@@ -247,8 +250,10 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
 
     const bool bySize = options.requireSameSize;
     const std::vector<quint32> order = walkOrder(candidates, bySize);
-    if (bySize)
+    if (bySize) {
         computeRunKeys(candidates, folders, order);
+        prepareShortRuns(candidates, folders, order);
+    }
     // The members of the current group.
     std::vector<quint32> group;
     std::int64_t groupKey = -1;
@@ -277,6 +282,7 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
         evaluatePending();
     group.clear();
 
+    m_prepared.clear();
     showFinalStatus(scanCompleted);
     m_list.flushPending();
     m_host.setProgressVisible(false);
@@ -369,14 +375,20 @@ void DuplicateComparer::evaluateRun(std::vector<Member> run)
 void DuplicateComparer::evaluateSizeRun(std::int64_t size, std::vector<quint32> run, const CandidateList &candidates,
                                         const FolderList &folders, const kx::TextOrder &order)
 {
-    keepFirstPathToEachFile(run, candidates, folders, order);
-    ++m_groupLine; // the run's first line
-    m_host.processEvents();
-    std::vector<QString> hostPaths;
-    hostPaths.reserve(run.size());
-    for (const quint32 index : run)
-        hostPaths.push_back(joinHost(folders.hostFolder(candidates[index].folder), candidates.name(candidates[index])));
-    const std::vector<ContentClasses::Class> classes = equalContent(size, run, hostPaths, candidates);
+    std::vector<ContentClasses::Class> classes;
+    const auto prepared = m_prepared.find(run.front());
+    if (prepared != m_prepared.end() && prepared->split) {
+        run = std::move(prepared->run);
+        classes = std::move(prepared->classes);
+        m_prepared.erase(prepared);
+        ++m_groupLine; // the run's first line
+        m_host.processEvents();
+    } else {
+        keepFirstPathToEachFile(run, candidates, folders, order);
+        ++m_groupLine;
+        m_host.processEvents();
+        classes = equalContent(size, run, hostPathsOf(run, candidates, folders), candidates);
+    }
     if (!*m_dupRunning)
         return;
 
@@ -472,29 +484,116 @@ std::vector<ContentClasses::Class> DuplicateComparer::equalContent(std::int64_t 
                                                                    const std::vector<QString> &hostPaths,
                                                                    const CandidateList &candidates)
 {
+    const std::int64_t bytesInRun = std::int64_t(run.size()) * size;
+    auto progress = [&](std::int64_t bytesRead) {
+        showRunProgress(run.size(), bytesRead, bytesInRun);
+        m_host.processEvents();
+        return *m_dupRunning;
+    };
+    return splitByContent(size, run, hostPaths, candidates, progress);
+}
+
+std::vector<ContentClasses::Class> DuplicateComparer::splitByContent(
+    std::int64_t size, const std::vector<quint32> &run, const std::vector<QString> &hostPaths,
+    const CandidateList &candidates, const std::function<bool(std::int64_t)> &progress) const
+{
     std::vector<ContentClasses::Class> classes;
     std::int64_t bytesBefore = 0;
-    const std::int64_t bytesInRun = std::int64_t(run.size()) * size;
+    bool stopped = false;
+    auto partProgress = [&](std::int64_t bytesRead) {
+        stopped = progress && !progress(bytesBefore + bytesRead);
+        return !stopped;
+    };
     for (const ContentClasses::Class &sameName : nameClasses(run, candidates)) {
         std::vector<QString> paths;
         for (const std::size_t position : sameName)
             paths.push_back(hostPaths[position]);
-        auto progress = [&](std::int64_t bytesRead) {
-            showRunProgress(run.size(), bytesBefore + bytesRead, bytesInRun);
-            m_host.processEvents();
-            return *m_dupRunning;
-        };
-        for (const ContentClasses::Class &equal : ContentClasses::split(paths, size, progress)) {
+        for (const ContentClasses::Class &equal : ContentClasses::split(paths, size, partProgress)) {
             ContentClasses::Class members;
             for (const std::size_t index : equal)
                 members.push_back(sameName[index]);
             classes.push_back(std::move(members));
         }
-        if (!*m_dupRunning)
+        if (stopped)
             return {};
         bytesBefore += std::int64_t(sameName.size()) * size;
     }
     return classes;
+}
+
+std::vector<QString> DuplicateComparer::hostPathsOf(const std::vector<quint32> &run, const CandidateList &candidates,
+                                                    const FolderList &folders) const
+{
+    std::vector<QString> hostPaths;
+    hostPaths.reserve(run.size());
+    for (const quint32 index : run)
+        hostPaths.push_back(joinHost(folders.hostFolder(candidates[index].folder), candidates.name(candidates[index])));
+    return hostPaths;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> DuplicateComparer::runsOf(std::vector<quint32> &group,
+                                                                           const CandidateList &candidates)
+{
+    std::stable_sort(group.begin(), group.end(), [&candidates](quint32 a, quint32 b) {
+        return candidates[a].runKey < candidates[b].runKey;
+    });
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t first = 0; first < group.size();) {
+        std::size_t end = first + 1;
+        while (end < group.size() && candidates[group[end]].runKey == candidates[group[first]].runKey)
+            ++end;
+        runs.emplace_back(first, end);
+        first = end;
+    }
+    return runs;
+}
+
+void DuplicateComparer::prepareShortRuns(const CandidateList &candidates, const FolderList &folders,
+                                         const std::vector<quint32> &order)
+{
+    m_prepared.clear();
+    struct Pending
+    {
+        quint32 firstCandidate = 0;
+        std::int64_t size = 0;
+        PreparedRun prepared;
+    };
+    std::vector<Pending> pending;
+    const kx::TextOrder text = kx::TextOrder::userLocale();
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t end = first + 1;
+        while (end < order.size() && candidates[order[end]].size == candidates[order[first]].size)
+            ++end;
+        std::vector<quint32> group(order.begin() + std::ptrdiff_t(first), order.begin() + std::ptrdiff_t(end));
+        for (const auto &[runFirst, runEnd] : runsOf(group, candidates)) {
+            // Long runs are split as they are listed, with threads of their own.
+            if (runEnd - runFirst < 2 || runEnd - runFirst >= ShortRun)
+                continue;
+            Pending run;
+            run.firstCandidate = group[runFirst];
+            run.size = candidates[group[runFirst]].size;
+            run.prepared.run.assign(group.begin() + std::ptrdiff_t(runFirst), group.begin() + std::ptrdiff_t(runEnd));
+            keepFirstPathToEachFile(run.prepared.run, candidates, folders, text);
+            pending.push_back(std::move(run));
+        }
+        first = end;
+    }
+    auto splitChunk = [&](std::size_t chunkFirst, std::size_t chunkEnd) {
+        for (std::size_t at = chunkFirst; at < chunkEnd; ++at) {
+            PreparedRun &prepared = pending[at].prepared;
+            prepared.classes = splitByContent(pending[at].size, prepared.run,
+                                              hostPathsOf(prepared.run, candidates, folders), candidates, {});
+            prepared.split = true;
+        }
+    };
+    auto keepGoing = [&] {
+        m_host.processEvents();
+        return *m_dupRunning;
+    };
+    if (!ParallelChunks::run(pending.size(), RunChunk, splitChunk, keepGoing))
+        return;
+    for (Pending &run : pending)
+        m_prepared.insert(run.firstCandidate, std::move(run.prepared));
 }
 
 // The run split by name (ASCII letters folded) when duplicates must share their name,

@@ -17,9 +17,12 @@
 #include "FileListModel.h"
 #include "FolderList.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -91,6 +94,21 @@ private:
     std::vector<ContentClasses::Class> equalContent(std::int64_t size, const std::vector<quint32> &run,
                                                     const std::vector<QString> &hostPaths,
                                                     const CandidateList &candidates);
+    // The classes of equal content; nothing when progress stops the split. Safe on any
+    // thread when progress is.
+    std::vector<ContentClasses::Class> splitByContent(std::int64_t size, const std::vector<quint32> &run,
+                                                      const std::vector<QString> &hostPaths,
+                                                      const CandidateList &candidates,
+                                                      const std::function<bool(std::int64_t)> &progress) const;
+    std::vector<QString> hostPathsOf(const std::vector<quint32> &run, const CandidateList &candidates,
+                                     const FolderList &folders) const;
+    // Splits the short runs of every group by content ahead of the listing, several runs
+    // side by side (see ParallelChunks.h); the listing then takes them from m_prepared.
+    void prepareShortRuns(const CandidateList &candidates, const FolderList &folders,
+                          const std::vector<quint32> &order);
+    // The runs of one size group, as EvaluateGroup forms them: [first, end) of group.
+    static std::vector<std::pair<std::size_t, std::size_t>> runsOf(std::vector<quint32> &group,
+                                                                   const CandidateList &candidates);
     std::vector<ContentClasses::Class> nameClasses(const std::vector<quint32> &run,
                                                    const CandidateList &candidates) const;
     void showRunProgress(std::size_t runSize, std::int64_t bytesRead, std::int64_t bytesInRun);
@@ -99,6 +117,15 @@ private:
     // Status panel 1 when a group starts.
     QString groupStatus(std::size_t candidateCount) const;
     void showFinalStatus(bool scanCompleted);
+
+    struct PreparedRun
+    {
+        std::vector<quint32> run; // with one path to each file
+        std::vector<ContentClasses::Class> classes;
+        bool split = false;
+    };
+    // By the first candidate of the run as the group forms it.
+    QHash<quint32, PreparedRun> m_prepared;
 
     DuplicateHost &m_host;
     kx::scan::FileListModel &m_list;

@@ -8,8 +8,8 @@
 namespace kx::duplicates {
 
 namespace {
-// Folders queued at most; each holds a descriptor.
-constexpr std::size_t MaxQueuedFolders = 128;
+// Folders queued at most; each holds a descriptor, which the walk may need more.
+constexpr std::size_t MaxQueuedFolders = 32;
 }
 
 EarlyKeyReader::EarlyKeyReader() : m_thread([this] { readQueued(); })
