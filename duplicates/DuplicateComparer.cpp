@@ -578,6 +578,7 @@ void DuplicateComparer::prepareShortRuns(const CandidateList &candidates, const 
         }
         first = end;
     }
+    std::atomic<std::size_t> done{0};
     auto splitChunk = [&](std::size_t chunkFirst, std::size_t chunkEnd) {
         for (std::size_t at = chunkFirst; at < chunkEnd; ++at) {
             PreparedRun &prepared = pending[at].prepared;
@@ -585,8 +586,12 @@ void DuplicateComparer::prepareShortRuns(const CandidateList &candidates, const 
                                               hostPathsOf(prepared.run, candidates, folders), candidates, {});
             prepared.split = true;
         }
+        done += chunkEnd - chunkFirst;
     };
+    // The bar sweeps once for the short runs, as it does for the keys.
     auto keepGoing = [&] {
+        m_host.setProgressPosition(int(std::int64_t(candidates.size()) * std::int64_t(done.load())
+                                       / std::int64_t(std::max<std::size_t>(pending.size(), 1))));
         m_host.processEvents();
         return *m_dupRunning;
     };
