@@ -65,6 +65,7 @@ QCheckBox *DuplicatesOptionsTab::addBox(QGroupBox *group, const char *name, cons
     auto *box = new QCheckBox(caption, group);
     box->setObjectName(QLatin1String(name));
     box->setToolTip(hint);
+    box->setProperty("helpContext", group == grpRequire ? 2501 : 2502);
     group->layout()->addWidget(box);
     connect(box, &QCheckBox::toggled, this, handler);
     return box;
@@ -84,6 +85,10 @@ void DuplicatesOptionsTab::applyTexts()
     setCaption(chkFloppyIsMaster, UiTextKey::lng_dup_floppyasmaster);
     setCaption(chkSkipSysbckup, UiTextKey::lng_dup_skipsysbackup);
     setCaption(chkSkipDesktopFolders, UiTextKey::lng_dup_skipdesktopini);
+    const QString skip = uiText(UiTextKey::lng_dup_skip);
+    const QString zeroLength = uiText(UiTextKey::lng_btn_zerofiles);
+    if (!skip.isEmpty() && !zeroLength.isEmpty())
+        chkSkipEmptyFiles->setText(skip + QLatin1Char(' ') + zeroLength);
 }
 
 void DuplicatesOptionsTab::showValues()
