@@ -258,6 +258,35 @@ private slots:
         QCOMPARE(namedControl<QWidget>(t.panel(), control)->property("helpContext").toInt(), context);
     }
 
+    // The captions that the German texts clipped, and the gap after "Aktiver Filter:".
+    void germanCaptionsFit_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char *control : {"btnFind", "btnSelectAll", "btnDelete", "Label12", "Label7", "Label_6",
+                                    "Label8", "Label5", "Label18"})
+            QTest::newRow(control) << QString::fromLatin1(control);
+    }
+    void germanCaptionsFit()
+    {
+        QFETCH(QString, control);
+        ProgramUnderTest t;
+        t.withOptionsOpen([&] {
+            auto *list = t.inPanel<QListWidget>("lang_list");
+            list->setCurrentItem(list->findItems(QStringLiteral("Deutsch.nkl"), Qt::MatchExactly).value(0));
+        });
+        QWidget *widget = namedControl<QWidget>(t.main(), control);
+        QVERIFY2(widget->sizeHint().width() <= widget->width(),
+                 qPrintable(QStringLiteral("%1 wants %2, has %3")
+                                .arg(control)
+                                .arg(widget->sizeHint().width())
+                                .arg(widget->width())));
+        if (control == QLatin1String("Label5")) {
+            const int captionEnd = widget->x() + widget->sizeHint().width();
+            QVERIFY(captionEnd < t.inMain<QLabel>("lbl_active_filter")->x());
+        }
+        t.store.options().DefLanguage.clear();
+    }
+
     // Last: the language chosen stays for the following runs.
     void languageChoiceAtOnceAndAfterRestart()
     {
