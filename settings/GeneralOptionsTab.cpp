@@ -203,7 +203,7 @@ void GeneralOptionsTab::fillLanguageList()
     LanguageListReady = false;
     lang_list->clear();
     const QDir folder(m_languagesFolder);
-    const QString inUse = QFileInfo(kx::settings::languageFileHostPath(m_options.DefLanguage)).fileName();
+    const QString inUse = QFileInfo(kx::settings::startupLanguageFile(m_options.DefLanguage)).fileName();
     const QStringList names = folder.entryList({QStringLiteral("*.nkl")}, QDir::Files, QDir::Name);
     for (const QString &name : names) {
         lang_list->addItem(name);
