@@ -12,6 +12,7 @@
 #include "TestEnvironment.h"
 #include "TfrmControlPanel.h"
 #include "TfrmMain.h"
+#include "Tfilter_settings.h"
 #include "UiTextTable.h"
 
 #include <QApplication>
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -258,32 +261,67 @@ private slots:
         QCOMPARE(namedControl<QWidget>(t.panel(), control)->property("helpContext").toInt(), context);
     }
 
-    // The captions that the German texts clipped, and the gap after "Aktiver Filter:".
-    void germanCaptionsFit_data()
+    // Every caption fits its control in both bundled languages (German clipped some),
+    // and "Aktiver Filter:" keeps a gap before the filter's name.
+    void captionsFit_data()
     {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
-        for (const char *control : {"btnFind", "btnSelectAll", "btnDelete", "Label12", "Label7", "Label_6",
-                                    "Label8", "Label5", "Label18"})
-            QTest::newRow(control) << QString::fromLatin1(control);
+        const QList<std::pair<const char *, QStringList>> controls = {
+            {"main", {"btnFind", "btnSelectAll", "btnDelete", "Label12", "Label7", "Label_6", "Label8", "Label5",
+                      "Label18"}},
+            {"filter", {"Label8", "Label9", "Label1", "Label2", "SpeedButton1", "SpeedButton2"}},
+            {"options", {"chkReadOnly", "chkZeroLength", "btnTraditionalDelete", "btnMoveToZIP", "Label21",
+                         "filelist_grid", "flat_scrollbars", "tback_int", "Label1", "chkSkipDesktopFolders",
+                         "chkSkipEmptyFiles", "chkRegBackup", "lblRegBack", "btnClose"}}};
+        for (const char *language : {"English.nkl", "Deutsch.nkl"}) {
+            for (const auto &[window, names] : controls) {
+                for (const QString &control : names)
+                    QTest::addRow("%s %s %s", language, window, qPrintable(control)) << language << window << control;
+            }
+        }
     }
-    void germanCaptionsFit()
+    void captionsFit()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
         QFETCH(QString, control);
         ProgramUnderTest t;
         t.withOptionsOpen([&] {
             auto *list = t.inPanel<QListWidget>("lang_list");
-            list->setCurrentItem(list->findItems(QStringLiteral("Deutsch.nkl"), Qt::MatchExactly).value(0));
+            list->setCurrentItem(list->findItems(language, Qt::MatchExactly).value(0));
         });
-        QWidget *widget = namedControl<QWidget>(t.main(), control);
+        QWidget *widget = nullptr;
+        if (window == QLatin1String("main")) {
+            widget = namedControl<QWidget>(t.main(), control);
+        } else if (window == QLatin1String("filter")) {
+            Tfilter_settings *dialog = nullptr;
+            for (QWidget *each : t.windows.windows())
+                dialog = dialog ? dialog : qobject_cast<Tfilter_settings *>(each);
+            ScriptedAnswerer cancel;
+            dialog->edit(t.main().filters());
+            widget = namedControl<QWidget>(*dialog, control);
+        } else {
+            t.panel().prepareToOpen();
+            t.panel().show();
+            widget = namedControl<QWidget>(t.panel(), control);
+            QWidget *page = widget;
+            while (page->parentWidget() && !qobject_cast<QStackedWidget *>(page->parentWidget()))
+                page = page->parentWidget();
+            t.inPanel<QTabWidget>("PageControl1")->setCurrentWidget(page);
+            QCoreApplication::processEvents();
+        }
         QVERIFY2(widget->sizeHint().width() <= widget->width(),
                  qPrintable(QStringLiteral("%1 wants %2, has %3")
                                 .arg(control)
                                 .arg(widget->sizeHint().width())
                                 .arg(widget->width())));
-        if (control == QLatin1String("Label5")) {
+        if (window == QLatin1String("main") && control == QLatin1String("Label5")) {
             const int captionEnd = widget->x() + widget->sizeHint().width();
             QVERIFY(captionEnd < t.inMain<QLabel>("lbl_active_filter")->x());
         }
+        t.panel().hide();
         t.store.options().DefLanguage.clear();
     }
 
