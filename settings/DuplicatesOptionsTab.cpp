@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 using kx::settings::UiTextKey;
@@ -26,6 +27,10 @@ DuplicatesOptionsTab::DuplicatesOptionsTab(kx::settings::Options &options, QWidg
 {
     setObjectName(QStringLiteral("DuplicatesOptionsTab"));
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Label22 = new QLabel(QStringLiteral("Duplicates:"), this);
+    Label22->setObjectName(QStringLiteral("Label22"));
+    layout->addWidget(Label22);
     grpRequire = new QGroupBox(QStringLiteral(" Require: "), this);
     grpRequire->setObjectName(QStringLiteral("grpRequire"));
     new QVBoxLayout(grpRequire);
@@ -73,6 +78,9 @@ QCheckBox *DuplicatesOptionsTab::addBox(QGroupBox *group, const char *name, cons
 
 void DuplicatesOptionsTab::applyTexts()
 {
+    const QString duplicates = uiText(UiTextKey::lng_duplicates);
+    if (!duplicates.isEmpty())
+        Label22->setText(duplicates + QLatin1Char(':'));
     const QString require = uiText(UiTextKey::lng_dup_req);
     if (!require.isEmpty())
         grpRequire->setTitle(require);

@@ -3,6 +3,7 @@
 // the picker as the Options dialog's folder buttons use it.
 
 #include "DeleteOptionsGroup.h"
+#include "FileAttributes.h"
 #include "NamedControl.h"
 #include "Options.h"
 #include "RegistryOptionsTab.h"
@@ -224,6 +225,57 @@ private slots:
         tree.setAllowNetwork(true);
         QVERIFY(rootOf(tree, u'N'));
         env().removeDrive(u'N');
+    }
+
+    // A floppy is never touched until it is expanded; one without folders then loses
+    // its expand button.
+    void floppyWithoutFolders()
+    {
+        env().addDrive(u'A', QStringLiteral("floppy"));
+        TDirTree tree;
+        tree.LoadDrives();
+        QTreeWidgetItem *floppy = rootOf(tree, u'A');
+        QVERIFY(floppy);
+        QCOMPARE(captions(floppy), QStringList{QString()});
+        floppy->setExpanded(true);
+        QCOMPARE(floppy->childCount(), 0);
+        env().removeDrive(u'A');
+    }
+
+    // The enumeration event replaces the file system: "." and ".." and files are no folders.
+    void onFindDirDelivers()
+    {
+        using kx::platform::FileAttribute::Directory;
+        const QList<kx::dialogs::TDirRec> entries = {
+            {Directory, "."}, {Directory, "zeta"}, {0, "file.txt"}, {Directory, "Alpha"}, {Directory, ".."}};
+        TDirTree tree;
+        int calls = 0;
+        tree.setOnFindDir([&](const QString &, kx::dialogs::TDirRec &rec, int &result, bool first) {
+            calls = first ? 0 : calls + 1;
+            if (calls >= entries.size()) {
+                result = 1;
+                return;
+            }
+            rec = entries[calls];
+        });
+        tree.LoadDrives();
+        QTreeWidgetItem *root = rootOf(tree, u'C');
+        tree.LoadChildren(root);
+        QCOMPARE(captions(root), (QStringList{"Alpha", "zeta"}));
+    }
+
+    // A property change reloads the tree and keeps the selection it can still show.
+    void reloadKeepsSelection()
+    {
+        TDirTree tree;
+        tree.setDirectory(QStringLiteral("C:\\Temp\\Sub"));
+        tree.setDirType(kx::dialogs::dtNormal);
+        QCOMPARE(tree.Directory(), QStringLiteral("C:\\Temp\\Sub\\"));
+        tree.setDirectory(QStringLiteral("C:\\.hidden"));
+        tree.setDirType(kx::dialogs::dtAll);
+        tree.setDirectory(QStringLiteral("C:\\.hidden"));
+        tree.setDirType(kx::dialogs::dtNormal);
+        QCOMPARE(tree.Directory(), QStringLiteral("C:\\"));
     }
 
     void onAddDirRejects()
