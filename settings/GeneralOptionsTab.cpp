@@ -174,7 +174,7 @@ void GeneralOptionsTab::useStandardPicture()
 QString GeneralOptionsTab::askForPicture() const
 {
     QFileDialog OpenPic(const_cast<GeneralOptionsTab *>(this), QStringLiteral("Locate your picture.."),
-                        QFileInfo(m_options.ToolExtPic).absolutePath());
+                        QFileInfo(kx::settings::languageFileHostPath(m_options.ToolExtPic)).absolutePath());
     OpenPic.setObjectName(QStringLiteral("OpenPic"));
     OpenPic.setFileMode(QFileDialog::ExistingFile);
     OpenPic.setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp)"), QStringLiteral("JPEG Image File (*.jpg)"),

@@ -64,6 +64,15 @@ QGroupBox *makeGroup(QWidget *parent, const char *name, const QString &title)
     return group;
 }
 
+// Each tab's controls are a widget of their own that follows the dialog's steps.
+template <typename Tab>
+Tab *followSteps(TfrmControlPanel *dialog, Tab *tab)
+{
+    QObject::connect(dialog, &TfrmControlPanel::applyingTexts, tab, &Tab::applyTexts);
+    QObject::connect(dialog, &TfrmControlPanel::showingValues, tab, &Tab::showValues);
+    return tab;
+}
+
 } // namespace
 
 TfrmControlPanel::TfrmControlPanel(kx::settings::Options &options, kx::settings::FilterState &filters,
@@ -93,15 +102,6 @@ TfrmControlPanel::TfrmControlPanel(kx::settings::Options &options, kx::settings:
 
 // ---------------------------------------------------------------------------------
 // Pages
-
-// Each tab's controls are a widget of their own that follows the dialog's steps.
-template <typename Tab>
-static Tab *followSteps(TfrmControlPanel *dialog, Tab *tab)
-{
-    QObject::connect(dialog, &TfrmControlPanel::applyingTexts, tab, &Tab::applyTexts);
-    QObject::connect(dialog, &TfrmControlPanel::showingValues, tab, &Tab::showValues);
-    return tab;
-}
 
 void TfrmControlPanel::buildOtherPages()
 {
