@@ -11,7 +11,7 @@
 
 #include "Shells/TfrmAbout.h"
 #include "Shells/TfrmCredits.h"
-#include "Shells/TfrmDir.h"
+#include "TfrmDir.h"
 #include "Shells/TfrmInfo.h"
 #include "Shells/TfrmPrintStatus.h"
 #include "Shells/TfrmRuntimeError.h"
@@ -26,8 +26,9 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     m_mainWindow = mainWindow.get();
     m_windows.push_back(std::move(mainWindow));
     // The Options dialog sets its controls from the loaded option values when it is made.
-    m_mainWindow->attachControlPanel(
-        create<TfrmControlPanel>(settings.options(), m_mainWindow->filters(), m_mainWindow->deleteMethod()));
+    auto &controlPanel =
+        create<TfrmControlPanel>(settings.options(), m_mainWindow->filters(), m_mainWindow->deleteMethod());
+    m_mainWindow->attachControlPanel(controlPanel);
     create<TfrmAbout>();
     m_mainWindow->attachFilterSettings(create<Tfilter_settings>());
     create<TfrmSplash>();
@@ -38,7 +39,8 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     create<TfrmRuntimeError>();
     create<TfrmPrintStatus>();
     m_mainWindow->attachSysInfo(create<TfrmSysInfo>());
-    create<TfrmDir>();
+    auto &folderPicker = create<TfrmDir>();
+    controlPanel.setFolderPicker([&folderPicker](const QString &folder) { return folderPicker.pick(folder); });
     create<TfrmLog>(m_mainWindow->registryLog());
 }
 

@@ -3,10 +3,13 @@
 
 #include "TfrmMain.h"
 
+#include "ApplyLanguage.h"
 #include "FilterState.h"
 #include "MainCommands.h"
+#include "SettingsStore.h"
 #include "Tfilter_settings.h"
 #include "TfrmControlPanel.h"
+#include "UiTextTable.h"
 
 #include <QAction>
 #include <QLabel>
@@ -50,6 +53,14 @@ void TfrmMain::attachControlPanel(TfrmControlPanel &controlPanel)
     connect(m_controlPanel, &TfrmControlPanel::userFilterStatesUpdated, this, [this] {
         for (int n = 0; n < int(mnuFilter.size()); ++n)
             mnuFilter[n]->setEnabled(m_controlPanel->userFilterEnabled(n));
+    });
+    connect(m_controlPanel, &TfrmControlPanel::listLooksChanged, this, &TfrmMain::applyListLooks);
+    connect(m_controlPanel, &TfrmControlPanel::languageApplied, this, [this] {
+        kx::settings::ApplyLanguage(this, kx::settings::UiTextTable::global(), m_settings.options());
+    });
+    // A null picture brings back the standard one kept in back_pic.
+    connect(m_controlPanel, &TfrmControlPanel::headerPictureChanged, this, [this](const QPixmap &picture) {
+        Image2->setPixmap(picture.isNull() ? back_pic->pixmap() : picture);
     });
 }
 

@@ -27,7 +27,8 @@ constexpr int HeaderHeight = 62;
 constexpr int InputPanelHeight = 127;
 constexpr int SideBarWidth = 35;
 constexpr int StatusBarHeight = 20;
-constexpr QSize CommandButtonSize(100, 28);
+// Wide enough for the longest caption of the bundled languages ("&Alle auswählen").
+constexpr QSize CommandButtonSize(132, 28);
 constexpr int CommandRowTop = 31;
 constexpr int CommandRowLeft = 62;
 constexpr std::array<int, TfrmMain::StatusPanelCount> StatusPanelWidths = {160, 400, 80};
@@ -268,14 +269,16 @@ void TfrmMain::buildDupPanel(QWidget *panel)
 void TfrmMain::buildStatusArea(QWidget *panel)
 {
     constexpr int Left = 402;
-    constexpr int CounterLeft = 500;
-    constexpr int CounterWidth = 130;
+    // The counters' captions run up to CounterLeft ("durchsuchte Ordner:" in German).
+    constexpr int CaptionWidth = 130;
+    constexpr int CounterLeft = Left + 8 + CaptionWidth;
+    constexpr int CounterWidth = 630 - CounterLeft;
     makeLabel(panel, "Label16", QStringLiteral("Status:"), QRect(Left, 4, 80, 16));
-    makeLabel(panel, "Label7", QStringLiteral("size:"), QRect(Left + 8, 20, 90, 16));
+    makeLabel(panel, "Label7", QStringLiteral("size:"), QRect(Left + 8, 20, CaptionWidth, 16));
     s_lbl_size = makeCounter(panel, "s_lbl_size", QRect(CounterLeft, 20, CounterWidth, 16));
-    makeLabel(panel, "Label_6", QStringLiteral("found:"), QRect(Left + 8, 36, 90, 16));
+    makeLabel(panel, "Label_6", QStringLiteral("found:"), QRect(Left + 8, 36, CaptionWidth, 16));
     s_lbl_found = makeCounter(panel, "s_lbl_found", QRect(CounterLeft, 36, CounterWidth, 16));
-    makeLabel(panel, "Label8", QStringLiteral("scanned dirs:"), QRect(Left + 8, 52, 90, 16));
+    makeLabel(panel, "Label8", QStringLiteral("scanned dirs:"), QRect(Left + 8, 52, CaptionWidth, 16));
     s_lbl_scdirs = makeCounter(panel, "s_lbl_scdirs", QRect(CounterLeft, 52, CounterWidth, 16));
 
     Progress_bar = new QProgressBar(panel);
@@ -288,9 +291,10 @@ void TfrmMain::buildStatusArea(QWidget *panel)
 void TfrmMain::buildFilterControls(QWidget *panel)
 {
     constexpr int Left = 402;
-    makeLabel(panel, "Label5", QStringLiteral("Active Filter:"), QRect(Left, 78, 78, 16));
+    // A gap between the caption and the filter's name in either language.
+    makeLabel(panel, "Label5", QStringLiteral("Active Filter:"), QRect(Left, 78, 92, 16));
     lbl_active_filter = makeLabel(panel, "lbl_active_filter", QStringLiteral("Normal Search"),
-                                  QRect(Left + 80, 78, 148, 16));
+                                  QRect(Left + 98, 78, 130, 16));
     QFont bold = lbl_active_filter->font();
     bold.setBold(true);
     lbl_active_filter->setFont(bold);

@@ -84,6 +84,9 @@ void DeleteOptionsGroup::buildZipControls()
     column->addWidget(Label21);
     column->addLayout(folderRow);
     column->addWidget(btnMoveToZIP);
+    for (QWidget *control : std::initializer_list<QWidget *>{btnUseRecycleBin, btnTraditionalDelete, btnUseZIP,
+                                                             txtZIPdir, SpeedButton6, btnMoveToZIP})
+        control->setProperty("helpContext", 2202);
     connect(SpeedButton6, &QToolButton::clicked, this, &DeleteOptionsGroup::SpeedButton6Click);
     connect(btnMoveToZIP, &QCheckBox::clicked, this, &DeleteOptionsGroup::btnMoveToZIPClick);
 }

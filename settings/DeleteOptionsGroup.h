@@ -9,6 +9,7 @@
 // other): a click chooses the method there, and the buttons follow methodChosen.
 
 #include "DeleteMethodState.h"
+#include "FolderPicker.h"
 
 #include <QWidget>
 
@@ -26,8 +27,7 @@ class DeleteOptionsGroup : public QWidget
 {
     Q_OBJECT
 public:
-    // A folder picker opened at a folder (DOS path): the chosen folder, or nothing.
-    using FolderPicker = std::function<std::optional<QString>(const QString &folder)>;
+    using FolderPicker = kx::settings::FolderPicker;
 
     // Shows the method of deleteMethod, whose options must be options.
     DeleteOptionsGroup(kx::settings::Options &options, kx::settings::DeleteMethodState &deleteMethod,

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 using kx::settings::UiTextKey;
@@ -26,6 +27,10 @@ DuplicatesOptionsTab::DuplicatesOptionsTab(kx::settings::Options &options, QWidg
 {
     setObjectName(QStringLiteral("DuplicatesOptionsTab"));
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Label22 = new QLabel(QStringLiteral("Duplicates:"), this);
+    Label22->setObjectName(QStringLiteral("Label22"));
+    layout->addWidget(Label22);
     grpRequire = new QGroupBox(QStringLiteral(" Require: "), this);
     grpRequire->setObjectName(QStringLiteral("grpRequire"));
     new QVBoxLayout(grpRequire);
@@ -65,6 +70,7 @@ QCheckBox *DuplicatesOptionsTab::addBox(QGroupBox *group, const char *name, cons
     auto *box = new QCheckBox(caption, group);
     box->setObjectName(QLatin1String(name));
     box->setToolTip(hint);
+    box->setProperty("helpContext", group == grpRequire ? 2501 : 2502);
     group->layout()->addWidget(box);
     connect(box, &QCheckBox::toggled, this, handler);
     return box;
@@ -72,6 +78,9 @@ QCheckBox *DuplicatesOptionsTab::addBox(QGroupBox *group, const char *name, cons
 
 void DuplicatesOptionsTab::applyTexts()
 {
+    const QString duplicates = uiText(UiTextKey::lng_duplicates);
+    if (!duplicates.isEmpty())
+        Label22->setText(duplicates + QLatin1Char(':'));
     const QString require = uiText(UiTextKey::lng_dup_req);
     if (!require.isEmpty())
         grpRequire->setTitle(require);
@@ -84,6 +93,10 @@ void DuplicatesOptionsTab::applyTexts()
     setCaption(chkFloppyIsMaster, UiTextKey::lng_dup_floppyasmaster);
     setCaption(chkSkipSysbckup, UiTextKey::lng_dup_skipsysbackup);
     setCaption(chkSkipDesktopFolders, UiTextKey::lng_dup_skipdesktopini);
+    const QString skip = uiText(UiTextKey::lng_dup_skip);
+    const QString zeroLength = uiText(UiTextKey::lng_btn_zerofiles);
+    if (!skip.isEmpty() && !zeroLength.isEmpty())
+        chkSkipEmptyFiles->setText(skip + QLatin1Char(' ') + zeroLength);
 }
 
 void DuplicatesOptionsTab::showValues()

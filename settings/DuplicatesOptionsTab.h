@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 
 class DuplicatesOptionsTab : public QWidget
 {
@@ -36,6 +37,7 @@ private:
                       void (DuplicatesOptionsTab::*handler)());
 
     kx::settings::Options &m_options;
+    QLabel *Label22 = nullptr;
     QGroupBox *grpRequire = nullptr;
     QGroupBox *grpAdvanced = nullptr;
     QCheckBox *chkCheckFileTimestamp = nullptr;

@@ -32,6 +32,9 @@ public:
     Options &options() { return m_options; }
     const Options &options() const { return m_options; }
 
+    // True while a junk-file scan runs: its options are not to change then.
+    bool isScanRunning() const { return m_isScanRunning && m_isScanRunning(); }
+
     Filter activeFilter() const { return m_active; }
     const SortedStringList &activeMaskList() const { return maskList(m_active); }
     const SortedStringList &maskList(Filter filter) const;

@@ -31,7 +31,7 @@ QString bundledLanguageFile();
 // texts are empty.
 QString startupLanguageFile(const QString &defLanguage);
 
-// The host path of a language file's path: a DOS path is resolved on the program's
+// The host path of a language file's (or another resource's) path: a DOS path is resolved on the program's
 // drives; any other path is returned unchanged.
 QString languageFileHostPath(const QString &path);
 

@@ -16,8 +16,9 @@ using kx::settings::uiText;
 
 namespace {
 
-constexpr QSize DialogSize(392, 268);
-constexpr int RowsTop = 92;
+// The format line and its example sit on two lines: the German line fills the width.
+constexpr QSize DialogSize(392, 282);
+constexpr int RowsTop = 106;
 constexpr int RowHeight = 26;
 constexpr int NameLeft = 34;
 constexpr int NameWidth = 120;
@@ -63,8 +64,9 @@ void Tfilter_settings::buildHeader()
     bold.setPointSize(bold.pointSize() + 2);
     header->setFont(bold);
     Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("The extensions got to have a special format:"),
-                       QRect(8, 46, 270, 16));
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ex: *.jpg, *.gif"), QRect(280, 46, 104, 16));
+                       QRect(8, 46, DialogSize.width() - 16, 16));
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ex: *.jpg, *.gif"),
+              QRect(8, 62, DialogSize.width() - 16, 16));
 }
 
 void Tfilter_settings::buildRows()

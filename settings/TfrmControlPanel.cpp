@@ -3,7 +3,13 @@
 #include "DefaultMaskTexts.h"
 #include "DeleteOptionsGroup.h"
 #include "DuplicatesOptionsTab.h"
+#include "ExtrasOptionsTab.h"
+#include "GeneralOptionsTab.h"
+#include "IgnoreOptionsGroup.h"
+#include "LanguageFiles.h"
 #include "MessageBoxes.h"
+#include "OptionTexts.h"
+#include "RegistryOptionsTab.h"
 #include "UiTextTable.h"
 
 #include <QButtonGroup>
@@ -58,6 +64,15 @@ QGroupBox *makeGroup(QWidget *parent, const char *name, const QString &title)
     return group;
 }
 
+// Each tab's controls are a widget of their own that follows the dialog's steps.
+template <typename Tab>
+Tab *followSteps(TfrmControlPanel *dialog, Tab *tab)
+{
+    QObject::connect(dialog, &TfrmControlPanel::applyingTexts, tab, &Tab::applyTexts);
+    QObject::connect(dialog, &TfrmControlPanel::showingValues, tab, &Tab::showValues);
+    return tab;
+}
+
 } // namespace
 
 TfrmControlPanel::TfrmControlPanel(kx::settings::Options &options, kx::settings::FilterState &filters,
@@ -81,21 +96,50 @@ TfrmControlPanel::TfrmControlPanel(kx::settings::Options &options, kx::settings:
     buildCloseButton();
     connect(&m_filters, &kx::settings::FilterState::filterChosen, this, &TfrmControlPanel::showActiveFilter);
 
-    // The other tabs' controls are added here, each with addToPage().
-    auto *deleteOptions = new DeleteOptionsGroup(m_options, m_deleteMethod);
-    addToPage(Page::Files, deleteOptions);
-    connect(this, &TfrmControlPanel::applyingTexts, deleteOptions, &DeleteOptionsGroup::applyTexts);
-    connect(this, &TfrmControlPanel::showingValues, deleteOptions, &DeleteOptionsGroup::showValues);
-    auto *duplicatesTab = new DuplicatesOptionsTab(m_options);
-    addToPage(Page::Duplicates, duplicatesTab);
-    connect(this, &TfrmControlPanel::applyingTexts, duplicatesTab, &DuplicatesOptionsTab::applyTexts);
-    connect(this, &TfrmControlPanel::showingValues, duplicatesTab, &DuplicatesOptionsTab::showValues);
-
+    buildOtherPages();
     showValues();
 }
 
 // ---------------------------------------------------------------------------------
 // Pages
+
+void TfrmControlPanel::buildOtherPages()
+{
+    addToPage(Page::Files, followSteps(this, new IgnoreOptionsGroup(m_options, [this] {
+                                           return m_filters.isScanRunning();
+                                       })));
+    m_deleteOptions = followSteps(this, new DeleteOptionsGroup(m_options, m_deleteMethod));
+    addToPage(Page::Files, m_deleteOptions);
+
+    auto *extrasTab = followSteps(this, new ExtrasOptionsTab(m_options));
+    addToPage(Page::Extras, extrasTab);
+    connect(extrasTab, &ExtrasOptionsTab::listLooksChanged, this, &TfrmControlPanel::listLooksChanged);
+
+    m_generalTab = followSteps(this, new GeneralOptionsTab(m_options));
+    addToPage(Page::General, m_generalTab);
+    m_generalTab->setFlatScrollBars(m_options.FlatScroll);
+    connect(extrasTab, &ExtrasOptionsTab::listLooksChanged, m_generalTab,
+            [this] { m_generalTab->setFlatScrollBars(m_options.FlatScroll); });
+    connect(m_generalTab, &GeneralOptionsTab::headerPictureChanged, this, &TfrmControlPanel::headerPictureChanged);
+    connect(m_generalTab, &GeneralOptionsTab::languageChosen, this, &TfrmControlPanel::loadChosenLanguage);
+
+    addToPage(Page::Duplicates, followSteps(this, new DuplicatesOptionsTab(m_options)));
+    m_registryTab = followSteps(this, new RegistryOptionsTab(m_options));
+    addToPage(Page::Registry, m_registryTab);
+    for (QWidget *tabPage : m_pages)
+        static_cast<QVBoxLayout *>(tabPage->layout())->addStretch();
+}
+
+void TfrmControlPanel::setFolderPicker(const kx::settings::FolderPicker &picker)
+{
+    m_deleteOptions->setFolderPicker(picker);
+    m_registryTab->setFolderPicker(picker);
+}
+
+void TfrmControlPanel::setLanguagesFolder(const QString &folder)
+{
+    m_generalTab->setLanguagesFolder(folder);
+}
 
 void TfrmControlPanel::buildPages()
 {
@@ -158,7 +202,6 @@ void TfrmControlPanel::buildFiltersPage()
     groups->addWidget(buildFilesToFind(filtersPage), 0, Qt::AlignTop);
     groups->addWidget(buildUserFilters(filtersPage), 0, Qt::AlignTop);
     static_cast<QVBoxLayout *>(filtersPage->layout())->addLayout(groups);
-    static_cast<QVBoxLayout *>(filtersPage->layout())->addStretch();
 
     connect(btnMostFiles, &QRadioButton::clicked, this, &TfrmControlPanel::btnMostFilesClick);
     connect(btnExtraFiles, &QRadioButton::clicked, this, &TfrmControlPanel::btnExtraFilesClick);
@@ -224,7 +267,10 @@ void TfrmControlPanel::prepareToOpen()
     applyTexts();
     showValues();
     showFilterHints();
+    m_generalTab->setFlatScrollBars(m_options.FlatScroll);
+    m_generalTab->fillLanguageList();
     UpdateUserFilterStates();
+    m_generalTab->CheckToolbar();
 }
 
 void TfrmControlPanel::runModal()
@@ -276,7 +322,18 @@ void TfrmControlPanel::showUserFilters()
 
 void TfrmControlPanel::FormClose()
 {
+    m_registryTab->storeBackupDir();
     emit closing();
+}
+
+// The choice takes effect on every window at once, this dialog included.
+void TfrmControlPanel::loadChosenLanguage(const QString &file)
+{
+    auto &table = kx::settings::UiTextTable::global();
+    table.setCurrentLanguageFile(file);
+    kx::settings::LoadLanguage(file, table);
+    applyTexts();
+    emit languageApplied();
 }
 
 void TfrmControlPanel::btnCloseClick()

@@ -8,14 +8,21 @@
 // dialog takes its texts from the UI text table when it opens), showingValues (the
 // controls are set from the option values once at creation and again at every
 // opening) and closing.
+//
+// What the options change outside the dialog (the header picture, the lists' looks,
+// the main window's texts after a language was chosen) goes out through signals.
 
 #include "DeleteMethodState.h"
 #include "FilterState.h"
+#include "FolderPicker.h"
 
 #include <QDialog>
 
 #include <array>
 
+class DeleteOptionsGroup;
+class GeneralOptionsTab;
+class RegistryOptionsTab;
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
@@ -54,6 +61,11 @@ public:
     // steps when it is closed.
     void runModal();
 
+    // The picker behind the folder buttons of the ZIP and registry backup folders.
+    void setFolderPicker(const kx::settings::FolderPicker &picker);
+    // The languages folder the language list reads (host path); for tests.
+    void setLanguagesFolder(const QString &folder);
+
     // Captions and hints of chk_user1 .. chk_user5 from the user filters' names and masks.
     void showUserFilters();
     // Checks the button of the active filter; changes no filter.
@@ -84,6 +96,13 @@ signals:
     void filterSettingsRequested();
     // UpdateUserFilterStates ran: views that mirror the user filter buttons follow.
     void userFilterStatesUpdated();
+    // The header shows picture; a null picture means the standard one.
+    void headerPictureChanged(const QPixmap &picture);
+    // GridLines or FlatScroll changed: the lists follow.
+    void listLooksChanged();
+    // A language was chosen and loaded into the UI text table: the main window puts
+    // the texts on its controls.
+    void languageApplied();
 
 private:
     void buildPages();
@@ -91,6 +110,8 @@ private:
     QGroupBox *buildFilesToFind(QWidget *page);
     QGroupBox *buildUserFilters(QWidget *page);
     void buildCloseButton();
+    void buildOtherPages();
+    void loadChosenLanguage(const QString &file);
 
     void applyTexts();
     void showValues();
@@ -115,4 +136,7 @@ private:
     std::array<QRadioButton *, kx::settings::UserFilterCount> chk_user{};
     QToolButton *RxSpeedButton1 = nullptr;
     QToolButton *btnClose = nullptr;
+    DeleteOptionsGroup *m_deleteOptions = nullptr;
+    GeneralOptionsTab *m_generalTab = nullptr;
+    RegistryOptionsTab *m_registryTab = nullptr;
 };

@@ -713,8 +713,9 @@ private slots:
         QCOMPARE(t.window.maximumWidth(), 640);
         QCOMPARE(t.window.minimumHeight(), 480);
 
+        // Wider than the design's 100 pixels: the German captions need it.
         for (const char *button : {"btnFind", "btnSelectAll", "btnDelete", "Label12"})
-            QCOMPARE(t.widget(button)->size(), QSize(100, 28));
+            QCOMPARE(t.widget(button)->size(), QSize(132, 28));
         QCOMPARE(t.widget("btnSearch")->geometry(), t.widget("btnFind")->geometry());
         QCOMPARE(t.widget("RxSpeedButton5")->geometry(), t.widget("btnFind")->geometry());
         QCOMPARE(t.widget("RxSpeedButton6")->geometry(), t.widget("btnSelectAll")->geometry());

@@ -5,6 +5,7 @@
 #include "FolderDefaults.h"
 #include "IniRegistryView.h"
 #include "Registry.h"
+#include "ScriptedAnswerer.h"
 #include "SettingsError.h"
 #include "SettingsStore.h"
 #include "SettingsWindow.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -475,7 +477,7 @@ private slots:
     }
 
     // Making the dialog sets its controls from the values and changes none of them,
-    // nor does opening it; both delete-method flags set is kept as stored.
+    // nor does opening and closing it; both delete-method flags set is kept as stored.
     void optionsDialogChangesNoValue_data()
     {
         QTest::addColumn<bool>("changed");
@@ -497,8 +499,12 @@ private slots:
         FakeWindow window;
         settings.load(window);
         Options &o = settings.options();
-        if (changed)
+        if (changed) {
             changeEverything(o, window);
+            // A header picture that exists: one that cannot be loaded is given up on opening.
+            o.ToolExtPic = m_hiveDir->filePath(QStringLiteral("Header.bmp"));
+            QImage(4, 4, QImage::Format_RGB32).save(o.ToolExtPic);
+        }
         o.UseRecycleBin = useRecycleBin;
         o.DelToZip = delToZip;
         const QVariantMap before = snapshot(o, window);
@@ -509,6 +515,11 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         dialog.prepareToOpen();
+        compareMaps(snapshot(o, window), before);
+        if (QTest::currentTestFailed())
+            return;
+        kx::platform::ScriptedAnswerer closeAtOnce;
+        dialog.runModal();
         compareMaps(snapshot(o, window), before);
     }
 
