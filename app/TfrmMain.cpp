@@ -389,6 +389,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     if (!m_endingWithoutSaving)
         m_settings.save(*m_settingsWindow);
     event->accept();
+    quitWhenClosedInTray();
 }
 
 // ---------------------------------------------------------------------------------

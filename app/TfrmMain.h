@@ -334,6 +334,9 @@ private:
     void createHeaderAnimation();
     void showMinimiseState();
     void restoreFromTray();
+    // Closing a window hidden in the tray closes no visible window, so Qt would not end
+    // the program: it is ended here.
+    void quitWhenClosedInTray();
     // Plays animation kind 1, 2 or 3 of the scan indicator from its first frame; any
     // other kind changes nothing.
     void SetAVI(int kind);

@@ -10,6 +10,7 @@
 #include "TrayIcon.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QWindowStateChangeEvent>
 #include <QLabel>
 #include <QMenu>
@@ -86,6 +87,12 @@ void TfrmMain::restoreFromTray()
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     bringApplicationToFront();
+}
+
+void TfrmMain::quitWhenClosedInTray()
+{
+    if (m_hiddenInTray && QGuiApplication::quitOnLastWindowClosed())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TfrmMain::setTrayAnimated(bool animated)

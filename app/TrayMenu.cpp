@@ -41,6 +41,12 @@ void paintTitle(QPainter &painter, const QRect &margin)
 TrayMenu::TrayMenu(QWidget *parent) : QMenu(parent)
 {
     setContentsMargins(MarginWidth, 0, 0, 0);
+    // Items drawn from a style sheet reserve no check-mark column: the text starts
+    // right beside the margin.
+    setStyleSheet(QStringLiteral(
+        "QMenu::item { padding: 3px 24px 3px 8px; }"
+        "QMenu::item:selected { background-color: palette(highlight); color: palette(highlighted-text); }"
+        "QMenu::separator { height: 1px; background: palette(mid); margin: 3px 0px; }"));
 }
 
 QRect TrayMenu::marginRect() const
