@@ -2,7 +2,6 @@
 
 #include "TfrmMain.h"
 
-#include "HeaderPicture.h"
 #include "HelpKeyFilter.h"
 #include "HelpPages.h"
 #include "LaunchFile.h"
@@ -16,7 +15,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 

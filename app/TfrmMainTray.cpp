@@ -23,6 +23,7 @@
 void TfrmMain::createTrayIcon()
 {
     Main_tray = new kx::app::TrayIcon(traypop, QSystemTrayIcon::isSystemTrayAvailable(), this);
+    Main_tray->setObjectName(QStringLiteral("Main_tray"));
     Main_tray->setToolTip(windowTitle());
     m_minimiseToTray = new kx::app::MinimiseToTray(Main_tray->isShown(), this);
     connect(Main_tray, &kx::app::TrayIcon::doubleClicked, this, &TfrmMain::Main_TrayDblClick);

@@ -19,7 +19,6 @@ TrayIcon::TrayIcon(QMenu *menu, bool trayAvailable, QObject *parent)
     if (!trayAvailable)
         return;
     m_icon = new QSystemTrayIcon(QIcon(m_still), this);
-    m_icon->setObjectName(QStringLiteral("Main_tray"));
     m_icon->setContextMenu(menu);
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::iconActivated);
     m_icon->show();

@@ -11,6 +11,8 @@
 #include "SoundPlayer.h"
 #include "TestEnvironment.h"
 #include "TfrmMain.h"
+#include "TrayIcon.h"
+#include "TrayMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,6 +28,8 @@
 using kx::app::HeaderAnimation;
 using kx::app::MinimiseToTray;
 using kx::app::SoundPlayer;
+using kx::app::TrayIcon;
+using kx::app::TrayMenu;
 
 namespace {
 
@@ -141,6 +146,42 @@ private slots:
         QVERIFY(tray.keepsTaskbarEntry());
     }
 
+    // Without a tray there is no icon and not a word about it; the rest goes on.
+    void trayIconWithoutTray()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QMenu menu;
+        TrayIcon icon(&menu, false);
+        QVERIFY(!icon.isShown());
+        icon.setToolTip(QStringLiteral("Kestrix 99 - C: "));
+        icon.setAnimated(true);
+        QVERIFY(icon.isAnimated());
+        icon.setAnimated(false);
+        QVERIFY(!icon.isAnimated());
+        QCOMPARE(icon.toolTip(), QStringLiteral("Kestrix 99 - C: "));
+    }
+
+    // The margin runs from pure blue down to dark blue at its left; the entries start
+    // beside it, not under it.
+    void trayMenuMargin()
+    {
+        TrayMenu menu;
+        for (const char *caption : {"Show Kestrix..", "&Options", "System &Information..", "&About..", "E&xit"}) {
+            menu.addAction(QString::fromLatin1(caption));
+            menu.addSeparator();
+        }
+        menu.resize(menu.sizeHint());
+        const QImage picture = menu.grab().toImage();
+        const QRect margin = menu.marginRect();
+        QCOMPARE(margin.width(), TrayMenu::MarginWidth);
+        QCOMPARE(picture.pixelColor(margin.left() + 1, margin.top()), QColor(0, 0, 255));
+        QCOMPARE(picture.pixelColor(margin.left() + 1, margin.bottom()), QColor(0, 0, 63));
+        for (QAction *action : menu.actions()) {
+            if (!action->isSeparator())
+                QVERIFY(menu.actionGeometry(action).left() > margin.right());
+        }
+    }
+
     // No tray exists on the offscreen platform: the window stays reachable, and "Show
     // Kestrix.." follows the minimised state all the same.
     void minimisedWindowWithoutTray()
@@ -148,6 +189,10 @@ private slots:
         storeHeaderPicture(true, QString());
         MainWindowUnderTest t;
         auto *showKestrix = t.control<QAction>("ShowKestrix1");
+        auto *tray = t.control<TrayIcon>("Main_tray");
+        QVERIFY(!tray->isShown());
+        t.window.showSelectedDrives(QStringLiteral("CD"));
+        QCOMPARE(tray->toolTip(), t.window.windowTitle());
         t.window.show();
         QVERIFY(!showKestrix->isEnabled());
         t.window.showMinimized();
