@@ -11,6 +11,7 @@
 #include "DupController.h"
 #include "FilePatternExpansion.h"
 #include "FilterState.h"
+#include "HeaderPicture.h"
 #include "LanguageFiles.h"
 #include "MainCommands.h"
 #include "MainWindowSettings.h"
@@ -19,6 +20,7 @@
 #include "SettingsStore.h"
 #include "TFileListView.h"
 #include "TmpController.h"
+#include "TrayIcon.h"
 #include "UiTextTable.h"
 
 #include <QAction>
@@ -28,7 +30,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStatusTipEvent>
-#include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
@@ -388,6 +389,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     if (!m_endingWithoutSaving)
         m_settings.save(*m_settingsWindow);
     event->accept();
+    quitWhenClosedInTray();
 }
 
 // ---------------------------------------------------------------------------------
@@ -398,8 +400,8 @@ void TfrmMain::CheckToolbar()
     auto &options = m_settings.options();
     if (options.ToolIntUse)
         return;
-    QPixmap picture;
-    if (!options.ToolExtPic.isEmpty() && picture.load(options.ToolExtPic))
+    const QPixmap picture = kx::app::loadHeaderPicture(options.ToolExtPic);
+    if (!picture.isNull())
         Image2->setPixmap(picture);
     else
         options.ToolIntUse = true;
@@ -435,19 +437,3 @@ void TfrmMain::AppException(const QString &message)
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
                               Qt::QueuedConnection);
 }
-
-void TfrmMain::SetAVI(int)
-{
-    // The header animation switches the scan indicator's animation kind here.
-}
-
-void TfrmMain::setTrayAnimated(bool)
-{
-    // The tray icon starts or stops its animation here.
-}
-
-void TfrmMain::sndPlay(const QString &)
-{
-    // The sounds play the named wave file here, without waiting for it.
-}
-

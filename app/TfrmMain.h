@@ -17,6 +17,8 @@
 //   TfrmMainFilters.cpp     filters, the filter settings dialog and the Options dialog
 //   TfrmMainLists.cpp       the drive list, drive information, file properties, system
 //                           information and the lists' looks
+//   TfrmMainTray.cpp        the tray icon, minimising to the tray, the header animation,
+//                           the sounds
 
 #include "CommandLine.h"
 #include "MainState.h"
@@ -37,7 +39,6 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QStatusBar;
-class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
 class TDiskListView;
@@ -68,11 +69,15 @@ class CommandStateView;
 class CounterLabels;
 class DupController;
 class FileCommandsController;
+class HeaderAnimation;
 class MainCommands;
 class MainWindowSettings;
+class MinimiseToTray;
 class ModeController;
 class RegController;
+class SoundPlayer;
 class TmpController;
+class TrayIcon;
 }
 namespace kx::duplicates {
 class DuplicateSearch;
@@ -231,8 +236,18 @@ public slots:
     void NorvaleOnline1Click();
     void mnu_KestrixhomeClick();
 
+    // Main_tray double-clicked, ShowKestrix1 of the tray menu: the window comes back
+    // from the tray, to the front.
+    void Main_TrayDblClick();
+    void ShowKestrix1Click();
+    // The window was minimised or restored (by any means): the tray menu and the
+    // taskbar entry follow.
+    void AppEvents1Minimize();
+    void AppEvents1Restore();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -310,12 +325,24 @@ private:
     void LoadLanguage(const QString &fileName);
 
     // Entry points of components still to come: each does its part of the window's
-    // work here (the error report) or nothing yet (the others) (TfrmMain.cpp).
+    // work here (the error report) (TfrmMain.cpp).
     void installErrorHandler();                    // application-wide error handler
     void AppException(const QString &message);     // application-wide error handler
-    void SetAVI(int kind);                         // header animation
-    void setTrayAnimated(bool animated);           // tray icon
-    void sndPlay(const QString &name);             // sounds
+
+    // Tray icon, header animation and sounds (TfrmMainTray.cpp).
+    void createTrayIcon();
+    void createHeaderAnimation();
+    void showMinimiseState();
+    void restoreFromTray();
+    // Closing a window hidden in the tray closes no visible window, so Qt would not end
+    // the program: it is ended here.
+    void quitWhenClosedInTray();
+    // Plays animation kind 1, 2 or 3 of the scan indicator from its first frame; any
+    // other kind changes nothing.
+    void SetAVI(int kind);
+    void setTrayAnimated(bool animated);
+    // Plays InstPath\sounds\name without waiting; a missing file is silent.
+    void sndPlay(const QString &name);
 
     // Filters (TfrmMainFilters.cpp).
     void selectNormalFilter();
@@ -438,6 +465,7 @@ private:
     QAction *Options1 = nullptr;
     QAction *Printfoundfiles1 = nullptr;
     QAction *Scan1 = nullptr;
+    QAction *ShowKestrix1 = nullptr;
     QAction *Options2 = nullptr;
     QAction *SystemInformation1 = nullptr;
     QAction *Exit1 = nullptr;
@@ -448,7 +476,12 @@ private:
     QAction *Settings1 = nullptr;
     std::array<QAction *, 5> mnuFilter{};
 
-    QSystemTrayIcon *Main_tray = nullptr;
+    kx::app::TrayIcon *Main_tray = nullptr;
+    kx::app::MinimiseToTray *m_minimiseToTray = nullptr;
+    // True while the minimised window is hidden, its taskbar entry given up for the tray.
+    bool m_hiddenInTray = false;
+    kx::app::HeaderAnimation *m_headerAnimation = nullptr;
+    kx::app::SoundPlayer *m_sounds = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
 };

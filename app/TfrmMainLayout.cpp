@@ -126,6 +126,7 @@ void TfrmMain::buildHeader(QWidget *parent)
 
     scan_anim = makeLabel(header, "scan_anim", QString(), QRect(7, 7, 48, 48));
     scan_anim->setPixmap(kx::app::idleIndicatorFrame());
+    createHeaderAnimation();
 
     btn_About = makeButton(header, "btn_About", QStringLiteral("Help"), QRect(62, 4, 64, 22));
     btn_About->setIcon(kx::app::glyphs::help());

@@ -2,20 +2,19 @@
 
 #include "TfrmMain.h"
 
-#include "HeaderPicture.h"
 #include "HelpKeyFilter.h"
 #include "HelpPages.h"
 #include "LaunchFile.h"
 #include "SettingsStore.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
+#include "TrayMenu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 
@@ -130,15 +129,16 @@ void TfrmMain::buildViewMenu()
     Speedbutton4->setMenu(pop_view);
 }
 
-// The tray icon exists only where the desktop offers a tray (never on the offscreen
+// The tray icon shows only where the desktop offers a tray (never on the offscreen
 // platform); its menu exists always.
 void TfrmMain::buildTrayMenu()
 {
-    traypop = new QMenu(this);
+    traypop = new kx::app::TrayMenu(this);
     traypop->setObjectName(QStringLiteral("traypop"));
     Scan1 = addMenuEntry(traypop, "Scan1", QStringLiteral("&Scan.."));
     Scan1->setVisible(false);
-    addMenuEntry(traypop, "ShowKestrix1", QStringLiteral("Show Kestrix.."))->setEnabled(false);
+    ShowKestrix1 = addMenuEntry(traypop, "ShowKestrix1", QStringLiteral("Show Kestrix.."));
+    ShowKestrix1->setEnabled(false);
     traypop->addSeparator();
     Options2 = addMenuEntry(traypop, "Options2", QStringLiteral("&Options"));
     traypop->addSeparator();
@@ -146,14 +146,7 @@ void TfrmMain::buildTrayMenu()
     traypop->addSeparator();
     addMenuEntry(traypop, "About1", QStringLiteral("&About.."));
     Exit1 = addMenuEntry(traypop, "Exit1", QStringLiteral("E&xit"));
-
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        Main_tray = new QSystemTrayIcon(QIcon(kx::app::idleIndicatorFrame()), this);
-        Main_tray->setObjectName(QStringLiteral("Main_tray"));
-        Main_tray->setContextMenu(traypop);
-        Main_tray->setToolTip(windowTitle());
-        Main_tray->show();
-    }
+    createTrayIcon();
 }
 
 void TfrmMain::buildFileMenu()
