@@ -14,7 +14,7 @@
 #include "Shells/TfrmDir.h"
 #include "Shells/TfrmInfo.h"
 #include "Shells/TfrmPrintStatus.h"
-#include "Shells/TfrmRuntimeError.h"
+#include "TfrmRuntimeError.h"
 #include "Shells/TfrmSplash.h"
 
 namespace kx::app {
