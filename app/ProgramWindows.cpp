@@ -35,7 +35,7 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     m_mainWindow->attachDriveInfo(create<TfrmDriveInfo>());
     create<TfrmCredits>();
     create<TfrmInfo>();
-    create<TfrmRuntimeError>();
+    m_mainWindow->attachRuntimeError(create<TfrmRuntimeError>());
     create<TfrmPrintStatus>();
     m_mainWindow->attachSysInfo(create<TfrmSysInfo>());
     create<TfrmDir>();

@@ -72,6 +72,7 @@ TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::Command
 
 TfrmMain::~TfrmMain()
 {
+    removeErrorHandler();
     if (m_state.ScanMode == ScanMode::Dup && foundFileCount() > 0)
         m_dup->saveLists();
 }
@@ -419,22 +420,6 @@ void TfrmMain::LoadLanguage(const QString &fileName)
 
 // ---------------------------------------------------------------------------------
 // Entry points of other components
-
-void TfrmMain::installErrorHandler()
-{
-    // The application-wide error handler installs itself here.
-}
-
-void TfrmMain::AppException(const QString &message)
-{
-    // Until the error handler with its report window is in place, the error is
-    // written out and the program ends without writing its settings back: what was
-    // loaded may be incomplete, and saving it would overwrite the stored values.
-    m_endingWithoutSaving = true;
-    QTextStream(stderr) << ProgramTitle << ": " << message << '\n';
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
-                              Qt::QueuedConnection);
-}
 
 void TfrmMain::SetAVI(int)
 {

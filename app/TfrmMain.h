@@ -17,6 +17,7 @@
 //   TfrmMainFilters.cpp     filters, the filter settings dialog and the Options dialog
 //   TfrmMainLists.cpp       the drive list, drive information, file properties, system
 //                           information and the lists' looks
+//   TfrmMainErrors.cpp      the application-wide error handler
 
 #include "CommandLine.h"
 #include "MainState.h"
@@ -49,6 +50,7 @@ class CleanLog;
 }
 class TfrmFileProperties;
 class TfrmSysInfo;
+class TfrmRuntimeError;
 class Tfilter_settings;
 
 namespace kx::platform {
@@ -148,6 +150,7 @@ public:
     void attachDriveInfo(TfrmDriveInfo &driveInfo);
     void attachFileProperties(TfrmFileProperties &fileProperties);
     void attachSysInfo(TfrmSysInfo &sysInfo);
+    void attachRuntimeError(TfrmRuntimeError &runtimeError);
     // What the registry cleaner's Clean did, for the log window.
     kx::registry::CleanLog &registryLog();
 
@@ -309,10 +312,17 @@ private:
     // Loads the language file into the UI text table and puts its texts on the window.
     void LoadLanguage(const QString &fileName);
 
-    // Entry points of components still to come: each does its part of the window's
-    // work here (the error report) or nothing yet (the others) (TfrmMain.cpp).
-    void installErrorHandler();                    // application-wide error handler
-    void AppException(const QString &message);     // application-wide error handler
+    // The application-wide error handler (TfrmMainErrors.cpp): the message window,
+    // the error report window, then the end without writing the settings back.
+    void installErrorHandler();
+    void removeErrorHandler();
+    void AppException(const QString &message);
+    void showErrorMessage(const QString &message);
+    // True means nobody can answer a window (an "-autodel" run).
+    bool runsUnattended() const;
+    void endProgram();
+
+    // Entry points of components still to come: each does nothing yet (TfrmMain.cpp).
     void SetAVI(int kind);                         // header animation
     void setTrayAnimated(bool animated);           // tray icon
     void sndPlay(const QString &name);             // sounds
@@ -345,8 +355,11 @@ private:
     TfrmSysInfo *m_sysInfo = nullptr;
     QString m_helpFile;
     bool m_activatedOnce = false;
+    TfrmRuntimeError *m_runtimeError = nullptr;
     // Set by AppException: the program ends without writing its settings back.
     bool m_endingWithoutSaving = false;
+    // True while AppException shows its windows.
+    bool m_reportingError = false;
 
     // Command state and controllers.
     kx::app::MainCommands *m_commands = nullptr;

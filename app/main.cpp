@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "HostNames.h"
+#include "KestrixApplication.h"
 #include "ProgramWindows.h"
 #include "QtDialogPresenter.h"
 #include "SettingsStore.h"
@@ -32,7 +33,7 @@ int main(int argc, char *argv[])
     // QApplication takes its own options (-reverse, -style, ...) out of argv: the
     // program's arguments are read before, so the first one stays the folder mask.
     const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
-    QApplication app(argc, argv);
+    kx::app::KestrixApplication app(argc, argv);
     // Released by the main window at the end of its creation.
     auto *splash = new TfrmSplash;
     splash->showAndPaint();
