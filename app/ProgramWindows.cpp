@@ -7,13 +7,13 @@
 #include "TfrmDriveInfo.h"
 #include "TfrmFileProperties.h"
 #include "TfrmLog.h"
+#include "TfrmPrintStatus.h"
 #include "TfrmSysInfo.h"
 
 #include "Shells/TfrmAbout.h"
 #include "Shells/TfrmCredits.h"
 #include "Shells/TfrmDir.h"
 #include "Shells/TfrmInfo.h"
-#include "Shells/TfrmPrintStatus.h"
 #include "TfrmRuntimeError.h"
 #include "Shells/TfrmSplash.h"
 
@@ -36,7 +36,7 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     create<TfrmCredits>();
     create<TfrmInfo>();
     m_mainWindow->attachRuntimeError(create<TfrmRuntimeError>());
-    create<TfrmPrintStatus>();
+    m_mainWindow->attachPrintStatus(create<TfrmPrintStatus>());
     m_mainWindow->attachSysInfo(create<TfrmSysInfo>());
     create<TfrmDir>();
     create<TfrmLog>(m_mainWindow->registryLog());

@@ -14,6 +14,7 @@
 #include "LanguageFiles.h"
 #include "MainCommands.h"
 #include "MainWindowSettings.h"
+#include "PrintCommand.h"
 #include "RegController.h"
 #include "SettingsError.h"
 #include "SettingsStore.h"

@@ -51,6 +51,7 @@ class CleanLog;
 class TfrmFileProperties;
 class TfrmSysInfo;
 class TfrmRuntimeError;
+class TfrmPrintStatus;
 class Tfilter_settings;
 
 namespace kx::platform {
@@ -64,6 +65,9 @@ class DeleteMethodState;
 class SettingsStore;
 class FilterState;
 enum class Filter;
+}
+namespace kx::dialogs {
+class PrintCommand;
 }
 namespace kx::app {
 class CommandStateView;
@@ -151,6 +155,10 @@ public:
     void attachFileProperties(TfrmFileProperties &fileProperties);
     void attachSysInfo(TfrmSysInfo &sysInfo);
     void attachRuntimeError(TfrmRuntimeError &runtimeError);
+    void attachPrintStatus(TfrmPrintStatus &printStatus);
+    // The report that Print writes: the last junk-file search's header lines, then the
+    // found files from the last entry to the first.
+    QStringList foundFilesReport() const;
     // What the registry cleaner's Clean did, for the log window.
     kx::registry::CleanLog &registryLog();
 
@@ -233,6 +241,8 @@ public slots:
     void Howtousehelp1Click();
     void NorvaleOnline1Click();
     void mnu_KestrixhomeClick();
+    // Printfoundfiles1: prints the found files or writes them to a file.
+    void Printfoundfiles1Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -356,6 +366,7 @@ private:
     QString m_helpFile;
     bool m_activatedOnce = false;
     TfrmRuntimeError *m_runtimeError = nullptr;
+    std::unique_ptr<kx::dialogs::PrintCommand> m_printCommand;
     // Set by AppException: the program ends without writing its settings back.
     bool m_endingWithoutSaving = false;
     // True while AppException shows its windows.

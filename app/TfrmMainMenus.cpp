@@ -2,10 +2,12 @@
 
 #include "TfrmMain.h"
 
+#include "FoundFilesReport.h"
 #include "HeaderPicture.h"
 #include "HelpKeyFilter.h"
 #include "HelpPages.h"
 #include "LaunchFile.h"
+#include "PrintCommand.h"
 #include "SettingsStore.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
@@ -65,6 +68,7 @@ void TfrmMain::buildToolsMenu()
     Options1 = addMenuEntry(tools_popup, "Options1", QStringLiteral("&Options"));
     Printfoundfiles1 = addMenuEntry(tools_popup, "Printfoundfiles1", QStringLiteral("&Print \"Found-files\".."));
     Printfoundfiles1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(Printfoundfiles1, &QAction::triggered, this, &TfrmMain::Printfoundfiles1Click);
     Label12->setMenu(tools_popup);
 }
 
@@ -121,6 +125,24 @@ void TfrmMain::NorvaleOnline1Click()
 void TfrmMain::mnu_KestrixhomeClick()
 {
     kx::platform::openWebAddress(m_settings.options().ProductAddress);
+}
+
+void TfrmMain::attachPrintStatus(TfrmPrintStatus &printStatus)
+{
+    m_printCommand = std::make_unique<kx::dialogs::PrintCommand>(printStatus, this);
+}
+
+QStringList TfrmMain::foundFilesReport() const
+{
+    const QString header = Memo1->toPlainText();
+    return kx::dialogs::FoundFilesReport::lines(header.isEmpty() ? QStringList() : header.split(u'\n'),
+                                                *FileListView1->model());
+}
+
+void TfrmMain::Printfoundfiles1Click()
+{
+    if (m_printCommand)
+        m_printCommand->run(foundFilesReport());
 }
 
 // The found-files list brings its view-style menu.
