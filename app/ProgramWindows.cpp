@@ -1,6 +1,10 @@
 #include "ProgramWindows.h"
 
 #include "SettingsStore.h"
+#include "TfrmAbout.h"
+#include "TfrmCredits.h"
+#include "TfrmInfo.h"
+#include "TfrmSplash.h"
 #include "TfrmMain.h"
 #include "Tfilter_settings.h"
 #include "TfrmControlPanel.h"
@@ -8,14 +12,10 @@
 #include "TfrmFileProperties.h"
 #include "TfrmLog.h"
 #include "TfrmPrintStatus.h"
+#include "TfrmRuntimeError.h"
 #include "TfrmSysInfo.h"
 
-#include "Shells/TfrmAbout.h"
-#include "Shells/TfrmCredits.h"
 #include "Shells/TfrmDir.h"
-#include "Shells/TfrmInfo.h"
-#include "TfrmRuntimeError.h"
-#include "Shells/TfrmSplash.h"
 
 namespace kx::app {
 
@@ -28,16 +28,19 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     // The Options dialog sets its controls from the loaded option values when it is made.
     m_mainWindow->attachControlPanel(
         create<TfrmControlPanel>(settings.options(), m_mainWindow->filters(), m_mainWindow->deleteMethod()));
-    create<TfrmAbout>();
+    TfrmAbout &about = create<TfrmAbout>();
     m_mainWindow->attachFilterSettings(create<Tfilter_settings>());
     create<TfrmSplash>();
     m_mainWindow->attachFileProperties(create<TfrmFileProperties>());
     m_mainWindow->attachDriveInfo(create<TfrmDriveInfo>());
-    create<TfrmCredits>();
-    create<TfrmInfo>();
+    TfrmCredits &credits = create<TfrmCredits>();
+    TfrmInfo &info = create<TfrmInfo>();
     m_mainWindow->attachRuntimeError(create<TfrmRuntimeError>());
     m_mainWindow->attachPrintStatus(create<TfrmPrintStatus>());
-    m_mainWindow->attachSysInfo(create<TfrmSysInfo>());
+    TfrmSysInfo &sysInfo = create<TfrmSysInfo>();
+    m_mainWindow->attachSysInfo(sysInfo);
+    about.attachCompanions(credits, info, &sysInfo);
+    m_mainWindow->attachAbout(about);
     create<TfrmDir>();
     create<TfrmLog>(m_mainWindow->registryLog());
 }

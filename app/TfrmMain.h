@@ -52,6 +52,7 @@ class TfrmFileProperties;
 class TfrmSysInfo;
 class TfrmRuntimeError;
 class TfrmPrintStatus;
+class TfrmAbout;
 class Tfilter_settings;
 
 namespace kx::platform {
@@ -156,6 +157,7 @@ public:
     void attachSysInfo(TfrmSysInfo &sysInfo);
     void attachRuntimeError(TfrmRuntimeError &runtimeError);
     void attachPrintStatus(TfrmPrintStatus &printStatus);
+    void attachAbout(TfrmAbout &about);
     // The report that Print writes: the last junk-file search's header lines, then the
     // found files from the last entry to the first.
     QStringList foundFilesReport() const;
@@ -241,6 +243,8 @@ public slots:
     void Howtousehelp1Click();
     void NorvaleOnline1Click();
     void mnu_KestrixhomeClick();
+    // About2 (help menu), About1 (tray menu): the about box, prepared anew each time.
+    void About1Click();
     // Printfoundfiles1: prints the found files or writes them to a file.
     void Printfoundfiles1Click();
 
@@ -350,6 +354,7 @@ private:
     void applyListLooks();
     void showFirstSelectedProperties();
     void showSystemInformation();
+    void showAbout();
 
     kx::settings::SettingsStore &m_settings;
     kx::app::CommandLine m_commandLine;
@@ -366,6 +371,7 @@ private:
     QString m_helpFile;
     bool m_activatedOnce = false;
     TfrmRuntimeError *m_runtimeError = nullptr;
+    TfrmAbout *m_about = nullptr;
     std::unique_ptr<kx::dialogs::PrintCommand> m_printCommand;
     // Set by AppException: the program ends without writing its settings back.
     bool m_endingWithoutSaving = false;

@@ -7,10 +7,13 @@
 #include "HelpKeyFilter.h"
 #include "HelpPages.h"
 #include "LaunchFile.h"
+#include "ModalDialog.h"
 #include "PrintCommand.h"
 #include "SettingsStore.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
+#include "TfrmAbout.h"
+#include "UiTextTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +24,15 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
+
+#include <exception>
+
+namespace {
+
+// The full version, which the about box shows in its corner.
+const QString FullVersion = QStringLiteral("4.3.0.658");
+
+} // namespace
 
 QAction *TfrmMain::addMenuEntry(QMenu *menu, const char *name, const QString &caption)
 {
@@ -56,7 +68,8 @@ void TfrmMain::buildHelpMenu()
     connect(addMenuEntry(help_popup, "mnu_Kestrixhome", QStringLiteral("Kestrix's Homepage")), &QAction::triggered,
             this, &TfrmMain::mnu_KestrixhomeClick);
     help_popup->addSeparator();
-    addMenuEntry(help_popup, "About2", QStringLiteral("About.."));
+    connect(addMenuEntry(help_popup, "About2", QStringLiteral("About..")), &QAction::triggered, this,
+            &TfrmMain::About1Click);
     btn_About->setMenu(help_popup);
     qApp->installEventFilter(new kx::app::HelpKeyFilter(this));
 }
@@ -145,6 +158,31 @@ void TfrmMain::Printfoundfiles1Click()
         m_printCommand->run(foundFilesReport());
 }
 
+void TfrmMain::attachAbout(TfrmAbout &about)
+{
+    m_about = &about;
+}
+
+// An error while the about box is shown leaves the main window as it was.
+void TfrmMain::About1Click()
+{
+    try {
+        showAbout();
+    } catch (const std::exception &) {
+    }
+}
+
+void TfrmMain::showAbout()
+{
+    if (!m_about)
+        return;
+    using kx::settings::UiTextKey;
+    const auto &texts = kx::settings::UiTextTable::global();
+    m_about->prepare(texts.text(UiTextKey::lng_btn_about) + QStringLiteral(" Kestrix 99.."), FullVersion,
+                     texts.text(UiTextKey::lng_lbl_bugstab), texts.text(UiTextKey::lng_btn_credits));
+    kx::dialogs::runModal(*m_about);
+}
+
 // The found-files list brings its view-style menu.
 void TfrmMain::buildViewMenu()
 {
@@ -166,7 +204,8 @@ void TfrmMain::buildTrayMenu()
     traypop->addSeparator();
     SystemInformation1 = addMenuEntry(traypop, "SystemInformation1", QStringLiteral("System &Information.."));
     traypop->addSeparator();
-    addMenuEntry(traypop, "About1", QStringLiteral("&About.."));
+    connect(addMenuEntry(traypop, "About1", QStringLiteral("&About..")), &QAction::triggered, this,
+            &TfrmMain::About1Click);
     Exit1 = addMenuEntry(traypop, "Exit1", QStringLiteral("E&xit"));
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {

@@ -7,10 +7,12 @@
 #include "ProgramWindows.h"
 #include "QtDialogPresenter.h"
 #include "SettingsStore.h"
-#include "Shells/TfrmSplash.h"
 #include "TfrmMain.h"
+#include "TfrmSplash.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +23,19 @@ QStringList commandLineArguments(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(kx::platform::decodeHostName(QByteArray(argv[i])));
     return arguments;
+}
+
+// The splash holds the screen only where somebody watches it: not on the offscreen or
+// minimal platforms of tests and the harness, nor in an unattended "-autodel" run.
+bool splashIsWatched(const kx::app::CommandLine &commandLine)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
+    const auto &options = commandLine.options();
+    return std::none_of(options.begin(), options.end(), [](const kx::app::CommandLineOption &option) {
+        return option.kind == kx::app::CommandLineOption::Kind::AutoDelete;
+    });
 }
 
 // An "-autodel" run whose deletion left files behind.
@@ -36,6 +51,8 @@ int main(int argc, char *argv[])
     kx::app::KestrixApplication app(argc, argv);
     // Released by the main window at the end of its creation.
     auto *splash = new TfrmSplash;
+    if (splashIsWatched(commandLine))
+        splash->setHoldMs(TfrmSplash::StartupHoldMs);
     splash->showAndPaint();
 
     QApplication::setApplicationName(QStringLiteral("Kestrix 99"));

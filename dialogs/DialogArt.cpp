@@ -41,6 +41,40 @@ QPixmap feedbackSidePicture()
     return picture;
 }
 
+QPixmap glyph(Glyph kind)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1.5));
+    switch (kind) {
+    case Glyph::Ok:
+        painter.setPen(QPen(QColor(80, 220, 80), 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(7, 12), QPointF(13, 4)}));
+        break;
+    case Glyph::Credits:
+        painter.setBrush(QColor(250, 210, 120));
+        painter.drawEllipse(QRectF(5, 2, 6, 6));
+        painter.drawChord(QRectF(2, 9, 12, 12), 0, 180 * 16);
+        break;
+    case Glyph::Bug:
+        painter.drawLine(QPointF(3, 5), QPointF(13, 11));
+        painter.drawLine(QPointF(13, 5), QPointF(3, 11));
+        painter.drawLine(QPointF(2, 8), QPointF(14, 8));
+        painter.setBrush(QColor(200, 40, 40));
+        painter.drawEllipse(QRectF(5, 4, 6, 9));
+        break;
+    case Glyph::Computer:
+        painter.setBrush(QColor(60, 120, 200));
+        painter.drawRect(QRectF(2, 2, 12, 9));
+        painter.drawLine(QPointF(8, 11), QPointF(8, 14));
+        painter.drawLine(QPointF(4, 14), QPointF(12, 14));
+        break;
+    }
+    return picture;
+}
+
 QPixmap backgroundPicture()
 {
     QPixmap picture(410, 250);
