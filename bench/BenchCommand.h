@@ -17,6 +17,7 @@ int dupCommand(const QStringList &arguments);      // dup [--drives L] [--find M
 int regCommand(const QStringList &arguments);      // reg [--clean-all]
 int propertiesCommand(const QStringList &arguments); // properties PATH
 int sysinfoCommand(const QStringList &arguments);    // sysinfo
+int dialogShotCommand(const QStringList &arguments);  // dialogshot FILE about|credits|info|...
 int errorReportCommand(const QStringList &arguments); // error-report --error T --email A --comment C
 
 } // namespace kx::bench

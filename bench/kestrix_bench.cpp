@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
         {"properties", propertiesCommand},
         {"sysinfo", sysinfoCommand},
         {"error-report", errorReportCommand},
+        {"dialogshot", dialogShotCommand},
     };
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || !commands.contains(arguments.first())) {
