@@ -177,6 +177,8 @@ private slots:
                                            "Then it stopped.", ".a line with a dot"}));
     }
 
+    // A relay that refuses the connection: the status says so, the window stays, and
+    // Send can be pressed again.
     void refusedConnectionKeepsWindow()
     {
         storeFeedbackSettings(closedPort());
@@ -191,6 +193,18 @@ private slots:
         QVERIFY(answers.messages().isEmpty());
         QVERIFY(report.window.isVisible());
         QVERIFY(report.sendEnabled());
+
+        // Send again, to a relay that answers: the report holds its lines once.
+        SmtpRecorder relay;
+        QVERIFY(relay.port() != 0);
+        storeFeedbackSettings(relay.port());
+        report.send();
+        QVERIFY(report.finished.wait(ExchangeWaitMs));
+        QCOMPARE(report.finished.at(1).at(0).toBool(), true);
+        const QStringList body = bodyOf(relay.nextMessage().value("data").toString());
+        QCOMPARE(body, report.window.reportLines());
+        QCOMPARE(body.count(QStringLiteral("Fel: Access violation")), 1);
+        QCOMPARE(body.count(QStringLiteral("Kommentar:")), 1);
     }
 
     // An address that could add a header or an SMTP command is refused before anything
