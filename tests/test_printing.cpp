@@ -6,15 +6,21 @@
 #include "FoundFilesReport.h"
 #include "PrintCommand.h"
 #include "ScriptedAnswerer.h"
+#include "SettingsStore.h"
+#include "TFileListView.h"
 #include "TestEnvironment.h"
+#include "TfrmMain.h"
 #include "TfrmPrintStatus.h"
 
+#include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using kx::dialogs::FoundFilesReport;
 using kx::dialogs::PrintCommand;
@@ -22,6 +28,7 @@ using kx::platform::DialogAnswer;
 using kx::platform::DialogRequest;
 using kx::platform::MessageKind;
 using kx::platform::ScriptedAnswerer;
+using kx::test::TestEnvironment;
 
 namespace {
 
@@ -198,6 +205,46 @@ private slots:
         QCOMPARE(log.readAll(), QByteArray("Header\r\nFile: a.tmp, Dir: C:\\\\, Storlek: 0 Kb\r\n"));
         QVERIFY(!QFile::exists(folder.path() + QStringLiteral("/printer.klg")));
         QVERIFY(answers.messages().isEmpty());
+    }
+
+    // Print of the main window after a scan: the scan's header, then its entries from
+    // the last to the first; printing again writes the same report.
+    void mainWindowPrintsLastScan()
+    {
+        TestEnvironment &environment = TestEnvironment::current();
+        environment.makeFile(QStringLiteral("drive-c/Temp/a.tmp"), QByteArray(1536, 'a'));
+        environment.makeFile(QStringLiteral("drive-c/Temp/b.tmp"), QByteArray(1, 'b'));
+        environment.addDrive('C', QStringLiteral("hd"), environment.root() + QStringLiteral("/drive-c"));
+        kx::settings::SettingsStore store;
+        TfrmMain window(store, kx::app::CommandLine());
+        TfrmPrintStatus status;
+        window.attachPrintStatus(status);
+        window.Timer1Timer();
+        window.findChild<QLineEdit *>(QStringLiteral("edtDirectory"))->setText(QStringLiteral("\\Temp"));
+        window.findChild<QToolButton *>(QStringLiteral("btnFind"))->click();
+        const kx::scan::FileListModel &list = *window.findChild<TFileListView *>(QStringLiteral("FileListView1"))->model();
+        QCOMPARE(list.count(), 2);
+
+        QTemporaryDir folder;
+        QByteArrayList reports;
+        for (int run = 0; run < 2; ++run) {
+            const QString log = folder.filePath(QStringLiteral("run%1.klg").arg(run));
+            ScriptedAnswerer answers;
+            answers.queueDialog(printTo(log));
+            answers.queueDialog(DialogAnswer{true, log});
+            window.findChild<QAction *>(QStringLiteral("Printfoundfiles1"))->trigger();
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            reports.append(file.readAll());
+        }
+        QCOMPARE(reports.at(1), reports.at(0));
+        const QList<QByteArray> lines = reports.at(0).split('\n');
+        QCOMPARE(lines.size(), 6); // three header lines, two entries, the end
+        QVERIFY(lines.at(1).startsWith("Found files, when searching on..:"));
+        QCOMPARE(lines.at(3), FoundFilesReport::entryLine(list.caption(1), QStringLiteral("C:\\Temp"),
+                                                          list.size(1)).toUtf8() + '\r');
+        QCOMPARE(lines.at(4), FoundFilesReport::entryLine(list.caption(0), QStringLiteral("C:\\Temp"),
+                                                          list.size(0)).toUtf8() + '\r');
     }
 
     // A file that cannot be written is a message; the command returns normally and
