@@ -110,6 +110,10 @@ private slots:
             QCOMPARE(memo->y(), 220);
             tick(timer, 300);
             QCOMPARE(memo->y(), -80);
+            // Out at the top after 861 steps, and in again from below.
+            tick(timer, 561);
+            QCOMPARE(memo->y(), 220);
+            QVERIFY(timer->isActive());
             credits.hide();
             QVERIFY(!timer->isActive());
         }
