@@ -188,7 +188,8 @@ void TfrmRuntimeError::NMSMTP1Finished(bool sent)
 {
     btnFind->setEnabled(true);
     emit sendFinished(sent);
-    if (!sent)
+    // A window closed meanwhile was cancelled: no thanks for a send given up.
+    if (!sent || !isVisible())
         return;
     showStatus(QString());
     MessageBoxes::plain(QStringLiteral("Thank you"), QStringLiteral("Thank you!"));
