@@ -1,21 +1,21 @@
 #include "ProgramWindows.h"
 
 #include "SettingsStore.h"
+#include "TfrmAbout.h"
+#include "TfrmCredits.h"
+#include "TfrmInfo.h"
+#include "TfrmSplash.h"
 #include "TfrmMain.h"
 #include "Tfilter_settings.h"
 #include "TfrmControlPanel.h"
 #include "TfrmDriveInfo.h"
 #include "TfrmFileProperties.h"
 #include "TfrmLog.h"
+#include "TfrmPrintStatus.h"
+#include "TfrmRuntimeError.h"
 #include "TfrmSysInfo.h"
 
-#include "Shells/TfrmAbout.h"
-#include "Shells/TfrmCredits.h"
 #include "TfrmDir.h"
-#include "Shells/TfrmInfo.h"
-#include "Shells/TfrmPrintStatus.h"
-#include "Shells/TfrmRuntimeError.h"
-#include "Shells/TfrmSplash.h"
 
 namespace kx::app {
 
@@ -29,16 +29,19 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     auto &controlPanel =
         create<TfrmControlPanel>(settings.options(), m_mainWindow->filters(), m_mainWindow->deleteMethod());
     m_mainWindow->attachControlPanel(controlPanel);
-    create<TfrmAbout>();
+    TfrmAbout &about = create<TfrmAbout>();
     m_mainWindow->attachFilterSettings(create<Tfilter_settings>());
     create<TfrmSplash>();
     m_mainWindow->attachFileProperties(create<TfrmFileProperties>());
     m_mainWindow->attachDriveInfo(create<TfrmDriveInfo>());
-    create<TfrmCredits>();
-    create<TfrmInfo>();
-    create<TfrmRuntimeError>();
-    create<TfrmPrintStatus>();
-    m_mainWindow->attachSysInfo(create<TfrmSysInfo>());
+    TfrmCredits &credits = create<TfrmCredits>();
+    TfrmInfo &info = create<TfrmInfo>();
+    m_mainWindow->attachRuntimeError(create<TfrmRuntimeError>());
+    m_mainWindow->attachPrintStatus(create<TfrmPrintStatus>());
+    TfrmSysInfo &sysInfo = create<TfrmSysInfo>();
+    m_mainWindow->attachSysInfo(sysInfo);
+    about.attachCompanions(credits, info, &sysInfo);
+    m_mainWindow->attachAbout(about);
     auto &folderPicker = create<TfrmDir>();
     controlPanel.setFolderPicker([&folderPicker](const QString &folder) { return folderPicker.pick(folder); });
     create<TfrmLog>(m_mainWindow->registryLog());

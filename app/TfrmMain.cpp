@@ -15,6 +15,7 @@
 #include "LanguageFiles.h"
 #include "MainCommands.h"
 #include "MainWindowSettings.h"
+#include "PrintCommand.h"
 #include "RegController.h"
 #include "SettingsError.h"
 #include "SettingsStore.h"
@@ -73,6 +74,7 @@ TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::Command
 
 TfrmMain::~TfrmMain()
 {
+    removeErrorHandler();
     if (m_state.ScanMode == ScanMode::Dup && foundFileCount() > 0)
         m_dup->saveLists();
 }
@@ -422,18 +424,3 @@ void TfrmMain::LoadLanguage(const QString &fileName)
 // ---------------------------------------------------------------------------------
 // Entry points of other components
 
-void TfrmMain::installErrorHandler()
-{
-    // The application-wide error handler installs itself here.
-}
-
-void TfrmMain::AppException(const QString &message)
-{
-    // Until the error handler with its report window is in place, the error is
-    // written out and the program ends without writing its settings back: what was
-    // loaded may be incomplete, and saving it would overwrite the stored values.
-    m_endingWithoutSaving = true;
-    QTextStream(stderr) << ProgramTitle << ": " << message << '\n';
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
-                              Qt::QueuedConnection);
-}

@@ -19,6 +19,7 @@
 //                           information and the lists' looks
 //   TfrmMainTray.cpp        the tray icon, minimising to the tray, the header animation,
 //                           the sounds
+//   TfrmMainErrors.cpp      the application-wide error handler
 
 #include "CommandLine.h"
 #include "MainState.h"
@@ -50,6 +51,9 @@ class CleanLog;
 }
 class TfrmFileProperties;
 class TfrmSysInfo;
+class TfrmRuntimeError;
+class TfrmPrintStatus;
+class TfrmAbout;
 class Tfilter_settings;
 
 namespace kx::platform {
@@ -63,6 +67,9 @@ class DeleteMethodState;
 class SettingsStore;
 class FilterState;
 enum class Filter;
+}
+namespace kx::dialogs {
+class PrintCommand;
 }
 namespace kx::app {
 class CommandStateView;
@@ -153,6 +160,12 @@ public:
     void attachDriveInfo(TfrmDriveInfo &driveInfo);
     void attachFileProperties(TfrmFileProperties &fileProperties);
     void attachSysInfo(TfrmSysInfo &sysInfo);
+    void attachRuntimeError(TfrmRuntimeError &runtimeError);
+    void attachPrintStatus(TfrmPrintStatus &printStatus);
+    void attachAbout(TfrmAbout &about);
+    // The report that Print writes: the last junk-file search's header lines, then the
+    // found files from the last entry to the first.
+    QStringList foundFilesReport() const;
     // What the registry cleaner's Clean did, for the log window.
     kx::registry::CleanLog &registryLog();
 
@@ -235,6 +248,10 @@ public slots:
     void Howtousehelp1Click();
     void NorvaleOnline1Click();
     void mnu_KestrixhomeClick();
+    // About2 (help menu), About1 (tray menu): the about box, prepared anew each time.
+    void About1Click();
+    // Printfoundfiles1: prints the found files or writes them to a file.
+    void Printfoundfiles1Click();
 
     // Main_tray double-clicked, ShowKestrix1 of the tray menu: the window comes back
     // from the tray, to the front.
@@ -324,10 +341,15 @@ private:
     // Loads the language file into the UI text table and puts its texts on the window.
     void LoadLanguage(const QString &fileName);
 
-    // Entry points of components still to come: each does its part of the window's
-    // work here (the error report) (TfrmMain.cpp).
-    void installErrorHandler();                    // application-wide error handler
-    void AppException(const QString &message);     // application-wide error handler
+    // The application-wide error handler (TfrmMainErrors.cpp): the message window,
+    // the error report window, then the end without writing the settings back.
+    void installErrorHandler();
+    void removeErrorHandler();
+    void AppException(const QString &message);
+    void showErrorMessage(const QString &message);
+    // True means nobody can answer a window (an "-autodel" run).
+    bool runsUnattended() const;
+    void endProgram();
 
     // Tray icon, header animation and sounds (TfrmMainTray.cpp).
     void createTrayIcon();
@@ -357,6 +379,7 @@ private:
     void applyListLooks();
     void showFirstSelectedProperties();
     void showSystemInformation();
+    void showAbout();
 
     kx::settings::SettingsStore &m_settings;
     kx::app::CommandLine m_commandLine;
@@ -372,8 +395,13 @@ private:
     TfrmSysInfo *m_sysInfo = nullptr;
     QString m_helpFile;
     bool m_activatedOnce = false;
+    TfrmRuntimeError *m_runtimeError = nullptr;
+    TfrmAbout *m_about = nullptr;
+    std::unique_ptr<kx::dialogs::PrintCommand> m_printCommand;
     // Set by AppException: the program ends without writing its settings back.
     bool m_endingWithoutSaving = false;
+    // True while AppException shows its windows.
+    bool m_reportingError = false;
 
     // Command state and controllers.
     kx::app::MainCommands *m_commands = nullptr;

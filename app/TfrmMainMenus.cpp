@@ -2,21 +2,38 @@
 
 #include "TfrmMain.h"
 
+#include "FoundFilesReport.h"
+#include "HeaderPicture.h"
 #include "HelpKeyFilter.h"
 #include "HelpPages.h"
 #include "LaunchFile.h"
+#include "ModalDialog.h"
+#include "PrintCommand.h"
 #include "SettingsStore.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
 #include "TrayMenu.h"
+#include "TfrmAbout.h"
+#include "UiTextTable.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
+
+#include <exception>
+
+namespace {
+
+// The full version, which the about box shows in its corner.
+const QString FullVersion = QStringLiteral("4.3.0.658");
+
+} // namespace
 
 QAction *TfrmMain::addMenuEntry(QMenu *menu, const char *name, const QString &caption)
 {
@@ -52,7 +69,8 @@ void TfrmMain::buildHelpMenu()
     connect(addMenuEntry(help_popup, "mnu_Kestrixhome", QStringLiteral("Kestrix's Homepage")), &QAction::triggered,
             this, &TfrmMain::mnu_KestrixhomeClick);
     help_popup->addSeparator();
-    addMenuEntry(help_popup, "About2", QStringLiteral("About.."));
+    connect(addMenuEntry(help_popup, "About2", QStringLiteral("About..")), &QAction::triggered, this,
+            &TfrmMain::About1Click);
     btn_About->setMenu(help_popup);
     qApp->installEventFilter(new kx::app::HelpKeyFilter(this));
 }
@@ -64,6 +82,7 @@ void TfrmMain::buildToolsMenu()
     Options1 = addMenuEntry(tools_popup, "Options1", QStringLiteral("&Options"));
     Printfoundfiles1 = addMenuEntry(tools_popup, "Printfoundfiles1", QStringLiteral("&Print \"Found-files\".."));
     Printfoundfiles1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(Printfoundfiles1, &QAction::triggered, this, &TfrmMain::Printfoundfiles1Click);
     Label12->setMenu(tools_popup);
 }
 
@@ -122,6 +141,49 @@ void TfrmMain::mnu_KestrixhomeClick()
     kx::platform::openWebAddress(m_settings.options().ProductAddress);
 }
 
+void TfrmMain::attachPrintStatus(TfrmPrintStatus &printStatus)
+{
+    m_printCommand = std::make_unique<kx::dialogs::PrintCommand>(printStatus, this);
+}
+
+QStringList TfrmMain::foundFilesReport() const
+{
+    const QString header = Memo1->toPlainText();
+    return kx::dialogs::FoundFilesReport::lines(header.isEmpty() ? QStringList() : header.split(u'\n'),
+                                                *FileListView1->model());
+}
+
+void TfrmMain::Printfoundfiles1Click()
+{
+    if (m_printCommand)
+        m_printCommand->run(foundFilesReport());
+}
+
+void TfrmMain::attachAbout(TfrmAbout &about)
+{
+    m_about = &about;
+}
+
+// An error while the about box is shown leaves the main window as it was.
+void TfrmMain::About1Click()
+{
+    try {
+        showAbout();
+    } catch (const std::exception &) {
+    }
+}
+
+void TfrmMain::showAbout()
+{
+    if (!m_about)
+        return;
+    using kx::settings::UiTextKey;
+    const auto &texts = kx::settings::UiTextTable::global();
+    m_about->prepare(texts.text(UiTextKey::lng_btn_about) + QStringLiteral(" Kestrix 99.."), FullVersion,
+                     texts.text(UiTextKey::lng_lbl_bugstab), texts.text(UiTextKey::lng_btn_credits));
+    kx::dialogs::runModal(*m_about);
+}
+
 // The found-files list brings its view-style menu.
 void TfrmMain::buildViewMenu()
 {
@@ -144,7 +206,8 @@ void TfrmMain::buildTrayMenu()
     traypop->addSeparator();
     SystemInformation1 = addMenuEntry(traypop, "SystemInformation1", QStringLiteral("System &Information.."));
     traypop->addSeparator();
-    addMenuEntry(traypop, "About1", QStringLiteral("&About.."));
+    connect(addMenuEntry(traypop, "About1", QStringLiteral("&About..")), &QAction::triggered, this,
+            &TfrmMain::About1Click);
     Exit1 = addMenuEntry(traypop, "Exit1", QStringLiteral("E&xit"));
     createTrayIcon();
 }

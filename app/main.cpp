@@ -3,13 +3,16 @@
 
 #include "CommandLine.h"
 #include "HostNames.h"
+#include "KestrixApplication.h"
 #include "ProgramWindows.h"
 #include "QtDialogPresenter.h"
 #include "SettingsStore.h"
-#include "Shells/TfrmSplash.h"
 #include "TfrmMain.h"
+#include "TfrmSplash.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,19 @@ QStringList commandLineArguments(int argc, char *argv[])
     return arguments;
 }
 
+// The splash holds the screen only where somebody watches it: not on the offscreen or
+// minimal platforms of tests and the harness, nor in an unattended "-autodel" run.
+bool splashIsWatched(const kx::app::CommandLine &commandLine)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
+    const auto &options = commandLine.options();
+    return std::none_of(options.begin(), options.end(), [](const kx::app::CommandLineOption &option) {
+        return option.kind == kx::app::CommandLineOption::Kind::AutoDelete;
+    });
+}
+
 // An "-autodel" run whose deletion left files behind.
 constexpr int FilesLeftExitCode = 2;
 
@@ -32,9 +48,11 @@ int main(int argc, char *argv[])
     // QApplication takes its own options (-reverse, -style, ...) out of argv: the
     // program's arguments are read before, so the first one stays the folder mask.
     const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
-    QApplication app(argc, argv);
+    kx::app::KestrixApplication app(argc, argv);
     // Released by the main window at the end of its creation.
     auto *splash = new TfrmSplash;
+    if (splashIsWatched(commandLine))
+        splash->setHoldMs(TfrmSplash::StartupHoldMs);
     splash->showAndPaint();
 
     QApplication::setApplicationName(QStringLiteral("Kestrix 99"));

@@ -1,20 +1,29 @@
-// junk [--drives LETTERS] [--mask FOLDERMASK] [--filter normal|extra|1..5]
+// junk [--drives LETTERS] [--mask FOLDERMASK] [--filter normal|extra|1..5] [--print FILE]
 //
 // Runs the real Scan of the main window, headless: the drive list filled as at start
 // (with the drives of LETTERS selected instead of the pre-selected ones, when given),
 // the folder mask and the filter set as a user would set them, every other option from
 // the settings of the environment. Prints the found-files list in the entry format of
 // README.md, in the list's order. The time of the scan alone goes to stderr.
+//
+// With --print, the real print command runs after the scan with its dialogs answered:
+// FILE ending in .pdf is printed to through QPrinter, FILE ending in .klg is written by
+// the print-to-file path. A message the command shows goes to stderr and exits 1.
 
 #include "BenchCommand.h"
 
 #include "FilterState.h"
+#include "ScriptedAnswerer.h"
 #include "MainWindowHarness.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
 #include "TfrmMain.h"
 
+#include <QAction>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFile>
 #include <QLineEdit>
 #include <QTextStream>
@@ -30,6 +39,7 @@ struct JunkArguments
     std::optional<QString> drives;
     std::optional<QString> folderMask;
     settings::Filter filter = settings::Filter::Normal;
+    std::optional<QString> printFile;
 };
 
 std::optional<settings::Filter> filterFromArgument(const QString &value)
@@ -62,11 +72,34 @@ std::optional<JunkArguments> parse(const QStringList &arguments)
             if (!filter)
                 return std::nullopt;
             parsed.filter = *filter;
+        } else if (name == QLatin1String("--print")) {
+            parsed.printFile = QFileInfo(value).absoluteFilePath();
         } else {
             return std::nullopt;
         }
     }
     return parsed;
+}
+
+// Print of the main window with its dialogs answered; true when it showed no message.
+bool printFoundFiles(TfrmMain &window, const QString &fileName)
+{
+    platform::ScriptedAnswerer answers;
+    answers.queueDialog([&fileName](const platform::DialogRequest &request) {
+        qobject_cast<QPrintDialog *>(request.dialog)->printer()->setOutputFileName(fileName);
+        return platform::DialogAnswer{true, fileName};
+    });
+    if (fileName.endsWith(QLatin1String(".klg"), Qt::CaseInsensitive))
+        answers.queueDialog(platform::DialogAnswer{true, fileName});
+    QAction *print = window.findChild<QAction *>(QStringLiteral("Printfoundfiles1"));
+    if (!print->isEnabled()) {
+        QTextStream(stderr) << "junk: Print is disabled (no files found)\n";
+        return false;
+    }
+    print->trigger();
+    for (const platform::MessageRequest &message : answers.messages())
+        QTextStream(stderr) << "junk: " << message.title << ": " << message.text << '\n';
+    return answers.messages().isEmpty();
 }
 
 } // namespace
@@ -76,7 +109,7 @@ int junkCommand(const QStringList &arguments)
     const std::optional<JunkArguments> parsed = parse(arguments);
     if (!parsed) {
         QTextStream(stderr) << "usage: kestrix-bench junk [--drives LETTERS] [--mask FOLDERMASK] "
-                               "[--filter normal|extra|1..5]\n";
+                               "[--filter normal|extra|1..5] [--print FILE.pdf|FILE.klg]\n";
         return 2;
     }
     MainWindowHarness harness;
@@ -101,6 +134,8 @@ int junkCommand(const QStringList &arguments)
     MainWindowHarness::printFoundFiles(*list);
     QTextStream(stderr) << "junk: " << list->count() << " files on drives " << drives->GetSelectedDrives()
                         << " in " << elapsedMs << " ms (scan alone)\n";
+    if (parsed->printFile && !printFoundFiles(window, *parsed->printFile))
+        return 1;
     return 0;
 }
 

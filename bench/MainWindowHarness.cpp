@@ -7,6 +7,7 @@
 #include "TDiskListView.h"
 #include "TFileListView.h"
 #include "TfrmMain.h"
+#include "TfrmPrintStatus.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -50,8 +51,10 @@ QByteArray hostPathBytes(const QString &hostPath)
 
 MainWindowHarness::MainWindowHarness(const QStringList &arguments)
     : m_settings(std::make_unique<settings::SettingsStore>()),
-      m_window(std::make_unique<TfrmMain>(*m_settings, app::CommandLine(arguments)))
+      m_window(std::make_unique<TfrmMain>(*m_settings, app::CommandLine(arguments))),
+      m_printStatus(std::make_unique<TfrmPrintStatus>())
 {
+    m_window->attachPrintStatus(*m_printStatus);
 }
 
 MainWindowHarness::~MainWindowHarness() = default;

@@ -2,7 +2,8 @@
 // Creates the real main window on the offscreen platform, with the settings of the
 // environment ($XDG_CONFIG_HOME/kestrix99/user.reg) and drives of the environment
 // (WINEPREFIX or the mounts), for the sub-commands that drive a scan headless. The
-// window is never shown; its post-start steps run only when asked.
+// window is never shown; its post-start steps run only when asked. Print's status window
+// is made with it, so that the real print command runs.
 
 #include <QByteArray>
 #include <QString>
@@ -15,6 +16,7 @@ class QIODevice;
 class TDiskListView;
 class TFileListView;
 class TfrmMain;
+class TfrmPrintStatus;
 
 namespace kx::settings {
 class SettingsStore;
@@ -52,6 +54,8 @@ private:
 
     std::unique_ptr<settings::SettingsStore> m_settings;
     std::unique_ptr<TfrmMain> m_window;
+    // Print's status window, as the program makes it after the main window.
+    std::unique_ptr<TfrmPrintStatus> m_printStatus;
 };
 
 } // namespace kx::bench

@@ -22,6 +22,8 @@ int main(int argc, char *argv[])
         {"reg", regCommand},
         {"properties", propertiesCommand},
         {"sysinfo", sysinfoCommand},
+        {"error-report", errorReportCommand},
+        {"dialogshot", dialogShotCommand},
     };
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || !commands.contains(arguments.first())) {

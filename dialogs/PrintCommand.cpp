@@ -1,0 +1,84 @@
+#include "PrintCommand.h"
+
+#include "FoundFilesReport.h"
+#include "MessageBoxes.h"
+#include "ReportFile.h"
+#include "ReportPrinter.h"
+#include "TfrmPrintStatus.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+
+namespace kx::dialogs {
+
+using platform::DialogAnswer;
+using platform::MessageBoxes;
+
+namespace {
+
+const QString LogSuffix = QStringLiteral("klg");
+
+bool isLogFile(const QString &fileName)
+{
+    return QFileInfo(fileName).suffix().compare(LogSuffix, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+PrintCommand::PrintCommand(TfrmPrintStatus &status, QWidget *dialogParent)
+    : m_printer(QPrinter::HighResolution), m_status(status), m_dialogParent(dialogParent)
+{
+}
+
+void PrintCommand::run(const QStringList &lines)
+{
+    QPrintDialog dialog(&m_printer, m_dialogParent);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
+                      | QAbstractPrintDialog::PrintSelection);
+    const DialogAnswer answer = MessageBoxes::runDialog(
+        {dialog.objectName(), dialog.windowTitle(), &dialog},
+        [&dialog, this] { return DialogAnswer{dialog.exec() == QDialog::Accepted, m_printer.outputFileName()}; });
+    if (!answer.accepted)
+        return;
+    if (isLogFile(m_printer.outputFileName()))
+        writeToFile(lines);
+    else
+        printOut(lines);
+}
+
+void PrintCommand::writeToFile(const QStringList &lines)
+{
+    QFileDialog dialog(m_dialogParent, QStringLiteral("Print to File: "), m_printer.outputFileName(),
+                       QStringLiteral("Kestrix 99 Log (*.klg)"));
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(LogSuffix);
+    dialog.setSizeGripEnabled(true);
+    const DialogAnswer answer = MessageBoxes::runDialog({dialog.objectName(), dialog.windowTitle(), &dialog}, [&dialog] {
+        const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        return DialogAnswer{chosen, chosen ? dialog.selectedFiles().constFirst() : QString()};
+    });
+    if (!answer.accepted || answer.value.isEmpty())
+        return;
+    QString fileName = answer.value;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += u'.' + LogSuffix;
+    QString error;
+    if (!ReportFile::write(fileName, lines, &error))
+        MessageBoxes::error(QStringLiteral("Kestrix 99"),
+                            QStringLiteral("Could not write \"%1\": %2").arg(fileName, error));
+}
+
+void PrintCommand::printOut(const QStringList &lines)
+{
+    QString error;
+    if (!ReportPrinter::print(m_printer, FoundFilesReport::font(), lines, &error)) {
+        MessageBoxes::error(QStringLiteral("Kestrix 99"), error);
+        return;
+    }
+    m_status.showWhilePrinting(m_printer);
+}
+
+} // namespace kx::dialogs

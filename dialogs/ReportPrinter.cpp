@@ -1,0 +1,51 @@
+#include "ReportPrinter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+namespace kx::dialogs {
+
+namespace {
+
+QString failureOf(const QPrinter &printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return QStringLiteral("Could not write \"%1\".").arg(printer.outputFileName());
+    return QStringLiteral("Could not print on \"%1\".").arg(printer.printerName());
+}
+
+} // namespace
+
+bool ReportPrinter::print(QPrinter &printer, const QFont &font, const QStringList &lines, QString *error)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (error)
+            *error = failureOf(printer);
+        return false;
+    }
+    painter.setFont(QFont(font, &printer));
+    const QFontMetricsF metrics(painter.font(), &printer);
+    const qreal lineHeight = metrics.lineSpacing();
+    const qreal pageHeight = printer.pageRect(QPrinter::DevicePixel).height();
+    qreal top = 0;
+    bool printed = true;
+    for (const QString &line : lines) {
+        if (top > 0 && top + lineHeight > pageHeight) {
+            printed = printer.newPage();
+            top = 0;
+        }
+        if (!printed)
+            break;
+        painter.drawText(QPointF(0, top + metrics.ascent()), line);
+        top += lineHeight;
+    }
+    printed = painter.end() && printed && printer.printerState() != QPrinter::Error
+              && printer.printerState() != QPrinter::Aborted;
+    if (!printed && error)
+        *error = failureOf(printer);
+    return printed;
+}
+
+} // namespace kx::dialogs

@@ -1,0 +1,135 @@
+#include "TfrmCredits.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr int ListWidth = 369;
+constexpr int ListHeight = 641;
+
+// The roles of the product team; the work is the team's, so no names of people.
+const char *const Roles[][2] = {
+    {"Program design", "The Kestrix 99 team"},
+    {"Programming", "The Kestrix 99 team"},
+    {"Duplicate finder", "The Kestrix 99 team"},
+    {"Registry cleaner", "The Kestrix 99 team"},
+    {"User interface", "Norvale design group"},
+    {"Pictures and icons", "Norvale design group"},
+    {"Sounds", "Norvale design group"},
+    {"Help pages", "Norvale documentation"},
+    {"Translations", "Norvale documentation"},
+    {"Quality assurance", "Norvale test group"},
+    {"Beta testing", "Our users"},
+    {"Feedback agent", "Norvale test group"},
+    {"Web site", "Norvale online"},
+    {"Support", "Norvale online"},
+    {"Producer", "Norvale"},
+};
+
+QLabel *whiteLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: white;"));
+    return label;
+}
+
+} // namespace
+
+TfrmCredits::TfrmCredits(QWidget *parent) : QDialog(parent), m_scroll(ListHeight)
+{
+    setObjectName(QStringLiteral("frmCredits"));
+    setWindowTitle(QStringLiteral("Credits"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(399, 297);
+    Label1 = new QLabel(QStringLiteral("Here are the listing of the people involved in the production of this "
+                                       "application."),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 6, 383, 32);
+    Label1->setWordWrap(true);
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(7, 40, 385, 217);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setStyleSheet(QStringLiteral("QFrame#Panel2 { background: black; }"));
+    buildList();
+    auto *rule = new QFrame(this);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    rule->setGeometry(7, 263, 385, 2);
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("Close"));
+    SpeedButton1->setToolTip(QStringLiteral("Close"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    SpeedButton1->setGeometry(312, 268, 80, 24);
+    Timer0 = new QTimer(this);
+    Timer0->setObjectName(QStringLiteral("Timer0"));
+    Timer0->setInterval(ScrollMs);
+    connect(Timer0, &QTimer::timeout, this, &TfrmCredits::Timer0Timer);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TfrmCredits::SpeedButton1Click);
+}
+
+void TfrmCredits::buildList()
+{
+    memo = new QFrame(Panel2);
+    memo->setObjectName(QStringLiteral("memo"));
+    memo->setGeometry(8, kx::dialogs::CreditsScroll::StartTop, ListWidth, ListHeight);
+    memo->setStyleSheet(QStringLiteral("QFrame#memo { background: black; }"));
+    auto *layout = new QGridLayout(memo);
+    layout->setHorizontalSpacing(12);
+    QLabel *heading = whiteLabel(QStringLiteral("Product Team"), memo);
+    QFont large = heading->font();
+    large.setBold(true);
+    large.setPointSize(large.pointSize() + 4);
+    heading->setFont(large);
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading, 0, 0, 1, 2);
+    int row = 1;
+    for (const auto &[role, who] : Roles) {
+        QLabel *roleLabel = whiteLabel(QLatin1String(role), memo);
+        QFont bold = roleLabel->font();
+        bold.setBold(true);
+        roleLabel->setFont(bold);
+        roleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        layout->addWidget(roleLabel, row, 0);
+        layout->addWidget(whiteLabel(QLatin1String(who), memo), row, 1);
+        ++row;
+    }
+    layout->setRowStretch(row, 1);
+}
+
+void TfrmCredits::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TfrmCredits::hideEvent(QHideEvent *event)
+{
+    Timer0->stop();
+    QDialog::hideEvent(event);
+}
+
+// Each showing starts the list from just below the frame.
+void TfrmCredits::FormActivate()
+{
+    m_scroll.restart();
+    memo->move(memo->x(), m_scroll.top());
+    Timer0->start();
+}
+
+void TfrmCredits::Timer0Timer()
+{
+    memo->move(memo->x(), m_scroll.step());
+}
+
+void TfrmCredits::SpeedButton1Click()
+{
+    accept();
+}

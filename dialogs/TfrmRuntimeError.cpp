@@ -1,0 +1,234 @@
+#include "TfrmRuntimeError.h"
+
+#include "DialogArt.h"
+#include "ErrorReport.h"
+#include "FeedbackSettings.h"
+#include "MailAddress.h"
+#include "MessageBoxes.h"
+#include "Registry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using kx::dialogs::SmtpExchange;
+using kx::platform::MessageBoxes;
+
+namespace {
+
+const QString WindowTitle = QStringLiteral("Norvale Quality Feedback Agent");
+
+QStringList linesOf(const QPlainTextEdit *memo)
+{
+    const QString text = memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+QString statusTextOf(SmtpExchange::Stage stage)
+{
+    switch (stage) {
+    case SmtpExchange::Stage::Connected: return QStringLiteral("Connecting..");
+    case SmtpExchange::Stage::Sending: return QStringLiteral("Sending..");
+    case SmtpExchange::Stage::Accepted: return QStringLiteral("Successfully Sent");
+    case SmtpExchange::Stage::ConnectFailed: return QStringLiteral("Could not connect.");
+    case SmtpExchange::Stage::SendFailed: return QStringLiteral("Could not send.");
+    case SmtpExchange::Stage::Disconnecting: return QStringLiteral("Disconnecting..");
+    }
+    return QString();
+}
+
+} // namespace
+
+TfrmRuntimeError::TfrmRuntimeError(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmRuntimeError"));
+    setWindowTitle(WindowTitle);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(459, 330);
+    build();
+    NMSMTP1 = new SmtpExchange(this);
+    NMSMTP1->setObjectName(QStringLiteral("NMSMTP1"));
+    connect(NMSMTP1, &SmtpExchange::stageReached, this, &TfrmRuntimeError::NMSMTP1Stage);
+    connect(NMSMTP1, &SmtpExchange::finished, this, &TfrmRuntimeError::NMSMTP1Finished);
+    connect(btnFind, &QPushButton::clicked, this, &TfrmRuntimeError::btnFindClick);
+    connect(ToolbarButton971, &QPushButton::clicked, this, &TfrmRuntimeError::ToolbarButton971Click);
+}
+
+void TfrmRuntimeError::build()
+{
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(8, 8, 122, 262);
+    Image2->setPixmap(kx::dialogs::art::feedbackSidePicture());
+    Label5 = new QLabel(QStringLiteral("v1.0"), this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setGeometry(14, 246, 60, 18);
+    Label5->setStyleSheet(QStringLiteral("color: white;"));
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(140, 10, 32, 32);
+    Image1->setPixmap(kx::dialogs::art::productIcon());
+    buildTexts();
+    buildEntries();
+    buildButtons();
+}
+
+void TfrmRuntimeError::buildTexts()
+{
+    Label3 = new QLabel(QStringLiteral("The Norvale Quality Feedback Agent has captured information that Norvale needs "
+                                       "to help improve Kestrix 99's quality."),
+                        this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(180, 8, 270, 44);
+    Label3->setWordWrap(true);
+    Label4 = new QLabel(QStringLiteral("Make sure that you are connected to the Internet.") + QString(21, u' ')
+                            + QStringLiteral("Enter your email address, and how you were using Kestrix 99 when the "
+                                             "error occured. Then click \"Send\"."),
+                        this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(140, 54, 310, 60);
+    Label4->setWordWrap(true);
+}
+
+void TfrmRuntimeError::buildEntries()
+{
+    Label1 = new QLabel(QStringLiteral("Your email address:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(140, 116, 200, 16);
+    email = new QLineEdit(this);
+    email->setObjectName(QStringLiteral("email"));
+    email->setGeometry(140, 134, 313, 22);
+    Label2 = new QLabel(QStringLiteral("Comments:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(140, 160, 200, 16);
+    comment = new QPlainTextEdit(this);
+    comment->setObjectName(QStringLiteral("comment"));
+    comment->setGeometry(140, 178, 313, 89);
+    comment->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    status_lbl = new QLabel(QStringLiteral(".."), this);
+    status_lbl->setObjectName(QStringLiteral("status_lbl"));
+    status_lbl->setGeometry(8, 300, 250, 18);
+    error_msg = new QPlainTextEdit(this);
+    error_msg->setObjectName(QStringLiteral("error_msg"));
+    error_msg->hide();
+    Memo2 = new QPlainTextEdit(this);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->hide();
+}
+
+void TfrmRuntimeError::buildButtons()
+{
+    btnFind = new QPushButton(QStringLiteral("&Send"), this);
+    btnFind->setObjectName(QStringLiteral("btnFind"));
+    btnFind->setGeometry(270, 296, 88, 26);
+    btnFind->setDefault(true);
+    ToolbarButton971 = new QPushButton(QStringLiteral("&Cancel"), this);
+    ToolbarButton971->setObjectName(QStringLiteral("ToolbarButton971"));
+    ToolbarButton971->setGeometry(364, 296, 88, 26);
+}
+
+void TfrmRuntimeError::clearReport()
+{
+    Memo2->clear();
+    error_msg->clear();
+    comment->clear();
+}
+
+void TfrmRuntimeError::appendError(const QString &message, const QDateTime &at)
+{
+    for (const QString &line : kx::dialogs::ErrorReport::linesOfError(message, at))
+        error_msg->appendPlainText(line);
+}
+
+QStringList TfrmRuntimeError::errorLines() const
+{
+    return linesOf(error_msg);
+}
+
+QStringList TfrmRuntimeError::reportLines() const
+{
+    return linesOf(Memo2);
+}
+
+QString TfrmRuntimeError::statusText() const
+{
+    return status_lbl->text();
+}
+
+bool TfrmRuntimeError::isSending() const
+{
+    return NMSMTP1->isRunning();
+}
+
+void TfrmRuntimeError::btnFindClick()
+{
+    sendReport();
+}
+
+void TfrmRuntimeError::ToolbarButton971Click()
+{
+    reject();
+}
+
+// Closing the window gives up a send still running; nothing more goes out.
+void TfrmRuntimeError::reject()
+{
+    NMSMTP1->abandon();
+    QDialog::reject();
+}
+
+void TfrmRuntimeError::NMSMTP1Stage(SmtpExchange::Stage stage)
+{
+    showStatus(statusTextOf(stage));
+}
+
+void TfrmRuntimeError::NMSMTP1Finished(bool sent)
+{
+    btnFind->setEnabled(true);
+    emit sendFinished(sent);
+    // A window closed meanwhile was cancelled: no thanks for a send given up.
+    if (!sent || !isVisible())
+        return;
+    showStatus(QString());
+    MessageBoxes::plain(QStringLiteral("Thank you"), QStringLiteral("Thank you!"));
+    accept();
+}
+
+// The address goes into the envelope and the From header: one with a line break or
+// another control character could add headers or commands, so it is refused before
+// anything is sent. The body is built anew for each Send.
+void TfrmRuntimeError::sendReport()
+{
+    if (NMSMTP1->isRunning())
+        return;
+    if (!kx::dialogs::isSafeMailAddress(email->text())) {
+        MessageBoxes::warning(WindowTitle, QStringLiteral("The e-mail address must not contain line breaks or "
+                                                          "other control characters."));
+        return;
+    }
+    const kx::dialogs::FeedbackSettings relay = kx::dialogs::FeedbackSettings::read();
+    if (!kx::dialogs::isSafeMailAddress(relay.recipient)) {
+        MessageBoxes::warning(WindowTitle, QStringLiteral("The feedback address is not valid."));
+        return;
+    }
+    kx::platform::Registry registry(kx::platform::RegistryLocation::program());
+    kx::dialogs::ErrorReport report;
+    report.sentAt = QDateTime::currentDateTime();
+    report.email = email->text();
+    report.productName = kx::dialogs::ErrorReport::productNameOf(registry);
+    report.errorLines = linesOf(error_msg);
+    report.commentLines = linesOf(comment);
+    const QStringList body = report.bodyLines();
+    Memo2->setPlainText(body.join(u'\n'));
+
+    btnFind->setEnabled(false);
+    NMSMTP1->start(relay, {report.email, relay.recipient, kx::dialogs::ErrorReport::Subject, body});
+}
+
+void TfrmRuntimeError::showStatus(const QString &text)
+{
+    status_lbl->setText(text);
+    emit statusShown(text);
+}
