@@ -3,11 +3,10 @@
 #include "DosPathResolver.h"
 #include "DriveTable.h"
 
+#include "LoadableModule.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
 
 namespace kx::app {
 
@@ -26,18 +25,23 @@ bool SoundPlayer::play(const QString &instPath, const QString &name)
 {
     const std::optional<QString> file = soundFile(instPath, name);
     // Checked here: the sound system would report a missing file or device on the console.
-    if (!file || !QFileInfo(*file).isFile() || QMediaDevices::audioOutputs().isEmpty())
+    if (!file || !QFileInfo(*file).isFile())
         return false;
+    if (!m_effect) {
+        using MakeEffect = QObject *(*)(QObject *parent);
+        const auto make = reinterpret_cast<MakeEffect>(
+            platform::LoadableModule::resolve(QStringLiteral("kestrix99-sound"), "kx_sound_effect"));
+        m_effect = make ? make(this) : nullptr;
+    }
     if (!m_effect)
-        m_effect = new QSoundEffect(this);
-    m_effect->setSource(QUrl::fromLocalFile(*file));
-    m_effect->play();
-    return true;
+        return false;
+    m_effect->setProperty("source", QUrl::fromLocalFile(*file));
+    return QMetaObject::invokeMethod(m_effect, "play");
 }
 
 QUrl SoundPlayer::source() const
 {
-    return m_effect ? m_effect->source() : QUrl();
+    return m_effect ? m_effect->property("source").toUrl() : QUrl();
 }
 
 } // namespace kx::app

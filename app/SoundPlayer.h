@@ -10,7 +10,6 @@
 
 #include <optional>
 
-class QSoundEffect;
 
 namespace kx::app {
 
@@ -29,9 +28,9 @@ public:
     static std::optional<QString> soundFile(const QString &instPath, const QString &name);
 
 private:
-    // Made at the first sound that exists, so a program without sounds never opens the
-    // audio system.
-    QSoundEffect *m_effect = nullptr;
+    // The sound module's effect (see SoundModule.cpp), made at the first sound that
+    // exists, so a program without sounds never loads the sound system.
+    QObject *m_effect = nullptr;
 };
 
 } // namespace kx::app

@@ -9,6 +9,8 @@ set(KX_APP_ID org.norvale.kestrix99)
 set(KX_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS kestrix99 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Loaded at run time from ../lib/kestrix99 beside bin/ (see platform/LoadableModule.h).
+install(TARGETS kestrix99-smtp kestrix99-sound LIBRARY DESTINATION lib/kestrix99)
 
 install(FILES ${KX_PACKAGING_DIR}/${KX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KX_PACKAGING_DIR}/${KX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -27,22 +27,22 @@ bool isLogFile(const QString &fileName)
 } // namespace
 
 PrintCommand::PrintCommand(TfrmPrintStatus &status, QWidget *dialogParent)
-    : m_printer(QPrinter::HighResolution), m_status(status), m_dialogParent(dialogParent)
+    : m_status(status), m_dialogParent(dialogParent)
 {
 }
 
 void PrintCommand::run(const QStringList &lines)
 {
-    QPrintDialog dialog(&m_printer, m_dialogParent);
+    QPrintDialog dialog(&printer(), m_dialogParent);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
                       | QAbstractPrintDialog::PrintSelection);
     const DialogAnswer answer = MessageBoxes::runDialog(
         {dialog.objectName(), dialog.windowTitle(), &dialog},
-        [&dialog, this] { return DialogAnswer{dialog.exec() == QDialog::Accepted, m_printer.outputFileName()}; });
+        [&dialog, this] { return DialogAnswer{dialog.exec() == QDialog::Accepted, printer().outputFileName()}; });
     if (!answer.accepted)
         return;
-    if (isLogFile(m_printer.outputFileName()))
+    if (isLogFile(printer().outputFileName()))
         writeToFile(lines);
     else
         printOut(lines);
@@ -50,7 +50,7 @@ void PrintCommand::run(const QStringList &lines)
 
 void PrintCommand::writeToFile(const QStringList &lines)
 {
-    QFileDialog dialog(m_dialogParent, QStringLiteral("Print to File: "), m_printer.outputFileName(),
+    QFileDialog dialog(m_dialogParent, QStringLiteral("Print to File: "), printer().outputFileName(),
                        QStringLiteral("Kestrix 99 Log (*.klg)"));
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -74,11 +74,24 @@ void PrintCommand::writeToFile(const QStringList &lines)
 void PrintCommand::printOut(const QStringList &lines)
 {
     QString error;
-    if (!ReportPrinter::print(m_printer, FoundFilesReport::font(), lines, &error)) {
+    if (!ReportPrinter::print(printer(), FoundFilesReport::font(), lines, &error)) {
         MessageBoxes::error(QStringLiteral("Kestrix 99"), error);
         return;
     }
-    m_status.showWhilePrinting(m_printer);
+    m_status.showWhilePrinting(printer());
+}
+
+} // namespace kx::dialogs
+
+namespace kx::dialogs {
+
+// Made when first needed: a printer asks the print system for its default printer, which
+// the program's start should not wait for.
+QPrinter &PrintCommand::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
 }
 
 } // namespace kx::dialogs

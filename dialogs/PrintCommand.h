@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <memory>
+
 class QWidget;
 class TfrmPrintStatus;
 
@@ -19,13 +21,13 @@ public:
     PrintCommand(TfrmPrintStatus &status, QWidget *dialogParent);
 
     void run(const QStringList &lines);
-    QPrinter &printer() { return m_printer; }
+    QPrinter &printer();
 
 private:
     void writeToFile(const QStringList &lines);
     void printOut(const QStringList &lines);
 
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     TfrmPrintStatus &m_status;
     QWidget *m_dialogParent;
 };

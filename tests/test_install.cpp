@@ -3,6 +3,7 @@
 // Debian checkers.
 
 #include "AppFolders.h"
+#include "LoadableModule.h"
 #include "ProgramRun.h"
 #include "TestEnvironment.h"
 
@@ -11,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QProcess>
 #include <QTest>
 
@@ -151,6 +153,38 @@ private slots:
             QCOMPARE(filesBelow(resources + u'/' + sub), built);
         }
         QVERIFY(QFileInfo(resources + QStringLiteral("/languages/English.nkl")).isFile());
+    }
+
+    // The mail and sound modules are loaded at run time: from the build tree for the
+    // programs built there, else from ../lib/kestrix99 beside bin/, where they are
+    // installed with the functions the program asks them for.
+    void modulesFollowTheExecutable_data()
+    {
+        QTest::addColumn<QString>("executableFolder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("program in the build tree") << QStringLiteral("/b") << QStringLiteral("/b/lib/kestrix99");
+        QTest::newRow("test program") << QStringLiteral("/b/tests") << QStringLiteral("/b/lib/kestrix99");
+        QTest::newRow("installation") << QStringLiteral("/opt/x/bin") << QStringLiteral("/opt/x/lib/kestrix99");
+        QTest::newRow("folder named like the build tree") << QStringLiteral("/bin") << QStringLiteral("/lib/kestrix99");
+    }
+    void modulesFollowTheExecutable()
+    {
+        QFETCH(QString, executableFolder);
+        QFETCH(QString, expected);
+        QCOMPARE(kx::platform::LoadableModule::folderFor(executableFolder, QStringLiteral("/b"),
+                                                         QStringLiteral("/b/lib/kestrix99")),
+                 expected);
+    }
+    void installedModulesAreFound()
+    {
+        const QString folder = kx::platform::LoadableModule::folderFor(m_prefix + QStringLiteral("/bin"), buildFolder(),
+                                                                       buildFolder() + QStringLiteral("/lib/kestrix99"));
+        QCOMPARE(folder, m_prefix + QStringLiteral("/lib/kestrix99"));
+        for (const auto &[module, symbol] : {std::pair{"kestrix99-smtp", "kx_smtp_send"},
+                                             std::pair{"kestrix99-sound", "kx_sound_effect"}}) {
+            QLibrary library(folder + QStringLiteral("/lib") + QLatin1String(module) + QStringLiteral(".so"));
+            QVERIFY2(library.resolve(symbol), qPrintable(library.errorString()));
+        }
     }
 
     void desktopIntegrationIsInstalled_data()

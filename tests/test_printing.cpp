@@ -151,7 +151,7 @@ private slots:
         PrintCommand command(status, nullptr);
         const QStringList lines = numberedLines(3);
         ScriptedAnswerer answers;
-        for (const QString name : {QStringLiteral("/one.pdf"), QStringLiteral("/two.pdf")}) {
+        for (const QString &name : {QStringLiteral("/one.pdf"), QStringLiteral("/two.pdf")}) {
             answers.queueDialog(printTo(folder.path() + name));
             answers.queueDialog(&runStatusWindow);
             command.run(lines);
