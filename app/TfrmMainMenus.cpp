@@ -8,6 +8,7 @@
 #include "HelpPages.h"
 #include "LaunchFile.h"
 #include "ModalDialog.h"
+#include "MaintenancePrograms.h"
 #include "PrintCommand.h"
 #include "SettingsStore.h"
 #include "TDiskListView.h"
@@ -90,14 +91,25 @@ void TfrmMain::buildMaintenanceMenu()
 {
     verktyg = new QMenu(this);
     verktyg->setObjectName(QStringLiteral("verktyg"));
-    const auto addTool = [this](const char *name, const QString &caption, void (TfrmMain::*handler)()) {
-        connect(addMenuEntry(verktyg, name, caption), &QAction::triggered, this, handler);
+    const auto addTool = [this](const char *name, const QString &caption, const char *windowsName,
+                                void (TfrmMain::*handler)()) {
+        QAction *entry = addMenuEntry(verktyg, name, caption);
+        entry->setData(QString::fromLatin1(windowsName));
+        connect(entry, &QAction::triggered, this, handler);
     };
-    addTool("Scandisk1", QStringLiteral("1. Scandisk"), &TfrmMain::Scandisk1Click);
-    addTool("Scanreg1", QStringLiteral("2. Registry Scanner"), &TfrmMain::Scanreg1Click);
-    addTool("N3RegEdit1", QStringLiteral("3. Registry Editor"), &TfrmMain::N3RegEdit1Click);
-    addTool("N41", QStringLiteral("4. Disk Defragmenter"), &TfrmMain::N41Click);
-    addTool("N5SystemConfiguration1", QStringLiteral("5. System Configuration"), &TfrmMain::N5SystemConfiguration1Click);
+    addTool("Scandisk1", QStringLiteral("1. Scandisk"), "Scandskw.exe", &TfrmMain::Scandisk1Click);
+    addTool("Scanreg1", QStringLiteral("2. Registry Scanner"), "Scanregw.exe", &TfrmMain::Scanreg1Click);
+    addTool("N3RegEdit1", QStringLiteral("3. Registry Editor"), "regedit.exe", &TfrmMain::N3RegEdit1Click);
+    addTool("N41", QStringLiteral("4. Disk Defragmenter"), "defrag.exe", &TfrmMain::N41Click);
+    addTool("N5SystemConfiguration1", QStringLiteral("5. System Configuration"), "msconfig.exe",
+            &TfrmMain::N5SystemConfiguration1Click);
+    // An entry without an installed counterpart would do nothing: it is disabled instead,
+    // looked at afresh each time the menu opens.
+    connect(verktyg, &QMenu::aboutToShow, this, [this] {
+        const kx::platform::MaintenancePrograms programs = kx::platform::MaintenancePrograms::fromEnvironment();
+        for (QAction *entry : verktyg->actions())
+            entry->setEnabled(programs.counterpart(entry->data().toString()).has_value());
+    });
     // Opens to the right of the side-bar button, not below it as a button's own menu would.
     connect(RxSpeedButton1, &QToolButton::clicked, this, [this] {
         verktyg->popup(RxSpeedButton1->mapToGlobal(QPoint(RxSpeedButton1->width(), 0)));

@@ -25,7 +25,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTest>
@@ -848,6 +850,41 @@ private slots:
         }
         QVERIFY(QFileInfo(sys + QStringLiteral("Saved.kdl")).isFile());
         QVERIFY(QFileInfo(sys + QStringLiteral("New.kdl")).isFile());
+    }
+
+    // A maintenance program without an installed counterpart is disabled in the menu.
+    void maintenanceEntriesFollowWhatIsInstalled_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("nothing") << QStringList() << QStringList();
+        QTest::newRow("wine") << QStringList{"wine"} << QStringList{"N3RegEdit1", "N5SystemConfiguration1"};
+        QTest::newRow("disk utility, and tools that harm a mounted file system")
+            << QStringList{"gnome-disks", "fsck", "e4defrag"} << QStringList{"Scandisk1"};
+    }
+    void maintenanceEntriesFollowWhatIsInstalled()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, enabled);
+        QTemporaryDir bin;
+        for (const QString &name : installed) {
+            QFile program(bin.path() + u'/' + name);
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+        }
+        const QByteArray savedPath = qgetenv("PATH");
+        const auto restorePath = qScopeGuard([&savedPath] { qputenv("PATH", savedPath); });
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        MainWindowUnderTest t;
+        auto *menu = t.window.findChild<QMenu *>(QStringLiteral("verktyg"));
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        QStringList enabledNow;
+        for (const QAction *entry : menu->actions()) {
+            if (entry->isEnabled())
+                enabledNow << entry->objectName();
+        }
+        QCOMPARE(enabledNow, enabled);
     }
 
     void duplicateListNotSavedOutsideDupModeOrEmpty_data()
