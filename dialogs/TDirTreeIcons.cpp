@@ -1,5 +1,7 @@
 #include "TDirTreeIcons.h"
 
+#include "DriveIcons.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -51,41 +53,6 @@ QPixmap openFolder()
     return pixmap;
 }
 
-// A drive: a grey box with a coloured light that tells the kinds apart.
-QPixmap drive(const QColor &light, bool disc)
-{
-    QPixmap pixmap = blank();
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(0x40, 0x40, 0x40));
-    painter.setBrush(QColor(0xC8, 0xC8, 0xC8));
-    if (disc) {
-        painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-        painter.setBrush(light);
-        painter.drawEllipse(QRectF(6, 6, 4, 4));
-        return pixmap;
-    }
-    painter.drawRect(QRectF(0.5, 5.5, 15, 6));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(light);
-    painter.drawRect(QRectF(11, 8, 3, 2));
-    return pixmap;
-}
-
-QPixmap floppy()
-{
-    QPixmap pixmap = blank();
-    QPainter painter(&pixmap);
-    painter.setPen(QColor(0x20, 0x20, 0x40));
-    painter.setBrush(QColor(0x30, 0x40, 0x80));
-    painter.drawRect(1, 1, 13, 13);
-    painter.setBrush(QColor(0xE0, 0xE0, 0xE0));
-    painter.drawRect(4, 1, 7, 4);
-    painter.setBrush(Qt::white);
-    painter.drawRect(3, 8, 9, 6);
-    return pixmap;
-}
-
 } // namespace
 
 QIcon folderIcon()
@@ -98,23 +65,10 @@ QIcon folderIcon()
     return icon;
 }
 
+// The same pictures as the drive list's.
 QIcon driveIcon(kx::platform::DriveType type, bool isFloppy)
 {
-    using kx::platform::DriveType;
-    if (isFloppy)
-        return QIcon(floppy());
-    switch (type) {
-    case DriveType::CdRom:
-        return QIcon(drive(QColor(0x40, 0x80, 0xF0), true));
-    case DriveType::Remote:
-        return QIcon(drive(QColor(0x20, 0xA0, 0x40), false));
-    case DriveType::RamDisk:
-        return QIcon(drive(QColor(0xE0, 0x80, 0x20), false));
-    case DriveType::Removable:
-        return QIcon(drive(QColor(0xF0, 0xF0, 0x40), false));
-    default:
-        return QIcon(drive(QColor(0x30, 0xD0, 0x30), false));
-    }
+    return kx::scan::DriveIcons::icon(type, isFloppy);
 }
 
 } // namespace kx::dialogs

@@ -1,6 +1,6 @@
 #pragma once
-// The directory picker's own small icons, drawn in code: a folder (closed, and open
-// for the selected node) and one drive icon per kind of drive.
+// The directory picker's small icons, drawn in code: a folder (closed, and open for the
+// selected node), and the drive list's icon for each kind of drive.
 
 #include "DriveType.h"
 

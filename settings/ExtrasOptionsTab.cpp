@@ -1,5 +1,6 @@
 #include "ExtrasOptionsTab.h"
 
+#include "OptionBox.h"
 #include "OptionTexts.h"
 
 #include <QCheckBox>
@@ -35,12 +36,7 @@ QLabel *ExtrasOptionsTab::addLabel(const char *name, const QString &caption)
 
 QCheckBox *ExtrasOptionsTab::addBox(const char *name, const QString &caption, void (ExtrasOptionsTab::*handler)())
 {
-    auto *box = new QCheckBox(caption, this);
-    box->setObjectName(QLatin1String(name));
-    box->setProperty("helpContext", 2301);
-    layout()->addWidget(box);
-    connect(box, &QCheckBox::clicked, this, handler);
-    return box;
+    return kx::settings::addOptionBox(this, this, name, caption, 2301, handler);
 }
 
 void ExtrasOptionsTab::applyTexts()

@@ -1,5 +1,6 @@
 #include "IgnoreOptionsGroup.h"
 
+#include "OptionBox.h"
 #include "OptionTexts.h"
 #include "UiTextTable.h"
 
@@ -30,12 +31,7 @@ IgnoreOptionsGroup::IgnoreOptionsGroup(kx::settings::Options &options, std::func
 QCheckBox *IgnoreOptionsGroup::addBox(const char *name, const QString &caption,
                                       void (IgnoreOptionsGroup::*handler)())
 {
-    auto *box = new QCheckBox(caption, this);
-    box->setObjectName(QLatin1String(name));
-    box->setProperty("helpContext", 2201);
-    layout()->addWidget(box);
-    connect(box, &QCheckBox::clicked, this, handler);
-    return box;
+    return kx::settings::addOptionBox(this, this, name, caption, 2201, handler);
 }
 
 void IgnoreOptionsGroup::applyTexts()
