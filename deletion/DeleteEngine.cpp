@@ -26,15 +26,14 @@ namespace kx::deletion {
 using kx::platform::DialogButton;
 using kx::platform::MessageBoxes;
 
-namespace {
-
-QString zipFolderOnHost(const QString &dosFolder)
+// An empty or relative folder names none: the dialog opens where it would anyway.
+QString DeleteEngine::zipFolderOnHost(const QString &dosFolder)
 {
+    if (!kx::platform::DosPathResolver::namesAbsoluteFolder(dosFolder.trimmed()))
+        return QString();
     const kx::platform::DosPathResolver resolver(kx::platform::DriveTable::fromEnvironment());
     return resolver.toHost(dosFolder).value_or(QString());
 }
-
-} // namespace
 
 DeleteEngine::DeleteEngine(kx::scan::FileListModel &list, QItemSelectionModel &selection,
                            const kx::settings::Options &options, const DeleteFeedback &feedback)

@@ -48,6 +48,8 @@ public:
     // The folder the save dialog opens in (host path); by default ZipDir resolved over
     // the drives. The clock that names the proposed archive.
     void setZipFolderResolver(std::function<QString(const QString &dosFolder)> resolver);
+    // The host folder the save dialog opens in for ZipDir; empty when it names none.
+    static QString zipFolderOnHost(const QString &dosFolder);
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     DeleteOutcome run();

@@ -117,6 +117,13 @@ QChar DosPathResolver::driveLetterOf(const QString &dosPath, QChar defaultDrive)
     return hasDriveLetter(dosPath) ? dosPath.at(0).toUpper() : defaultDrive.toUpper();
 }
 
+bool DosPathResolver::namesAbsoluteFolder(const QString &folder)
+{
+    if (folder.startsWith(u'/'))
+        return true;
+    return folder.size() >= 3 && hasDriveLetter(folder) && (folder[2] == u'\\' || folder[2] == u'/');
+}
+
 std::optional<DosPathResolver::HostParts> DosPathResolver::hostParts(const QString &dosPath, QChar defaultDrive) const
 {
     QString path = dosPath;

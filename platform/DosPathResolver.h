@@ -19,6 +19,10 @@ namespace kx::platform {
 class DosPathResolver
 {
 public:
+    // True when a folder option names a folder on its own: "X:\..." or a host path from
+    // "/". An empty or relative option names none (not the current folder, nor a root).
+    static bool namesAbsoluteFolder(const QString &folder);
+
     explicit DosPathResolver(const DriveTable &drives);
 
     // The host path of a DOS path; "/" and "\" both separate parts, and a path without

@@ -56,8 +56,8 @@ QString BackupFolder::missingFolderQuestion()
 
 std::optional<QString> BackupFolder::hostFolder() const
 {
-    // An empty option names no folder (not the root of the default drive).
-    if (m_backupDir.trimmed().isEmpty())
+    // An empty or relative option names no folder (not the root of the default drive).
+    if (!kx::platform::DosPathResolver::namesAbsoluteFolder(m_backupDir.trimmed()))
         return std::nullopt;
     return m_toHost(m_backupDir);
 }

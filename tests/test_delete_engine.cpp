@@ -592,6 +592,28 @@ private slots:
         QCOMPARE(entries[0].crc, crcOf("second, longer version"));
     }
 
+    // ZipDir names the folder the save dialog opens in only when it is a whole path; an
+    // empty or relative one names none (not the folder of that name below a drive root).
+    void zipFolderOfTheOption_data()
+    {
+        QTest::addColumn<QString>("zipDir");
+        QTest::addColumn<QString>("below"); // below drive C's root; "-": nothing
+        QTest::newRow("DOS folder") << "c:\\ZipHere\\" << "ZipHere";
+        QTest::newRow("forward slashes") << "C:/ZipHere/" << "ZipHere";
+        QTest::newRow("relative") << "ZipHere\\" << "-";
+        QTest::newRow("drive-relative") << "\\ZipHere\\" << "-";
+        QTest::newRow("drive without root") << "C:ZipHere" << "-";
+        QTest::newRow("empty") << "" << "-";
+    }
+    void zipFolderOfTheOption()
+    {
+        QFETCH(QString, zipDir);
+        QFETCH(QString, below);
+        const QString expected =
+            below == QLatin1String("-") ? QString() : TestEnvironment::current().drivePath('C') + u'/' + below;
+        QCOMPARE(DeleteEngine::zipFolderOnHost(zipDir), expected);
+    }
+
     void cancelledSaveDialogChangesNothing()
     {
         DriveFolder folder(QStringLiteral("ZipCancel"));

@@ -722,28 +722,32 @@ private slots:
     }
 
     // The missing backup folder: Yes creates every missing level; No switches to the
-    // data folder's sys/backup/, and so does an empty option that names no folder.
+    // data folder's sys/backup/, and so does an empty or relative option that names no
+    // folder (never the root of a drive).
     void missingBackupFolder_data()
     {
-        QTest::addColumn<bool>("emptyOption");
+        QTest::addColumn<QString>("option"); // "*": a missing folder of the test's own
         QTest::addColumn<bool>("answerYes");
         QTest::addColumn<bool>("intoFallback");
-        QTest::newRow("Yes") << false << true << false;
-        QTest::newRow("No") << false << false << true;
-        QTest::newRow("empty option, Yes") << true << true << true;
+        QTest::newRow("Yes") << "*" << true << false;
+        QTest::newRow("No") << "*" << false << true;
+        QTest::newRow("empty option, Yes") << "" << true << true;
+        QTest::newRow("relative option, Yes") << "Backup\\Reg\\" << true << true;
+        QTest::newRow("drive-relative option, Yes") << "\\Backup\\" << true << true;
     }
 
     void missingBackupFolder()
     {
-        QFETCH(bool, emptyOption);
+        QFETCH(QString, option);
         QFETCH(bool, answerYes);
         QFETCH(bool, intoFallback);
         Cleaner fixture(makeHives({
             text(RegistryRoot::CurrentUser, "Software\\App", "One", "C:\\GONE\\A.DLL"),
             text(RegistryRoot::CurrentUser, "Software\\App", "Two", "C:\\GONE\\B.DLL"),
         }));
-        const QString missing = emptyOption ? QString()
-                                            : TestEnvironment::current().root() + QStringLiteral("/missing-%1/a/b/").arg(answerYes);
+        const QString missing = option != QLatin1String("*")
+            ? option
+            : TestEnvironment::current().root() + QStringLiteral("/missing-%1/a/b/").arg(answerYes);
         fixture.options.BackupDir = missing;
         const QString fallback = BackupFolder::fallbackHostFolder();
         QDir(fallback).removeRecursively();
