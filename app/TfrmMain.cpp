@@ -31,7 +31,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStatusTipEvent>
-#include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
