@@ -260,13 +260,8 @@ private slots:
         QFETCH(bool, listed);
         const QString folder = QStringLiteral("rules/") + QTest::currentDataTag();
         const QString path = makeDriveFile(folder + u'/' + name, size);
-        if (kind == QLatin1String("readonly"))
-            TestEnvironment::setReadOnly(path, true);
-        if (kind == QLatin1String("system")) {
-            if (::geteuid() != 0)
-                QSKIP("making a file of a system account needs root");
-            QVERIFY(::chown(QFile::encodeName(path).constData(), 1, 1) == 0);
-        }
+        if (!TestEnvironment::giveKind(path, kind))
+            QSKIP("making a file of a system account needs root");
         const QString dosFolder = QStringLiteral("C:\\rules\\") + QTest::currentDataTag();
         kx::SortedStringList ignoreList;
         ignoreList.add(dosFolder.toUpper() + u'\\' + name.toUpper());

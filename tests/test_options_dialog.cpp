@@ -129,13 +129,8 @@ private slots:
         const QString folder = QStringLiteral("ignore/") + QTest::currentDataTag();
         const QString path = env().makeFile(QStringLiteral("drive_c/") + folder + u'/' + name,
                                             kind == QLatin1String("zero") ? QByteArray() : QByteArray("x"));
-        if (kind == QLatin1String("readonly"))
-            TestEnvironment::setReadOnly(path, true);
-        if (kind == QLatin1String("system")) {
-            if (::geteuid() != 0)
-                QSKIP("making a file of a system account needs root");
-            QVERIFY(::chown(QFile::encodeName(path).constData(), 1, 1) == 0);
-        }
+        if (!TestEnvironment::giveKind(path, kind))
+            QSKIP("making a file of a system account needs root");
         const QString dosFolder = QStringLiteral("\\ignore\\") + QTest::currentDataTag();
         ProgramUnderTest t;
         auto &o = t.store.options();

@@ -137,6 +137,19 @@ void TestEnvironment::setReadOnly(const QString &path, bool readOnly)
     ::chmod(name.constData(), mode & 07777);
 }
 
+bool TestEnvironment::giveKind(const QString &path, const QString &kind)
+{
+    if (kind == QLatin1String("readonly"))
+        setReadOnly(path, true);
+    if (kind != QLatin1String("system"))
+        return true;
+    if (::geteuid() != 0)
+        return false;
+    if (::chown(QFile::encodeName(path).constData(), 1, 1) != 0)
+        qFatal("cannot give %s to a system account", qPrintable(path));
+    return true;
+}
+
 void TestEnvironment::writeDriveTypes() const
 {
     QFile file(winePrefix() + "/system.reg");

@@ -43,6 +43,10 @@ public:
     QString makeFolder(const QString &relativePath);
     static void setModified(const QString &path, const QDateTime &time);
     static void setReadOnly(const QString &path, bool readOnly);
+    // Makes the file, of one of the kinds the ignore options name ("readonly",
+    // "system"; any other kind: nothing), what that kind says. A file of a system
+    // account needs root: false when the kind could not be made.
+    static bool giveKind(const QString &path, const QString &kind);
 
 private:
     void writeDriveTypes() const;
