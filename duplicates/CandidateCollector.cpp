@@ -8,6 +8,7 @@
 #include "UiTextTable.h"
 
 #include <fcntl.h>
+#include <system_error>
 
 namespace kx::duplicates {
 
@@ -81,8 +82,13 @@ void CandidateCollector::find_files_to_compare(DupFields &fields, const QString 
     m_host.showFields(fields);
 
     // Content keys are read beside the walk when they will be needed.
-    if (options.requireSameSize && !options.sameDateTime && EarlyKeyReader::worthwhile())
-        m_keyReader = std::make_unique<EarlyKeyReader>();
+    if (options.requireSameSize && !options.sameDateTime && EarlyKeyReader::worthwhile()) {
+        try {
+            m_keyReader = std::make_unique<EarlyKeyReader>();
+        } catch (const std::system_error &) {
+            // No thread to be had: the keys are read after the walk.
+        }
+    }
     bool masterDone = false;
     for (const QChar letter : driveLetters) {
         const QString drive = QString(letter.toUpper()) + u':';

@@ -12,7 +12,15 @@ namespace {
 constexpr std::size_t MaxQueuedFolders = 32;
 }
 
-EarlyKeyReader::EarlyKeyReader() : m_thread([this] { readQueued(); })
+// A failure on the reader's thread (out of memory) only ends the early reading: the
+// keys it did not give are read after the walk.
+EarlyKeyReader::EarlyKeyReader()
+    : m_thread([this] {
+          try {
+              readQueued();
+          } catch (...) {
+          }
+      })
 {
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -33,19 +36,47 @@ bool ParallelChunks::run(std::size_t count, std::size_t chunkSize, const Work &w
         return true;
     };
 
+    // A failure on a helper thread (out of memory) stops the others and is raised again
+    // here, on the calling thread, as if the work had run there.
+    std::mutex failureMutex;
+    std::exception_ptr failure;
     const std::size_t chunks = (count + chunkSize - 1) / chunkSize;
     std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < std::min(threadCount(), chunks); ++i)
-        helpers.emplace_back([&runNextChunk] {
+    auto helperLoop = [&] {
+        try {
             while (runNextChunk()) {
             }
-        });
-    while (runNextChunk()) {
-        if (keepGoing && !keepGoing())
+        } catch (...) {
+            const std::lock_guard lock(failureMutex);
+            if (!failure)
+                failure = std::current_exception();
             stopped = true;
+        }
+    };
+    for (std::size_t i = 1; i < std::min(threadCount(), chunks); ++i) {
+        try {
+            helpers.emplace_back(helperLoop);
+        } catch (const std::system_error &) {
+            break; // no more threads to be had: the others do the work
+        }
     }
-    for (std::thread &helper : helpers)
-        helper.join();
+    auto joinHelpers = [&helpers] {
+        for (std::thread &helper : helpers)
+            helper.join();
+    };
+    try {
+        while (runNextChunk()) {
+            if (keepGoing && !keepGoing())
+                stopped = true;
+        }
+    } catch (...) {
+        stopped = true;
+        joinHelpers();
+        throw;
+    }
+    joinHelpers();
+    if (failure)
+        std::rethrow_exception(failure);
     return !stopped;
 }
 

@@ -11,6 +11,7 @@
 #include "DuplicateHost.h"
 #include "DuplicateSearch.h"
 #include "FileContent.h"
+#include "ParallelChunks.h"
 #include "FileListModel.h"
 #include "HostNames.h"
 #include "SavedDuplicateList.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -31,6 +33,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <functional>
+#include <stdexcept>
 #include <unistd.h>
 
 using kx::duplicates::DupFieldRules;
@@ -832,6 +835,22 @@ private slots:
         QVERIFY(classes.empty());
         QVERIFY(reports >= 1);
         QVERIFY(lastRead < 2000 * 1024);
+    }
+
+    // Every index is worked on once; a failure on any thread reaches the caller.
+    void parallelChunks()
+    {
+        using kx::duplicates::ParallelChunks;
+        std::vector<std::atomic<int>> visits(1001);
+        QVERIFY(ParallelChunks::run(visits.size(), 7, [&](std::size_t first, std::size_t end) {
+            for (std::size_t i = first; i < end; ++i)
+                ++visits[i];
+        }, [] { return true; }));
+        QVERIFY(std::all_of(visits.begin(), visits.end(), [](const std::atomic<int> &v) { return v == 1; }));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ParallelChunks::run(1000, 1, [](std::size_t first, std::size_t) {
+            if (first % 3 == 1)
+                throw std::runtime_error("out of room");
+        }, [] { return true; }));
     }
 
     void filesGrownOrGoneDoNotMatch()
