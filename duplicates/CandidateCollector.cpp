@@ -120,8 +120,6 @@ void CandidateCollector::queueFolderKeys()
 {
     if (m_keyReader && !m_keyFiles.empty())
         m_keyReader->addFolder(std::move(m_keyFolder), std::exchange(m_keyFiles, {}));
-    m_keyFolder = kx::platform::OwnedDescriptor();
-    m_keyFiles.clear();
 }
 
 void CandidateCollector::takeEarlyKeys()

@@ -316,23 +316,13 @@ void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<quint32> &g
                                       const CandidateList &candidates, const FolderList &folders)
 {
     const bool bySize = m_options.requireSameSize;
-    if (bySize) {
-        std::stable_sort(group.begin(), group.end(), [&candidates](quint32 a, quint32 b) {
-            return candidates[a].runKey < candidates[b].runKey;
-        });
-    }
     m_groupLine = 0;
     m_groupStart = m_processed - int(group.size());
-    auto sameKey = [&](quint32 a, quint32 b) {
-        return bySize ? candidates[a].runKey == candidates[b].runKey
-                      : sameAsciiFolded(candidates.rawName(candidates[a]), candidates.rawName(candidates[b]));
-    };
     const kx::TextOrder order = kx::TextOrder::userLocale();
     // Paths are built only for runs of two or more.
-    for (std::size_t first = 0; first < group.size() && *m_dupRunning;) {
-        std::size_t end = first + 1;
-        while (end < group.size() && sameKey(group[first], group[end]))
-            ++end;
+    for (const auto &[first, end] : runsOf(group, candidates, bySize)) {
+        if (!*m_dupRunning)
+            break;
         if (end - first >= 2 && bySize) {
             evaluateSizeRun(size, std::vector<quint32>(group.begin() + first, group.begin() + end), candidates,
                             folders, order);
@@ -346,7 +336,6 @@ void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<quint32> &g
             ++m_groupLine;
             m_host.processEvents();
         }
-        first = end;
     }
     finishGroup();
 }
@@ -532,15 +521,21 @@ std::vector<QString> DuplicateComparer::hostPathsOf(const std::vector<quint32> &
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> DuplicateComparer::runsOf(std::vector<quint32> &group,
-                                                                           const CandidateList &candidates)
+                                                                           const CandidateList &candidates, bool bySize)
 {
-    std::stable_sort(group.begin(), group.end(), [&candidates](quint32 a, quint32 b) {
-        return candidates[a].runKey < candidates[b].runKey;
-    });
+    if (bySize) {
+        std::stable_sort(group.begin(), group.end(), [&candidates](quint32 a, quint32 b) {
+            return candidates[a].runKey < candidates[b].runKey;
+        });
+    }
+    auto sameKey = [&](quint32 a, quint32 b) {
+        return bySize ? candidates[a].runKey == candidates[b].runKey
+                      : sameAsciiFolded(candidates.rawName(candidates[a]), candidates.rawName(candidates[b]));
+    };
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     for (std::size_t first = 0; first < group.size();) {
         std::size_t end = first + 1;
-        while (end < group.size() && candidates[group[end]].runKey == candidates[group[first]].runKey)
+        while (end < group.size() && sameKey(group[first], group[end]))
             ++end;
         runs.emplace_back(first, end);
         first = end;
@@ -565,7 +560,7 @@ void DuplicateComparer::prepareShortRuns(const CandidateList &candidates, const 
         while (end < order.size() && candidates[order[end]].size == candidates[order[first]].size)
             ++end;
         std::vector<quint32> group(order.begin() + std::ptrdiff_t(first), order.begin() + std::ptrdiff_t(end));
-        for (const auto &[runFirst, runEnd] : runsOf(group, candidates)) {
+        for (const auto &[runFirst, runEnd] : runsOf(group, candidates, true)) {
             // Long runs are split as they are listed, with threads of their own.
             if (runEnd - runFirst < 2 || runEnd - runFirst >= ShortRun)
                 continue;

@@ -106,9 +106,11 @@ private:
     // side by side (see ParallelChunks.h); the listing then takes them from m_prepared.
     void prepareShortRuns(const CandidateList &candidates, const FolderList &folders,
                           const std::vector<quint32> &order);
-    // The runs of one size group, as EvaluateGroup forms them: [first, end) of group.
+    // The runs of a group, [first, end) of group: size mode sorts the group by run key
+    // (ties in walk order) and runs share their key; name mode's runs share their name
+    // but for the case of ASCII letters.
     static std::vector<std::pair<std::size_t, std::size_t>> runsOf(std::vector<quint32> &group,
-                                                                   const CandidateList &candidates);
+                                                                   const CandidateList &candidates, bool bySize);
     std::vector<ContentClasses::Class> nameClasses(const std::vector<quint32> &run,
                                                    const CandidateList &candidates) const;
     void showRunProgress(std::size_t runSize, std::int64_t bytesRead, std::int64_t bytesInRun);
