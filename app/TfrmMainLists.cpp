@@ -75,8 +75,7 @@ void TfrmMain::ToolbarButton975Click()
     showSystemInformation();
 }
 
-// The dialog reaches the entry's exact file, never a file named like its lower-cased
-// caption; the entry of a file that is gone leaves the list without a message.
+// The dialog reaches the entry's exact file, never a case twin of it; the entry of a file that is gone leaves the list without a message.
 void TfrmMain::showFirstSelectedProperties()
 {
     const int row = FileListView1->firstSelectedRow();

@@ -118,7 +118,10 @@ QStringList DuplicateSearch::savedLines() const
             && (stamp->size != m_list.size(row)
                 || minutes.fromUtcNs(stamp->modifiedNs) != m_list.entry(row).modified))
             identity.dropStamp();
-        lines << SavedDuplicateList::lineOf(m_list.caption(row), m_list.subItems(row)) + u',' + identity.field();
+        // The caption field stays lower case, as every saved list has it; the identity
+        // field names the exact file.
+        lines << SavedDuplicateList::lineOf(m_list.caption(row).toLower(), m_list.subItems(row)) + u','
+                     + identity.field();
     }
     return lines;
 }
@@ -127,7 +130,7 @@ QStringList DuplicateSearch::newLines() const
 {
     QStringList captions;
     for (int row = 0; row < m_list.count(); ++row)
-        captions << m_list.caption(row);
+        captions << m_list.caption(row).toLower();
     return SavedDuplicateList::newListCaptions(captions);
 }
 

@@ -50,6 +50,15 @@ int FileEntryOrder::compareText(QStringView a, QStringView b)
     return a.size() < b.size() ? -1 : 1;
 }
 
+int FileEntryOrder::compareNames(QStringView a, QStringView b)
+{
+    const int result = compareText(a, b);
+    if (result != 0)
+        return result;
+    const int exact = a.compare(b, Qt::CaseSensitive);
+    return exact < 0 ? -1 : (exact > 0 ? 1 : 0);
+}
+
 std::array<quint64, 2> FileEntryOrder::textPrefix(QStringView text)
 {
     std::array<quint64, 2> packed{0, 0};
@@ -101,7 +110,7 @@ int FileEntryOrder::compare(const FileListEntry &a, const FileListEntry &b) cons
 {
     int result;
     if (m_column == NameColumn) {
-        result = compareText(a.caption, b.caption);
+        result = compareNames(a.name, b.name);
     } else {
         const std::int64_t ka = key(a), kb = key(b);
         result = ka < kb ? -1 : (ka > kb ? 1 : 0);

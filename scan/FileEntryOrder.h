@@ -1,7 +1,8 @@
 #pragma once
 // The order of a sort pass of the found-files list, by one column, in one direction:
-//   0 (name)      the captions, case-insensitive (letters a to z as A to Z, every other
-//                 character by its code; a text that is a prefix of another comes first)
+//   0 (name)      the names, case-insensitive (letters a to z as A to Z, every other
+//                 character by its code; a text that is a prefix of another comes first),
+//                 names equal but for case by their exact spelling
 //   1 (size)      the sizes
 //   3 (modified)  the date-and-time texts, to the minute; an entry without one counts
 //                 as the current time
@@ -39,6 +40,8 @@ public:
 
     // The case-insensitive comparison of two texts described above.
     static int compareText(QStringView a, QStringView b);
+    // The name column's order: compareText, then the exact spelling for case twins.
+    static int compareNames(QStringView a, QStringView b);
     // The first eight characters of a text as compareText sees them, packed into two
     // numbers: texts whose prefixes differ compare as these numbers do.
     static std::array<quint64, 2> textPrefix(QStringView text);

@@ -1,7 +1,7 @@
 #pragma once
 // One entry of the found-files list, kept compact (a million of them must fit): the
-// shown name and the exact name as texts, every other field as a number or an index
-// into a table shared by all entries. The shown texts are made from these on demand.
+// name exactly as the file system has it as the one text, every other field as a number
+// or an index into a table shared by all entries. The shown texts are made from these on demand.
 
 #include "LocalMinutes.h"
 
@@ -13,8 +13,7 @@ namespace kx::scan {
 
 struct FileListEntry
 {
-    QString caption;                            // the name in lower case, as shown
-    QString name;                               // the exact name (shares caption's text when equal)
+    QString name;                               // the exact name, also the shown caption
     std::int64_t size = 0;                      // bytes
     std::int32_t modified = LocalMinutes::None; // local minute of the last write
     quint32 folder = 0;                         // FolderTable index

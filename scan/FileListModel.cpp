@@ -45,11 +45,10 @@ std::int64_t FileListModel::addFile(const FoundFile &file, GroupPlace place)
 {
     FileListEntry entry;
     entry.name = file.name;
-    entry.caption = file.name.toLower();
     entry.size = file.size;
     entry.modified = m_localMinutes.fromUtcNs(file.modifiedNs, &entry.modifiedSecondsPast);
     entry.folder = m_folders.intern(file.dosFolder, file.hostFolder);
-    entry.type = m_types.typeOf(entry.caption);
+    entry.type = m_types.typeOf(entry.name);
     entry.attributes = quint8(file.attributes & kShownAttributes);
     if (place == GroupPlace::Head)
         ++m_lastGroup;
@@ -196,7 +195,7 @@ QString FileListModel::folderText(int row) const
 
 QString FileListModel::dosPath(int row) const
 {
-    return folderText(row) + u'\\' + entry(row).caption;
+    return folderText(row) + u'\\' + entry(row).name;
 }
 
 QString FileListModel::hostFolder(int row) const
@@ -264,17 +263,17 @@ std::vector<quint32> FileListModel::sortedOrder() const
         struct Named
         {
             std::array<quint64, 2> prefix;
-            QStringView caption;
+            QStringView name;
             quint32 row;
         };
         std::vector<Named> named(n);
         for (std::size_t i = 0; i < n; ++i)
-            named[i] = Named{FileEntryOrder::textPrefix(m_entries[i].caption), m_entries[i].caption, quint32(i)};
+            named[i] = Named{FileEntryOrder::textPrefix(m_entries[i].name), m_entries[i].name, quint32(i)};
         const bool ascending = order.ascending();
         std::sort(named.begin(), named.end(), [ascending](const Named &a, const Named &b) {
             int result = a.prefix < b.prefix ? -1 : (b.prefix < a.prefix ? 1 : 0);
             if (result == 0)
-                result = FileEntryOrder::compareText(a.caption, b.caption);
+                result = FileEntryOrder::compareNames(a.name, b.name);
             if (result == 0)
                 return a.row < b.row;
             return ascending ? result < 0 : result > 0;

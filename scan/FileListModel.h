@@ -2,9 +2,10 @@
 // The entries of the found-files list as a table model: name, size, type, modified,
 // attributes and path columns, plus the two empty version fields that have no column.
 //
-// Each entry also keeps the exact host path of its file beside the lower-cased caption
-// it shows, so two files whose names differ only in case stay two entries and every
-// action reaches the right file, and a name that is not valid UTF-8 stays reachable.
+// Each entry shows its file's name exactly as the file system has it and keeps the exact
+// host path, so two files whose names differ only in case stay two entries that read
+// differently, every action reaches the right file, and a name that is not valid UTF-8
+// stays reachable.
 //
 // Adding is cheap and does not sort: entries added in a row are announced to the views
 // together, from the event loop or at the next call that needs them announced (sorting,
@@ -84,8 +85,8 @@ public:
     // --- one entry -----------------------------------------------------------------
 
     const FileListEntry &entry(int row) const { return m_entries.at(std::size_t(row)); }
-    QString caption(int row) const { return entry(row).caption; }
-    // The exact name as the file system holds it (decoded losslessly).
+    // The shown name: the exact name as the file system holds it (decoded losslessly).
+    QString caption(int row) const { return entry(row).name; }
     QString name(int row) const { return entry(row).name; }
     std::int64_t size(int row) const { return entry(row).size; }
     QString sizeText(int row) const;

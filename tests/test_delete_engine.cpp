@@ -541,7 +541,7 @@ private slots:
         QVERIFY(folder.exists(QStringLiteral("Big.Log")) && folder.exists(QStringLiteral(".hidden.tmp")));
         // Visited from the last entry to the first.
         QCOMPARE(outcome.archivedFiles, (QStringList{QStringLiteral("C:\\ZipKeep\\.hidden.tmp"),
-                                                     QStringLiteral("C:\\ZipKeep\\big.log")}));
+                                                     QStringLiteral("C:\\ZipKeep\\Big.Log")}));
 
         const QList<ZipEntry> entries = readArchive(archive);
         QCOMPARE(entries.size(), 2);

@@ -119,12 +119,12 @@ QStringList listed(const kx::scan::FileListModel &list)
 }
 
 // What is wrong with the list's duplicate groups, or nothing: each group is a head
-// followed by one or more files equal to it (in content, or in name mode by caption).
+// followed by one or more files equal to it (in content, or in name mode by name, case aside).
 QString groupFault(const kx::scan::FileListModel &list, bool byContent)
 {
     const auto equalToHead = [&](int head, int row) {
         if (!byContent)
-            return list.caption(head) == list.caption(row);
+            return list.caption(head).toLower() == list.caption(row).toLower();
         QFile first(list.hostPath(head));
         QFile second(list.hostPath(row));
         return first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly) && first.readAll() == second.readAll();
@@ -460,10 +460,10 @@ private slots:
         QTest::newRow("equal first 512 bytes, differ later")
             << "p.bin=#600|q.bin=#600+" << "" << "" << "" << 0LL << 0LL;
         QTest::newRow("name mode lists equal names") << "x/Read.me=#5|y/read.ME=@9|z/other=#5" << "s" << ""
-                                                     << "x\\read.me|y\\read.me" << 1LL << 0LL;
+                                                     << "x\\Read.me|y\\read.ME" << 1LL << 0LL;
         // The Kelvin sign arrives between k.txt and K.txt and is no k to a DOS name.
         QTest::newRow("name mode, a look-alike between equal names")
-            << QString::fromUtf8("a/k.txt=#5|b/\u212A.txt=#5|c/K.txt=#5") << "s" << "" << "a\\k.txt|c\\k.txt" << 1LL
+            << QString::fromUtf8("a/k.txt=#5|b/\u212A.txt=#5|c/K.txt=#5") << "s" << "" << "a\\k.txt|c\\K.txt" << 1LL
             << 0LL;
         QTest::newRow("skip fragment") << "tmp/f=#7|keep/f=#7|templates/f=#7" << "" << "tmp"
                                        << "keep\\f|templates\\f" << 1LL << 7LL;
@@ -903,6 +903,34 @@ private slots:
         QCOMPARE(rows(other.list), before);
         QCOMPARE(other.search.comparer().DupFoundCount(), 3); // the first line never counts
         QCOMPARE(other.search.comparer().ComparedBytes(), 150);
+    }
+
+    // The list shows names as the disk has them; the saved caption field stays lower
+    // case as in every saved list, and a reload shows the exact names again.
+    void caseTwinsShowTheirOwnNames()
+    {
+        const QString drive = freshDrive();
+        write(drive + "/a/IMG_0001.JPG", "one picture");
+        write(drive + "/b/IMG_0001.JPG", "one picture");
+        write(drive + "/b/img_0001.jpg", "one picture");
+        SearchUnderTest t;
+        DupFields fields;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(t.list.count(), 3);
+        QStringList shown;
+        for (int row = 0; row < t.list.count(); ++row)
+            shown << t.list.caption(row);
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"IMG_0001.JPG", "IMG_0001.JPG", "img_0001.jpg"}));
+        const QStringList lines = t.search.savedLines();
+        for (const QString &line : lines)
+            QVERIFY2(line.startsWith(QStringLiteral("\"img_0001.jpg\",")), qPrintable(line));
+
+        const QString file = drive + "/Saved.kdl";
+        QVERIFY(SavedDuplicateList::writeLines(file, lines));
+        SearchUnderTest other;
+        QCOMPARE(other.search.loadSavedLines(SavedDuplicateList::readLines(file).value_or(QStringList())), 3);
+        QCOMPARE(rows(other.list), rows(t.list));
     }
 
     // A reloaded entry reaches exactly the file that was listed, never a look-alike

@@ -157,7 +157,7 @@ private slots:
                                QStringLiteral("*.tmp")});
         QStringList listed = t.listed();
         // Sub-folders come in the file system's order: compare them as a set.
-        QCOMPARE(listed.mid(0, 3), (QStringList{QStringLiteral("C:\\Temp\\a.tmp"), QStringLiteral("C:\\Temp\\b.tmp"),
+        QCOMPARE(listed.mid(0, 3), (QStringList{QStringLiteral("C:\\Temp\\A.TMP"), QStringLiteral("C:\\Temp\\b.tmp"),
                                                 QStringLiteral("C:\\Temp\\keep.txt")}));
         QStringList below = listed.mid(3);
         below.sort();

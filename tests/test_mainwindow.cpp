@@ -444,7 +444,7 @@ private slots:
         QCOMPARE(answerer.dialogs().size(), 1);
         QVERIFY(answerer.messages().isEmpty());
         QCOMPARE(listRows(*list).size(), 1);
-        QVERIFY(listRows(*list).first().startsWith(QStringLiteral("report.doc|")));
+        QVERIFY(listRows(*list).first().startsWith(QStringLiteral("Report.doc|")));
     }
 
     void emptiedFolderMaskBecomesRoot()

@@ -95,12 +95,12 @@ private slots:
         QCOMPARE(size, std::optional<std::int64_t>(1536));
         const FileListModel &model = *list.model();
         QCOMPARE(model.count(), 1);
-        QCOMPARE(model.caption(0), QStringLiteral("setup.tmp"));
+        QCOMPARE(model.caption(0), QStringLiteral("Setup.TMP"));
         QCOMPARE(model.sizeText(0), QStringLiteral("1536"));
         QCOMPARE(model.attributeText(0), QStringLiteral("R  A"));
         QCOMPARE(model.folderText(0), QStringLiteral("C:\\Temp"));
         QCOMPARE(model.modifiedText(0), QStringLiteral("1999/09/16 14:03"));
-        QCOMPARE(model.dosPath(0), QStringLiteral("C:\\Temp\\setup.tmp"));
+        QCOMPARE(model.dosPath(0), QStringLiteral("C:\\Temp\\Setup.TMP"));
         QCOMPARE(model.hostPath(0), path);
         QCOMPARE(model.name(0), QStringLiteral("Setup.TMP"));
         const QStringList subItems = model.subItems(0);
@@ -114,7 +114,7 @@ private slots:
         FileListModel model;
         QVERIFY(model.addFile(QStringLiteral("C:\\Root.tmp"), path));
         QCOMPARE(model.folderText(0), QStringLiteral("C:\\"));
-        QCOMPARE(model.dosPath(0), QStringLiteral("C:\\\\root.tmp"));
+        QCOMPARE(model.dosPath(0), QStringLiteral("C:\\\\Root.tmp"));
         QCOMPARE(model.hostPath(0), path);
     }
 
@@ -164,7 +164,8 @@ private slots:
         QVERIFY(model.addFile(QStringLiteral("C:\\Case\\setup.tmp"), lower));
         QVERIFY(model.addFile(QStringLiteral("C:\\Case\\bad.tmp"), odd));
         QCOMPARE(model.count(), 3);
-        QCOMPARE(model.caption(0), model.caption(1));
+        QCOMPARE(model.caption(0), QStringLiteral("Setup.TMP"));
+        QCOMPARE(model.caption(1), QStringLiteral("setup.tmp"));
         QCOMPARE(model.hostPath(0), upper);
         QCOMPARE(model.hostPath(1), lower);
         QCOMPARE(model.size(0), 10);
@@ -209,15 +210,29 @@ private slots:
         QVERIFY(list.SortAscending());
 
         list.ColumnClicked(1);
-        QCOMPARE(captions(*list.model()), QStringList({"c.tmp", "a.tmp", "b.tmp"}));
+        QCOMPARE(captions(*list.model()), QStringList({"C.tmp", "a.tmp", "b.tmp"}));
         QVERIFY(!list.SortAscending());
         list.ColumnClicked(1);
-        QCOMPARE(captions(*list.model()), QStringList({"b.tmp", "a.tmp", "c.tmp"}));
+        QCOMPARE(captions(*list.model()), QStringList({"b.tmp", "a.tmp", "C.tmp"}));
         QVERIFY(list.SortAscending());
         list.ColumnClicked(0);
         QCOMPARE(list.SortColumn(), 0);
         QVERIFY(list.SortAscending());
-        QCOMPARE(captions(*list.model()), QStringList({"a.tmp", "b.tmp", "c.tmp"}));
+        QCOMPARE(captions(*list.model()), QStringList({"a.tmp", "b.tmp", "C.tmp"}));
+    }
+
+    // Case twins keep the name order's place and come in their exact spelling's order.
+    void caseTwinsSortByExactSpelling()
+    {
+        FileListModel model;
+        model.addFile(foundFile("setup.tmp", 1));
+        model.addFile(foundFile("b.tmp", 2));
+        model.addFile(foundFile("Setup.TMP", 3));
+        model.columnClicked(FileListModel::NameColumn);
+        QCOMPARE(captions(model), QStringList({"b.tmp", "Setup.TMP", "setup.tmp"}));
+        model.setSortAscending(false);
+        model.sortPass();
+        QCOMPARE(captions(model), QStringList({"setup.tmp", "Setup.TMP", "b.tmp"}));
     }
 
     void headerClickSorts()
@@ -238,7 +253,8 @@ private slots:
         QTest::addColumn<QString>("secondName");
         QTest::addColumn<qint64>("secondSize");
         QTest::addColumn<int>("sign");
-        QTest::newRow("names ignore ASCII case") << 0 << "ABC" << 1ll << "abc" << 2ll << 0;
+        QTest::newRow("names ignore ASCII case") << 0 << "ABD" << 1ll << "abc" << 2ll << 1;
+        QTest::newRow("case twins by exact spelling") << 0 << "abc" << 1ll << "ABC" << 2ll << 1;
         QTest::newRow("underscore after letters") << 0 << "_a" << 1ll << "ab" << 1ll << 1;
         QTest::newRow("prefix first") << 0 << "ab" << 1ll << "abc" << 1ll << -1;
         QTest::newRow("accented letter by code") << 0 << "\u00e9" << 1ll << "z" << 1ll << 1;
