@@ -13,6 +13,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -40,14 +41,46 @@ bool splashIsWatched(const kx::app::CommandLine &commandLine)
 
 // An "-autodel" run whose deletion left files behind.
 constexpr int FilesLeftExitCode = 2;
+// No window system to start on.
+constexpr int NoDisplayExitCode = 1;
+
+// True means Qt has a window system to start on; without one it would abort.
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Answers "--help" and "--version" on standard output; true means the program ends here.
+bool answeredRequest(const kx::app::CommandLine &commandLine)
+{
+    using Request = kx::app::CommandLine::Request;
+    switch (commandLine.request()) {
+    case Request::Usage:
+        std::fputs(kx::app::CommandLine::usage().toLocal8Bit().constData(), stdout);
+        return true;
+    case Request::Version:
+        std::fputs(kx::app::CommandLine::version().toLocal8Bit().constData(), stdout);
+        return true;
+    case Request::Run:
+        break;
+    }
+    return false;
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
+    if (answeredRequest(commandLine))
+        return 0;
+    if (!hasDisplay()) {
+        std::fputs("no display: set DISPLAY or use QT_QPA_PLATFORM=offscreen\n", stderr);
+        return NoDisplayExitCode;
+    }
     // QApplication takes its own options (-reverse, -style, ...) out of argv: the
     // program's arguments are read before, so the first one stays the folder mask.
-    const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
     kx::app::KestrixApplication app(argc, argv);
     // Released by the main window at the end of its creation.
     auto *splash = new TfrmSplash;
