@@ -79,9 +79,11 @@ int main(int argc, char *argv[])
         std::fputs("no display: set DISPLAY or use QT_QPA_PLATFORM=offscreen\n", stderr);
         return NoDisplayExitCode;
     }
-    // QApplication takes its own options (-reverse, -style, ...) out of argv: the
-    // program's arguments are read before, so the first one stays the folder mask.
-    kx::app::KestrixApplication app(argc, argv);
+    // Qt's own options (-platform, -style, ...) would take arguments away from the
+    // program's command line, whose first argument is always the folder mask: Qt sees
+    // the program's name only and is set up through its environment variables.
+    int qtArgc = std::min(argc, 1);
+    kx::app::KestrixApplication app(qtArgc, argv);
     // Released by the main window at the end of its creation.
     auto *splash = new TfrmSplash;
     if (splashIsWatched(commandLine))

@@ -1,6 +1,6 @@
 // Starts the real kestrix99 binary on stored settings that it cannot fully use and
 // checks what is left on disk, as the current user and as an unprivileged one; and with
-// command lines that ask for help or find no display.
+// command lines that ask for help, carry Qt's own options or find no display.
 
 #include "ProgramRun.h"
 #include "TestEnvironment.h"
@@ -257,6 +257,31 @@ private slots:
             QVERIFY2(result.output.contains(text), result.output.constData());
         QVERIFY(!QFileInfo::exists(settingsFolder()));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/a.tmp")));
+    }
+
+    // Qt's own options never reach Qt: the first argument stays the folder mask and an
+    // option after one of Qt's still counts.
+    void qtOptionsStayThePrograms_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("-platform as the folder mask") << QStringList{"-platform", "-autodel"} << "-platform";
+        QTest::newRow("-style before -autodel") << QStringList{"\\Start", "-style", "-autodel"} << "Start";
+    }
+
+    void qtOptionsStayThePrograms()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, folder);
+        const QString junk = env().drivePath('C') + u'/' + folder;
+        QDir(junk).removeRecursively();
+        env().makeFile(QDir(env().root()).relativeFilePath(junk + QStringLiteral("/a.tmp")), "a");
+        env().makeFile(QDir(env().root()).relativeFilePath(junk + QStringLiteral("/keep.txt")), "keep");
+
+        const ProgramResult result = kx::test::runProgram(arguments, RunAs::CurrentUser, HangTimeoutMs);
+        QVERIFY2(result.finished && result.exitCode == 0, result.output.constData());
+        QVERIFY(!QFileInfo::exists(junk + QStringLiteral("/a.tmp")));
+        QVERIFY(QFileInfo::exists(junk + QStringLiteral("/keep.txt")));
     }
 };
 
