@@ -11,6 +11,7 @@
 #include "TfrmSplash.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,6 +45,10 @@ constexpr int FilesLeftExitCode = 2;
 // No window system to start on.
 constexpr int NoDisplayExitCode = 1;
 
+// The name of the desktop entry and of the icons; docks match the windows to the entry
+// by it (the window class on X11, the application id on Wayland).
+const QString DesktopId = QStringLiteral("org.norvale.kestrix99");
+
 // True means Qt has a window system to start on; without one it would abort.
 bool hasDisplay()
 {
@@ -68,6 +73,23 @@ bool answeredRequest(const kx::app::CommandLine &commandLine)
     return false;
 }
 
+// Our icon from the installed icon theme, else the copies built into the program.
+QIcon programIcon()
+{
+    QIcon builtIn;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        builtIn.addFile(QStringLiteral(":/icons/kestrix99-%1.png").arg(size), QSize(size, size));
+    return QIcon::fromTheme(DesktopId, builtIn);
+}
+
+// Set before the first window, which fixes the window class.
+void setDesktopIdentity()
+{
+    QApplication::setApplicationName(QStringLiteral("Kestrix 99"));
+    QGuiApplication::setDesktopFileName(DesktopId);
+    QApplication::setWindowIcon(programIcon());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,13 +106,13 @@ int main(int argc, char *argv[])
     // the program's name only and is set up through its environment variables.
     int qtArgc = std::min(argc, 1);
     kx::app::KestrixApplication app(qtArgc, argv);
+    setDesktopIdentity();
     // Released by the main window at the end of its creation.
     auto *splash = new TfrmSplash;
     if (splashIsWatched(commandLine))
         splash->setHoldMs(TfrmSplash::StartupHoldMs);
     splash->showAndPaint();
 
-    QApplication::setApplicationName(QStringLiteral("Kestrix 99"));
     kx::platform::installQtDialogPresenter();
     kx::settings::SettingsStore settings;
     const kx::app::ProgramWindows windows(settings, commandLine, splash);
