@@ -4,6 +4,9 @@
 // order because "-autoscan" acts on the lists as they stand at that point.
 // File specifications written as host paths ("/var/tmp/*.log") keep their case, since
 // Linux names are case-sensitive; DOS file specifications are lower-cased with the option.
+// The one exception to "never an option": a first argument of exactly "--help", "-h" or
+// "--version" asks for the usage or the version instead of a run, as on every Linux
+// command line (a folder of that name is still reached as "\--help").
 
 #include <QList>
 #include <QString>
@@ -30,6 +33,12 @@ struct CommandLineOption
 class CommandLine
 {
 public:
+    enum class Request {
+        Run,     // start the program
+        Usage,   // "--help" or "-h": print the usage and end
+        Version, // "--version": print the version and end
+    };
+
     // The longest file specification text taken from one "-ignore=" or "-delete=".
     static constexpr qsizetype MaxFileSpecLength = 999;
 
@@ -42,6 +51,13 @@ public:
     std::optional<QString> folderMask() const;
     // The options of the further arguments, in order; one argument may give several.
     const QList<CommandLineOption> &options() const { return m_options; }
+    // What the first argument asks for.
+    Request request() const;
+
+    // The text "--help" prints, as the manual page names the arguments.
+    static QString usage();
+    // The text "--version" prints.
+    static QString version();
 
 private:
     static void parseOption(const QString &argument, QList<CommandLineOption> &options);

@@ -11,8 +11,10 @@
 #include "TfrmSplash.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -40,22 +42,77 @@ bool splashIsWatched(const kx::app::CommandLine &commandLine)
 
 // An "-autodel" run whose deletion left files behind.
 constexpr int FilesLeftExitCode = 2;
+// No window system to start on.
+constexpr int NoDisplayExitCode = 1;
+
+// The name of the desktop entry and of the icons; docks match the windows to the entry
+// by it (the window class on X11, the application id on Wayland).
+const QString DesktopId = QStringLiteral("org.norvale.kestrix99");
+
+// True means Qt has a window system to start on; without one it would abort.
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Answers "--help" and "--version" on standard output; true means the program ends here.
+bool answeredRequest(const kx::app::CommandLine &commandLine)
+{
+    using Request = kx::app::CommandLine::Request;
+    switch (commandLine.request()) {
+    case Request::Usage:
+        std::fputs(kx::app::CommandLine::usage().toLocal8Bit().constData(), stdout);
+        return true;
+    case Request::Version:
+        std::fputs(kx::app::CommandLine::version().toLocal8Bit().constData(), stdout);
+        return true;
+    case Request::Run:
+        break;
+    }
+    return false;
+}
+
+// Our icon from the installed icon theme, else the copies built into the program.
+QIcon programIcon()
+{
+    QIcon builtIn;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        builtIn.addFile(QStringLiteral(":/icons/kestrix99-%1.png").arg(size), QSize(size, size));
+    return QIcon::fromTheme(DesktopId, builtIn);
+}
+
+// Set before the first window, which fixes the window class.
+void setDesktopIdentity()
+{
+    QApplication::setApplicationName(QStringLiteral("Kestrix 99"));
+    QGuiApplication::setDesktopFileName(DesktopId);
+    QApplication::setWindowIcon(programIcon());
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // QApplication takes its own options (-reverse, -style, ...) out of argv: the
-    // program's arguments are read before, so the first one stays the folder mask.
     const kx::app::CommandLine commandLine(commandLineArguments(argc, argv));
-    kx::app::KestrixApplication app(argc, argv);
+    if (answeredRequest(commandLine))
+        return 0;
+    if (!hasDisplay()) {
+        std::fputs("no display: set DISPLAY or use QT_QPA_PLATFORM=offscreen\n", stderr);
+        return NoDisplayExitCode;
+    }
+    // Qt's own options (-platform, -style, ...) would take arguments away from the
+    // program's command line, whose first argument is always the folder mask: Qt sees
+    // the program's name only and is set up through its environment variables.
+    int qtArgc = std::min(argc, 1);
+    kx::app::KestrixApplication app(qtArgc, argv);
+    setDesktopIdentity();
     // Released by the main window at the end of its creation.
     auto *splash = new TfrmSplash;
     if (splashIsWatched(commandLine))
         splash->setHoldMs(TfrmSplash::StartupHoldMs);
     splash->showAndPaint();
 
-    QApplication::setApplicationName(QStringLiteral("Kestrix 99"));
     kx::platform::installQtDialogPresenter();
     kx::settings::SettingsStore settings;
     const kx::app::ProgramWindows windows(settings, commandLine, splash);

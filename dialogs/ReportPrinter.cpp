@@ -15,6 +15,14 @@ QString failureOf(const QPrinter &printer)
     return QStringLiteral("Could not print on \"%1\".").arg(printer.printerName());
 }
 
+// Shaping would join letters such as "fi" into one glyph in fonts with ligatures, and the
+// printed file names would no longer read (or copy out of a PDF) as the names they are.
+QFont unshaped(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
 } // namespace
 
 bool ReportPrinter::print(QPrinter &printer, const QFont &font, const QStringList &lines, QString *error)
@@ -25,7 +33,7 @@ bool ReportPrinter::print(QPrinter &printer, const QFont &font, const QStringLis
             *error = failureOf(printer);
         return false;
     }
-    painter.setFont(QFont(font, &printer));
+    painter.setFont(unshaped(QFont(font, &printer)));
     const QFontMetricsF metrics(painter.font(), &printer);
     const qreal lineHeight = metrics.lineSpacing();
     const qreal pageHeight = printer.pageRect(QPrinter::DevicePixel).height();

@@ -1,6 +1,7 @@
 #pragma once
 // Prints a report as plain text: each line at the left edge of the printable area, one
 // below the other at the font's line height, a new page when the next line does not fit.
+// Letters are printed one glyph each, never joined into ligatures, so names stay literal.
 
 #include <QFont>
 #include <QString>

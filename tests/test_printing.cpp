@@ -5,6 +5,7 @@
 #include "FoundFile.h"
 #include "FoundFilesReport.h"
 #include "PrintCommand.h"
+#include "ReportPrinter.h"
 #include "ScriptedAnswerer.h"
 #include "SettingsStore.h"
 #include "TFileListView.h"
@@ -14,8 +15,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -161,6 +164,35 @@ private slots:
         QCOMPARE(answers.dialogs().at(1).name, QStringLiteral("frmPrintStatus"));
         QVERIFY(answers.messages().isEmpty());
         QVERIFY(!status.isVisible());
+    }
+
+    // Names come out of the PDF letter for letter, also in a font that joins "fi", "fl"
+    // and "ffi" into ligatures (Lato, installed for the tests by scripts/setup --tests).
+    void namesPrintLiterally_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<bool>("mustBeInstalled");
+        QTest::newRow("report font") << FoundFilesReport::font() << false;
+        QTest::newRow("font with ligatures") << QFont(QStringLiteral("Lato"), 10) << true;
+    }
+
+    void namesPrintLiterally()
+    {
+        QFETCH(QFont, font);
+        QFETCH(bool, mustBeInstalled);
+        if (mustBeInstalled)
+            QVERIFY2(QFontInfo(font).family() == font.family(),
+                     qPrintable(font.family() + QStringLiteral(" is not installed: run scripts/setup --tests")));
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("names.pdf")));
+        const QStringList lines{
+            FoundFilesReport::entryLine(QStringLiteral("file001.tmp"), QStringLiteral("C:\\Office"), 1),
+            FoundFilesReport::entryLine(QStringLiteral("traffic~flow.ffl"), QStringLiteral("C:\\Profiles"), 2),
+            FoundFilesReport::entryLine(QStringLiteral("affix.ffi"), QStringLiteral("C:\\fjord"), 3)};
+        QString error;
+        QVERIFY2(kx::dialogs::ReportPrinter::print(printer, font, lines, &error), qPrintable(error));
+        QCOMPARE(pdfLines(printer.outputFileName()), lines);
     }
 
     void longReportRunsOverPages()

@@ -1,5 +1,6 @@
 // Starts the real kestrix99 binary on stored settings that it cannot fully use and
-// checks what is left on disk, as the current user and as an unprivileged one.
+// checks what is left on disk, as the current user and as an unprivileged one; and with
+// command lines that ask for help, carry Qt's own options or find no display.
 
 #include "ProgramRun.h"
 #include "TestEnvironment.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 #include <utility>
 
@@ -83,6 +85,30 @@ ProgramResult runAutoDelete(RunAs who)
         kx::test::handEnvironmentToUnprivilegedUser();
     return kx::test::runProgram({QStringLiteral("\\Start"), QStringLiteral("-autodel")}, who, HangTimeoutMs);
 }
+
+// The variables that name a window system, taken away while it lives.
+class NoDisplay
+{
+public:
+    NoDisplay()
+    {
+        for (const char *name : Names) {
+            m_saved.append(qgetenv(name));
+            qunsetenv(name);
+        }
+    }
+    ~NoDisplay()
+    {
+        for (int i = 0; i < int(std::size(Names)); ++i) {
+            if (!m_saved.at(i).isNull())
+                qputenv(Names[i], m_saved.at(i));
+        }
+    }
+
+private:
+    static constexpr const char *Names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    QByteArrayList m_saved;
+};
 
 void addUserColumnRows(const char *name, const std::function<void(QTestData &)> &addValues)
 {
@@ -188,6 +214,74 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/b.tmp")));
         QCOMPARE(readFile(trash + QStringLiteral("/files/b.tmp")), QByteArray("b.tmp"));
         QVERIFY(readFile(userReg()).contains("\"UseRecycleBin\"=\"1\"\n"));
+    }
+
+    // Asked for its usage or its version, or started without a window system, the
+    // program answers on the terminal and ends before any window, display or settings
+    // file: a started window would search a folder named "--help" and never end.
+    void answersOnTheTerminal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withDisplay");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArrayList>("output");
+        const QByteArrayList usage{"Usage: kestrix99", "folder-mask", "-autodel", "-delete=", "-ignore="};
+        QTest::newRow("--help") << QStringList{"--help"} << true << 0 << usage;
+        QTest::newRow("-h, no display") << QStringList{"-h"} << false << 0 << usage;
+        QTest::newRow("--version") << QStringList{"--version", "-autodel"} << true << 0
+                                   << QByteArrayList{"Kestrix 99 4.3.0.658\n"};
+        QTest::newRow("no display") << QStringList{"\\Start", "-autodel"} << false << 1
+                                    << QByteArrayList{"no display: set DISPLAY or use QT_QPA_PLATFORM=offscreen\n"};
+    }
+
+    void answersOnTheTerminal()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, withDisplay);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArrayList, output);
+        QDir(settingsFolder()).removeRecursively();
+        const QString folder = freshStartFolder({QStringLiteral("a.tmp")});
+        ProgramResult result;
+        if (withDisplay) {
+            result = kx::test::runProgram(arguments, RunAs::CurrentUser, HangTimeoutMs);
+        } else {
+            NoDisplay noDisplay;
+            result = kx::test::runProgram(arguments, RunAs::CurrentUser, HangTimeoutMs);
+        }
+        QVERIFY2(result.finished, "the program started instead of answering");
+        QCOMPARE(result.exitCode, exitCode);
+        if (output.size() == 1)
+            QCOMPARE(result.output, output.first());
+        for (const QByteArray &text : output)
+            QVERIFY2(result.output.contains(text), result.output.constData());
+        QVERIFY(!QFileInfo::exists(settingsFolder()));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/a.tmp")));
+    }
+
+    // Qt's own options never reach Qt: the first argument stays the folder mask and an
+    // option after one of Qt's still counts.
+    void qtOptionsStayThePrograms_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("-platform as the folder mask") << QStringList{"-platform", "-autodel"} << "-platform";
+        QTest::newRow("-style before -autodel") << QStringList{"\\Start", "-style", "-autodel"} << "Start";
+    }
+
+    void qtOptionsStayThePrograms()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, folder);
+        const QString junk = env().drivePath('C') + u'/' + folder;
+        QDir(junk).removeRecursively();
+        env().makeFile(QDir(env().root()).relativeFilePath(junk + QStringLiteral("/a.tmp")), "a");
+        env().makeFile(QDir(env().root()).relativeFilePath(junk + QStringLiteral("/keep.txt")), "keep");
+
+        const ProgramResult result = kx::test::runProgram(arguments, RunAs::CurrentUser, HangTimeoutMs);
+        QVERIFY2(result.finished && result.exitCode == 0, result.output.constData());
+        QVERIFY(!QFileInfo::exists(junk + QStringLiteral("/a.tmp")));
+        QVERIFY(QFileInfo::exists(junk + QStringLiteral("/keep.txt")));
     }
 };
 
