@@ -2,9 +2,11 @@
 
 #include "FoundFilesReport.h"
 #include "MessageBoxes.h"
+#include "PdfReportFile.h"
 #include "ReportFile.h"
 #include "ReportPrinter.h"
 #include "TfrmPrintStatus.h"
+#include "UiTextTable.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +24,12 @@ const QString LogSuffix = QStringLiteral("klg");
 bool isLogFile(const QString &fileName)
 {
     return QFileInfo(fileName).suffix().compare(LogSuffix, Qt::CaseInsensitive) == 0;
+}
+
+void reportUnwritten(const QString &fileName, const QString &reason)
+{
+    MessageBoxes::error(QStringLiteral("Kestrix 99"),
+                        settings::uiText(settings::UiTextKey::lng_err_writefile).arg(fileName, reason));
 }
 
 } // namespace
@@ -67,14 +75,16 @@ void PrintCommand::writeToFile(const QStringList &lines)
         fileName += u'.' + LogSuffix;
     QString error;
     if (!ReportFile::write(fileName, lines, &error))
-        MessageBoxes::error(QStringLiteral("Kestrix 99"),
-                            QStringLiteral("Could not write \"%1\": %2").arg(fileName, error));
+        reportUnwritten(fileName, error);
 }
 
 void PrintCommand::printOut(const QStringList &lines)
 {
     QString error;
-    if (!ReportPrinter::print(printer(), FoundFilesReport::font(), lines, &error)) {
+    if (PdfReportFile::isPdfOutput(printer())) {
+        if (!PdfReportFile::print(printer(), FoundFilesReport::font(), lines, &error))
+            return reportUnwritten(printer().outputFileName(), error);
+    } else if (!ReportPrinter::print(printer(), FoundFilesReport::font(), lines, &error)) {
         MessageBoxes::error(QStringLiteral("Kestrix 99"), error);
         return;
     }

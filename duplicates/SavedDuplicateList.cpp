@@ -1,5 +1,6 @@
 #include "SavedDuplicateList.h"
 
+#include "AtomicFileWriter.h"
 #include "CommaText.h"
 #include "FolderEntry.h"
 #include "HostNames.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,13 +45,10 @@ QStringList SavedDuplicateList::newListCaptions(const QStringList &captions)
 
 bool SavedDuplicateList::writeLines(const QString &hostPath, const QStringList &lines)
 {
-    QSaveFile file(hostPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray data;
     for (const QString &line : lines)
         data += line.toUtf8() + "\r\n";
-    return file.write(data) == data.size() && file.commit();
+    return platform::AtomicFileWriter::replace(hostPath, data, platform::AtomicFileWriter::ReadOnlyTarget::Refuse);
 }
 
 std::optional<QStringList> SavedDuplicateList::readLines(const QString &hostPath)

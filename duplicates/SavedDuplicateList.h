@@ -30,7 +30,8 @@ public:
     // The captions New.kdl keeps: longer than 2 characters, a colon as second.
     static QStringList newListCaptions(const QStringList &captions);
 
-    // Writes the lines, each ended by CR LF; true when the whole file was written.
+    // Writes the lines, each ended by CR LF, as a whole or not at all (AtomicFileWriter;
+    // a read-only list is kept); true when the whole file was written.
     static bool writeLines(const QString &hostPath, const QStringList &lines);
     // The lines of a file (CR LF or LF); nothing when it cannot be read or is not a
     // regular file.

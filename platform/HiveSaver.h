@@ -1,9 +1,6 @@
 #pragma once
-// Replaces a file atomically: the new bytes go to a temporary file in the same folder,
-// which is flushed to disk and then renamed over the old one. Readers see the old file
-// or the new one, never a part. The old file's mode (and, where allowed, owner) is
-// kept; a symlink is left in place and its target replaced. Temporaries that earlier,
-// interrupted saves of the same file left behind are removed (HiveTemporaryFiles).
+// Replaces a hive file atomically (AtomicFileWriter): readers see the old file or the
+// new one, never a part. A read-only hive is replaced too; its mode is kept.
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-// The temporary files of an atomic replace (HiveSaver): ".NAME.tmp-PID-N" beside the
+// The temporary files of an atomic replace (AtomicFileWriter): ".NAME.tmp-PID-N" beside the
 // file NAME, made by process PID. A save that was cut short (the process killed, the
 // machine off) leaves its temporary behind; the next save of the same file removes the
 // ones whose process no longer runs, so they do not pile up beside the settings.

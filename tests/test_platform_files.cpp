@@ -1,3 +1,4 @@
+#include "AtomicFileWriter.h"
 #include "DosMaskMatcher.h"
 #include "DosPathResolver.h"
 #include "DriveSpace.h"
@@ -6,6 +7,7 @@
 #include "FilePatternExpander.h"
 #include "FolderReader.h"
 #include "FolderWalker.h"
+#include "FullDisk.h"
 #include "HostFileInfo.h"
 #include "HostNames.h"
 #include "MountDrives.h"
@@ -530,6 +532,61 @@ private slots:
         QCOMPARE(folders, QList<QByteArray>({base, base + "/source", base + "/source/inside"}));
         // Started inside the tmpfs, the walk covers it.
         QCOMPARE(walkedFolders(decodeHostName(base + "/tmpfs"), reader).size(), 2);
+    }
+
+    // --- replacing a file whole --------------------------------------------------
+
+    // On a full disk nothing is replaced: the old file keeps every byte, no temporary
+    // is left, and the failure is the system's.
+    void fullDiskLeavesTheOldFile()
+    {
+        kx::test::FullDisk disk(env().root() + QStringLiteral("/full"));
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.mountError()));
+        const QString target = disk.path(QStringLiteral("Saved.kdl"));
+        QVERIFY(AtomicFileWriter::replace(target, "old\r\n", AtomicFileWriter::ReadOnlyTarget::Refuse));
+        QVERIFY(disk.fill());
+
+        AtomicFileWriter writer(target);
+        QVERIFY(writer.open());
+        QVERIFY(!writer.write(QByteArray(65536, 'n')));
+        QVERIFY(!writer.commit());
+        QCOMPARE(writer.failure().step, AtomicFileWriter::Step::Write);
+        QCOMPARE(writer.failure().code, ENOSPC);
+        QCOMPARE(writer.reason(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old\r\n"));
+        QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({".filler", "Saved.kdl"}));
+    }
+
+    // The program's read-only rule holds for root too; hives, which Wine owns as
+    // much as we do, are replaced with their mode kept.
+    void readOnlyTarget_data()
+    {
+        QTest::addColumn<bool>("refuse");
+        QTest::newRow("refused") << true;
+        QTest::newRow("replaced") << false;
+    }
+    void readOnlyTarget()
+    {
+        QFETCH(bool, refuse);
+        const QByteArray target = rootBytes() + "/readonly/" + QTest::currentDataTag() + ".klg";
+        writeFile(target, "old");
+        QCOMPARE(::chmod(target.constData(), 0444), 0);
+        AtomicFileWriter::Failure failure;
+        const bool replaced = AtomicFileWriter::replace(decodeHostName(target), "new",
+            refuse ? AtomicFileWriter::ReadOnlyTarget::Refuse : AtomicFileWriter::ReadOnlyTarget::Replace, &failure);
+        QCOMPARE(replaced, !refuse);
+        QFile file(decodeHostName(target));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), refuse ? QByteArray("old") : QByteArray("new"));
+        struct stat info;
+        QCOMPARE(::stat(target.constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, 0444u);
+        if (refuse)
+            QCOMPARE(failure.code, EACCES);
     }
 
     // --- attributes ---------------------------------------------------------------

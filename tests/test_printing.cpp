@@ -4,6 +4,8 @@
 #include "FileListModel.h"
 #include "FoundFile.h"
 #include "FoundFilesReport.h"
+#include "FullDisk.h"
+#include "LanguageFiles.h"
 #include "PrintCommand.h"
 #include "ReportPrinter.h"
 #include "ScriptedAnswerer.h"
@@ -12,6 +14,7 @@
 #include "TestEnvironment.h"
 #include "TfrmMain.h"
 #include "TfrmPrintStatus.h"
+#include "UiTextTable.h"
 
 #include <QAction>
 #include <QFile>
@@ -24,6 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <cstring>
+#include <optional>
 
 using kx::dialogs::FoundFilesReport;
 using kx::dialogs::PrintCommand;
@@ -109,6 +115,11 @@ class TestPrinting : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        kx::settings::LoadLanguage(kx::settings::bundledLanguageFile(), kx::settings::UiTextTable::global());
+    }
+
     void entryLine_data()
     {
         QTest::addColumn<QString>("folder");
@@ -304,6 +315,57 @@ private slots:
         QCOMPARE(answers.messages().at(0).kind, MessageKind::Error);
         QVERIFY(answers.messages().at(0).text.contains(QStringLiteral("/missing-folder/out.")));
         QCOMPARE(answers.dialogs().size(), savedFile.isEmpty() ? 1 : 2);
+    }
+
+    // A full disk or a read-only file (refused to root as to everybody): the old file
+    // keeps every byte, and the message names the file and the system's reason.
+    void unwritableOutputKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("log on a full disk") << "report.klg" << true;
+        QTest::newRow("PDF on a full disk") << "report.pdf" << true;
+        QTest::newRow("read-only log") << "report.klg" << false;
+        QTest::newRow("read-only PDF") << "report.pdf" << false;
+    }
+
+    void unwritableOutputKeepsTheOldFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fullDisk);
+        QTemporaryDir folder;
+        std::optional<kx::test::FullDisk> disk;
+        if (fullDisk) {
+            disk.emplace(TestEnvironment::current().root() + QStringLiteral("/full"));
+            if (!disk->isMounted())
+                QSKIP(qPrintable(disk->mountError()));
+        }
+        const QString target = disk ? disk->path(name) : folder.filePath(name);
+        const QByteArray old = "the report that was there\r\n";
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        file.close();
+        if (disk)
+            QVERIFY(disk->fill());
+        else
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        TfrmPrintStatus status;
+        PrintCommand command(status, nullptr);
+        ScriptedAnswerer answers;
+        answers.queueDialog(printTo(target));
+        if (name.endsWith(QStringLiteral(".klg")))
+            answers.queueDialog(DialogAnswer{true, target});
+        command.run(numberedLines(150));
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden),
+                 fullDisk ? QStringList({".filler", name}) : QStringList{name});
+        QCOMPARE(answers.messages().size(), 1);
+        QCOMPARE(answers.messages().at(0).kind, MessageKind::Error);
+        const QString reason = QString::fromLocal8Bit(std::strerror(fullDisk ? ENOSPC : EACCES));
+        QCOMPARE(answers.messages().at(0).text, QStringLiteral("Could not write \"%1\": %2").arg(target, reason));
     }
 };
 

@@ -1,0 +1,92 @@
+#include "PdfReportFile.h"
+
+#include "AtomicFileWriter.h"
+#include "OwnedDescriptor.h"
+#include "ReportPrinter.h"
+
+#include <QPrinter>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace kx::dialogs {
+
+namespace {
+
+QString systemText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+std::optional<QByteArray> readAll(int fd)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t count = ::pread(fd, buffer, sizeof buffer, at);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return bytes;
+        bytes.append(buffer, count);
+        at += count;
+    }
+}
+
+// A PDF ends with its end-of-file marker; one cut short does not.
+bool isWholePdf(const QByteArray &bytes)
+{
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
+// Prints into an anonymous file in memory; the document, or nothing.
+std::optional<QByteArray> printInMemory(QPrinter &printer, const QFont &font, const QStringList &lines,
+                                        QString *error)
+{
+    const platform::OwnedDescriptor memory(::memfd_create("kestrix99-report", MFD_CLOEXEC));
+    if (!memory.isValid()) {
+        *error = systemText(errno);
+        return std::nullopt;
+    }
+    const QString target = printer.outputFileName();
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memory.get()));
+    const bool printed = ReportPrinter::print(printer, font, lines);
+    printer.setOutputFileName(target);
+    const std::optional<QByteArray> document = printed ? readAll(memory.get()) : std::nullopt;
+    if (!document || !isWholePdf(*document)) {
+        *error = systemText(document || !printed ? EIO : errno);
+        return std::nullopt;
+    }
+    return document;
+}
+
+} // namespace
+
+bool PdfReportFile::isPdfOutput(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+bool PdfReportFile::print(QPrinter &printer, const QFont &font, const QStringList &lines, QString *error)
+{
+    // The file is checked before anything is printed: a folder that is missing or a
+    // read-only file is refused at once.
+    platform::AtomicFileWriter writer(printer.outputFileName());
+    if (!writer.open()) {
+        *error = writer.reason();
+        return false;
+    }
+    const std::optional<QByteArray> document = printInMemory(printer, font, lines, error);
+    if (!document)
+        return false;
+    if (writer.write(*document) && writer.commit())
+        return true;
+    *error = writer.reason();
+    return false;
+}
+
+} // namespace kx::dialogs
