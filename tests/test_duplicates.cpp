@@ -481,6 +481,27 @@ private slots:
             << "b=#2000|c=#2000+|e=#2000+" << "" << "" << "c|e" << 1LL << 2000LL;
         QTest::newRow("two pairs behind one head")
             << "b=#600|c=#600+|e=#600+|f=#600++|g=#600++" << "" << "" << "c|e|f|g" << 2LL << 1200LL;
+        // 40 files of one size and one key (their first 512 bytes agree): a run too long to
+        // be read ahead, split as it is listed. Four kinds of content, eight files each,
+        // and eight files of their own; the oracle groups the contents byte for byte.
+        QStringList longRun;
+        QMap<int, QStringList> byContent; // last byte -> names, in path order
+        for (int i = 0; i < 40; ++i) {
+            const int extra = i % 5 < 4 ? i % 5 : 10 + i / 5;
+            const QString name = QStringLiteral("r%1").arg(i, 2, 10, QChar(u'0'));
+            longRun << name + QStringLiteral("=#600") + QString(extra, u'+');
+            byContent[extra] << name;
+        }
+        QStringList oracle;
+        qint64 equals = 0;
+        for (const QStringList &names : std::as_const(byContent)) {
+            if (names.size() >= 2) {
+                oracle << names;
+                equals += names.size() - 1;
+            }
+        }
+        QTest::newRow("a run of 40, split as it is listed")
+            << longRun.join(u'|') << "" << "" << oracle.join(u'|') << equals << equals * 600;
     }
     void search()
     {
