@@ -737,6 +737,37 @@ private slots:
         QVERIFY(!t.search.isBusy());
     }
 
+    // Two large files that differ only in their last byte are read block by block: the
+    // window's events flow while they are compared, and a Stop ends the comparison at once.
+    void longComparisonStops()
+    {
+        const QString drive = freshDrive();
+        constexpr qint64 Size = qint64(2) << 30;
+        for (const char *name : {"x/large.bin", "y/large.bin"}) {
+            QDir().mkpath(drive + u'/' + QLatin1String(name).left(1));
+            QFile file(drive + u'/' + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(Size - 1)); // sparse: no room taken
+            QVERIFY(file.seek(Size - 1));
+            QVERIFY(file.putChar(name[0]));
+        }
+        SearchUnderTest t;
+        constexpr int StopAtRound = 200;
+        bool stopped = false;
+        t.host.onEvents = [&] {
+            if (t.host.eventRounds == StopAtRound) {
+                stopped = t.search.comparer().CompareInProgress();
+                t.search.stop();
+            }
+        };
+        DupFields fields;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QVERIFY(stopped);
+        QVERIFY2(t.host.eventRounds < StopAtRound + 10, qPrintable(QString::number(t.host.eventRounds)));
+        QCOMPARE(t.list.count(), 0);
+        QCOMPARE(t.host.status[1], QStringLiteral("cmp-int"));
+    }
+
     // With "Same date && time" on, equal files are compared only when their time stamps
     // agree to the two seconds of the packed form.
     void sameTimeStampRequired_data()
