@@ -122,10 +122,22 @@ DuplicateComparer::DuplicateComparer(DuplicateHost &host, kx::scan::FileListMode
 {
 }
 
-void DuplicateComparer::addToCounters(std::int64_t found, std::int64_t bytes)
+void DuplicateComparer::countListed()
 {
-    m_dupFoundCount += found;
-    m_comparedBytes += bytes;
+    m_dupFoundCount = 0;
+    m_comparedBytes = 0;
+    QSet<quint32> groupsSeen;
+    for (int row = 0; row < m_list.count(); ++row) {
+        const quint32 group = m_list.group(row);
+        if (group == 0 || !groupsSeen.contains(group)) {
+            groupsSeen.insert(group);
+            continue;
+        }
+        ++m_dupFoundCount;
+        if (m_countsBytes)
+            m_comparedBytes += m_list.size(row);
+    }
+    update_compare_display();
 }
 
 QString DuplicateComparer::sizeText(std::int64_t bytes)
@@ -241,6 +253,7 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
     m_dupFoundCount = 0;
     m_columnsFitted = false;
     m_options = options;
+    m_countsBytes = options.requireSameSize;
     m_dupRunning = &dupRunning;
     m_processed = 0;
 

@@ -768,6 +768,29 @@ private slots:
         QCOMPARE(t.host.status[1], QStringLiteral("cmp-int"));
     }
 
+    // The counters always tell what the list holds: a reload replaces what they said, and
+    // counts only the entries that came back.
+    void reloadCountsWhatIsListed()
+    {
+        const QString drive = freshDrive();
+        write(drive + "/a/pair.bin", ::bytes(300, 'p'));
+        write(drive + "/b/pair.bin", ::bytes(300, 'p'));
+        write(drive + "/a/three.bin", ::bytes(500, 't'));
+        write(drive + "/b/three.bin", ::bytes(500, 't'));
+        write(drive + "/c/three.bin", ::bytes(500, 't'));
+        SearchUnderTest t;
+        DupFields fields;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(t.search.comparer().DupFoundCount(), 3);
+        const QStringList lines = t.search.savedLines();
+        QVERIFY(QFile::remove(drive + "/b/pair.bin"));
+
+        QCOMPARE(t.search.loadSavedLines(lines), 4);
+        QCOMPARE(t.search.comparer().DupFoundCount(), 2);
+        QCOMPARE(t.search.comparer().ComparedBytes(), 1000);
+        QCOMPARE(t.host.foundText, QStringLiteral("Files: ") + QLocale().toString(2));
+    }
+
     // With "Same date && time" on, equal files are compared only when their time stamps
     // agree to the two seconds of the packed form.
     void sameTimeStampRequired_data()
