@@ -163,4 +163,10 @@ void DupController::saveLists()
     SavedDuplicateList::writeLines(m_newListFile, m_duplicates->newLines());
 }
 
+void DupController::countListedDuplicates()
+{
+    if (m_duplicates)
+        m_duplicates->comparer().countListed();
+}
+
 } // namespace kx::app

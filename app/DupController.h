@@ -78,6 +78,8 @@ public:
     void offerSavedLists();
     // Writes the found list to Saved.kdl and New.kdl.
     void saveLists();
+    // The counters show the duplicates the found list holds now.
+    void countListedDuplicates();
 
 private:
     // True when listFile is there and the user wants it read back.

@@ -76,11 +76,16 @@ bool FileCommandsController::keepWholeGroupsNotConfirmed()
     return list.selectedCount() > 0;
 }
 
+// The duplicate finder counts the duplicates left in its own way.
 void FileCommandsController::showCountersAfterDeletion(qint64 removedKB)
 {
-    const qint64 foundKB = std::max<qint64>(0, m_widgets.counters->counters().foundKB - removedKB);
     const int left = m_widgets.FileListView1->count();
-    m_widgets.counters->showFound(left, left == 0 ? 0 : foundKB, uiText(UiTextKey::lng_lbl_files));
+    if (m_state.ScanMode == ScanMode::Dup) {
+        emit duplicatesRemoved();
+    } else {
+        const qint64 foundKB = std::max<qint64>(0, m_widgets.counters->counters().foundKB - removedKB);
+        m_widgets.counters->showFound(left, left == 0 ? 0 : foundKB, uiText(UiTextKey::lng_lbl_files));
+    }
     if (left > 0)
         return;
     m_commands.offerSelectAll(false);

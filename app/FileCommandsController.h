@@ -58,6 +58,8 @@ public:
 signals:
     void statusTextChanged(int panel, const QString &text);
     void animationChanged(int kind); // scan indicator: 1 idle, 3 archiving
+    // A deletion in the Dup mode removed entries: the duplicate counters follow.
+    void duplicatesRemoved();
 
 private:
     bool keepWholeGroupsNotConfirmed();

@@ -28,6 +28,8 @@ void TfrmMain::createControllers()
     createFileCommands();
     connect(m_tmp, &kx::app::TmpController::scanStarting, m_fileCommands,
             &kx::app::FileCommandsController::showCommandButtons);
+    connect(m_fileCommands, &kx::app::FileCommandsController::duplicatesRemoved, m_dup,
+            &kx::app::DupController::countListedDuplicates);
 }
 
 void TfrmMain::createCommandState()

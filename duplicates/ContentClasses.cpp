@@ -20,8 +20,10 @@ constexpr std::int64_t FirstBlock = 4096;
 constexpr std::int64_t LargestBlock = std::int64_t(1) << 20;
 // Files up to this size are read whole at once.
 constexpr std::int64_t SmallFile = std::int64_t(64) << 10;
-// Members whose blocks one thread hashes at a time.
+// Members whose blocks one thread hashes at a time: at most HashChunk of them, and no
+// more bytes than HashChunkBytes, so that progress is reported often on large files.
 constexpr std::size_t HashChunk = 32;
+constexpr std::size_t HashChunkBytes = std::size_t(4) << 20;
 
 // A class still being read: its members agree on the bytes before offset.
 struct OpenClass
@@ -145,7 +147,8 @@ private:
             counted = soFar;
             return !m_stopped;
         };
-        const bool complete = ParallelChunks::run(members.size(), HashChunk, hashChunk, keepGoing);
+        const std::size_t chunk = std::clamp<std::size_t>(HashChunkBytes / std::max<std::size_t>(count, 1), 1, HashChunk);
+        const bool complete = ParallelChunks::run(members.size(), chunk, hashChunk, keepGoing);
         keepGoing();
         if (!complete)
             m_stopped = true;

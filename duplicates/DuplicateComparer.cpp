@@ -17,6 +17,7 @@
 #include <atomic>
 #include <numeric>
 #include <sys/xattr.h>
+#include <thread>
 
 namespace kx::duplicates {
 
@@ -121,10 +122,22 @@ DuplicateComparer::DuplicateComparer(DuplicateHost &host, kx::scan::FileListMode
 {
 }
 
-void DuplicateComparer::addToCounters(std::int64_t found, std::int64_t bytes)
+void DuplicateComparer::countListed()
 {
-    m_dupFoundCount += found;
-    m_comparedBytes += bytes;
+    m_dupFoundCount = 0;
+    m_comparedBytes = 0;
+    QSet<quint32> groupsSeen;
+    for (int row = 0; row < m_list.count(); ++row) {
+        const quint32 group = m_list.group(row);
+        if (group == 0 || !groupsSeen.contains(group)) {
+            groupsSeen.insert(group);
+            continue;
+        }
+        ++m_dupFoundCount;
+        if (m_countsBytes)
+            m_comparedBytes += m_list.size(row);
+    }
+    update_compare_display();
 }
 
 QString DuplicateComparer::sizeText(std::int64_t bytes)
@@ -240,6 +253,7 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
     m_dupFoundCount = 0;
     m_columnsFitted = false;
     m_options = options;
+    m_countsBytes = options.requireSameSize;
     m_dupRunning = &dupRunning;
     m_processed = 0;
 
@@ -574,23 +588,33 @@ void DuplicateComparer::prepareShortRuns(const CandidateList &candidates, const 
         first = end;
     }
     std::atomic<std::size_t> done{0};
-    auto splitChunk = [&](std::size_t chunkFirst, std::size_t chunkEnd) {
-        for (std::size_t at = chunkFirst; at < chunkEnd; ++at) {
-            PreparedRun &prepared = pending[at].prepared;
-            prepared.classes = splitByContent(pending[at].size, prepared.run,
-                                              hostPathsOf(prepared.run, candidates, folders), candidates, {});
-            prepared.split = true;
-        }
-        done += chunkEnd - chunkFirst;
-    };
+    std::atomic<bool> stopRequested{false};
     // The bar sweeps once for the short runs, as it does for the keys.
     auto keepGoing = [&] {
         m_host.setProgressPosition(int(std::int64_t(candidates.size()) * std::int64_t(done.load())
                                        / std::int64_t(std::max<std::size_t>(pending.size(), 1))));
         m_host.processEvents();
-        return *m_dupRunning;
+        if (!*m_dupRunning)
+            stopRequested = true;
+        return !stopRequested.load();
     };
-    if (!ParallelChunks::run(pending.size(), RunChunk, splitChunk, keepGoing))
+    // Short runs may still hold large files: between two blocks of them, the calling
+    // thread handles the window's events, and every thread stops when asked.
+    const std::thread::id callingThread = std::this_thread::get_id();
+    auto betweenBlocks = [&](std::int64_t) {
+        return std::this_thread::get_id() == callingThread ? keepGoing() : !stopRequested.load();
+    };
+    auto splitChunk = [&](std::size_t chunkFirst, std::size_t chunkEnd) {
+        for (std::size_t at = chunkFirst; at < chunkEnd && !stopRequested; ++at) {
+            PreparedRun &prepared = pending[at].prepared;
+            prepared.classes = splitByContent(pending[at].size, prepared.run,
+                                              hostPathsOf(prepared.run, candidates, folders), candidates,
+                                              betweenBlocks);
+            prepared.split = true;
+        }
+        done += chunkEnd - chunkFirst;
+    };
+    if (!ParallelChunks::run(pending.size(), RunChunk, splitChunk, keepGoing) || stopRequested)
         return;
     for (Pending &run : pending)
         m_prepared.insert(run.firstCandidate, std::move(run.prepared));

@@ -41,8 +41,12 @@ public:
     bool CompareInProgress() const { return m_compareInProgress; }
     std::int64_t ComparedBytes() const { return m_comparedBytes; }
     std::int64_t DupFoundCount() const { return m_dupFoundCount; }
-    // Counting of reloaded saved lists.
-    void addToCounters(std::int64_t found, std::int64_t bytes);
+    // Sets the counters to the duplicates the list holds now (after a deletion or a
+    // reload): each group's members but one, with their bytes unless the last search
+    // went by name; then shows them.
+    void countListed();
+    // The bytes of the duplicates count from now on (a reloaded list holds sizes).
+    void setCountsBytes(bool counts) { m_countsBytes = counts; }
 
     // compare_files: consumes the candidates and their folders. dupRunning is read
     // before each candidate and after each group line; scanCompleted tells whether the
@@ -135,6 +139,7 @@ private:
     const bool *m_dupRunning = nullptr;
     bool m_compareInProgress = false;
     bool m_columnsFitted = false;
+    bool m_countsBytes = true; // false after a search by name, which compares no bytes
     std::int64_t m_comparedBytes = 0;
     std::int64_t m_dupFoundCount = 0;
     int m_processed = 0;

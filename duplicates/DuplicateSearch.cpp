@@ -77,32 +77,28 @@ int DuplicateSearch::loadSavedLines(const QStringList &lines)
     m_host.setProgressVisible(true);
     m_host.setProgressPosition(0);
     m_host.setProgressMaximum(int(lines.size()) - 1);
-    bool counting = false;
     int added = 0;
+    std::int64_t lastSize = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         m_host.setProgressPosition(int(i));
         QStringList fields = SavedDuplicateList::fieldsOf(lines.at(i));
         if (fields.isEmpty())
             fields << QString();
-        if (fields.at(0).trimmed().isEmpty())
-            counting = false;
         // Delete acts on what is listed: an entry whose file is gone or changed is dropped.
+        // The list keeps no groups: runs of equal size form them.
         if (const std::optional<kx::scan::FoundFile> file = resolver.resolve(fields)) {
-            m_list.addFile(*file);
+            using Place = kx::scan::FileListModel::GroupPlace;
+            m_list.addFile(*file, file->size == lastSize ? Place::Member : Place::Head);
+            lastSize = file->size;
             ++added;
-            if (counting) {
-                bool valid = false;
-                const qlonglong size = fields.value(1).trimmed().toLongLong(&valid);
-                m_comparer.addToCounters(1, valid ? size : 0);
-            }
         }
-        counting = fields.size() > 1;
     }
-    m_list.groupRunsOfEqualSize();
     m_list.flushPending();
     m_host.setProgressVisible(false);
     m_host.setStatusText(0, uiText(UiTextKey::lng_dup_readfromfile));
-    m_comparer.update_compare_display();
+    // The counters say what the list holds, whatever they said before.
+    m_comparer.setCountsBytes(true);
+    m_comparer.countListed();
     return added;
 }
 

@@ -44,7 +44,8 @@ public:
     void stop();
 
     // Replaces the found list by the lines of a saved list (see SavedDuplicateList),
-    // counting the entries after the first as duplicates; returns the entries added.
+    // each run of equal size a group, and counts the duplicates it holds; returns the
+    // entries added.
     // A line whose file is gone or changed is dropped (see SavedEntryResolver).
     int loadSavedLines(const QStringList &lines);
     // One Saved.kdl line per found-list entry, in list order, each ended by the

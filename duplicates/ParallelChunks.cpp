@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -12,6 +14,8 @@ namespace kx::duplicates {
 
 namespace {
 constexpr std::size_t MaxThreads = 4;
+// How long the calling thread waits for its helpers before it runs keepGoing again.
+constexpr std::chrono::milliseconds HelperPoll{50};
 }
 
 std::size_t ParallelChunks::threadCount()
@@ -42,6 +46,9 @@ bool ParallelChunks::run(std::size_t count, std::size_t chunkSize, const Work &w
     std::exception_ptr failure;
     const std::size_t chunks = (count + chunkSize - 1) / chunkSize;
     std::vector<std::thread> helpers;
+    std::mutex doneMutex;
+    std::condition_variable doneSignal;
+    std::size_t helpersDone = 0;
     auto helperLoop = [&] {
         try {
             while (runNextChunk()) {
@@ -52,6 +59,9 @@ bool ParallelChunks::run(std::size_t count, std::size_t chunkSize, const Work &w
                 failure = std::current_exception();
             stopped = true;
         }
+        const std::lock_guard lock(doneMutex);
+        ++helpersDone;
+        doneSignal.notify_one();
     };
     for (std::size_t i = 1; i < std::min(threadCount(), chunks); ++i) {
         try {
@@ -64,11 +74,23 @@ bool ParallelChunks::run(std::size_t count, std::size_t chunkSize, const Work &w
         for (std::thread &helper : helpers)
             helper.join();
     };
+    // The helpers may still be at work when no chunk is left: keepGoing runs on while
+    // they finish, so that the window's events keep flowing and a stop reaches them.
+    auto waitForHelpers = [&] {
+        std::unique_lock lock(doneMutex);
+        while (!doneSignal.wait_for(lock, HelperPoll, [&] { return helpersDone == helpers.size(); })) {
+            lock.unlock();
+            if (keepGoing && !keepGoing())
+                stopped = true;
+            lock.lock();
+        }
+    };
     try {
         while (runNextChunk()) {
             if (keepGoing && !keepGoing())
                 stopped = true;
         }
+        waitForHelpers();
     } catch (...) {
         stopped = true;
         joinHelpers();

@@ -6,8 +6,10 @@
 // time.
 //
 // work(first, end) must be safe to run on several threads at once for disjoint ranges.
-// Only the calling thread runs keepGoing, after each of its chunks (it may process the
-// window's events there); when it returns false, no thread starts another chunk.
+// Only the calling thread runs keepGoing, after each of its chunks and, once no chunk is
+// left, again and again while the helpers finish theirs (it may process the window's
+// events there); when it returns false, no thread starts another chunk. A chunk that
+// may take long must look at a stop flag of its own, which keepGoing can set.
 
 #include <cstddef>
 #include <functional>

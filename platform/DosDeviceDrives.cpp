@@ -122,6 +122,7 @@ Drive DosDeviceDrives::driveFor(QChar letter, const QByteArray &entryPath) const
     const QByteArray mappedRoot = rootOf(entryPath);
     const QByteArray root = resolvedRootOf(mappedRoot);
     drive.rootPath = decodeHostName(root);
+    drive.wholeHost = root == "/";
     if (mappedRoot != root)
         drive.mappedPath = decodeHostName(mappedRoot);
     const std::optional<DriveType> configured = configuredType(letter, drive.floppy);

@@ -17,6 +17,9 @@ struct Drive
     QString mappedPath;    // the folder as the mapping names it (may hold symlinks); empty when the same
     QString iconName;      // freedesktop icon name for the kind of drive
     bool floppy = false;   // a removable drive configured as a floppy
+    // The root is the host's own "/" through a dosdevices mapping (Wine's Z:): the whole
+    // system, never selected for a scan unasked.
+    bool wholeHost = false;
 
     // "Label (X:)", with "Local Disk" standing in for a missing label.
     QString displayName() const;

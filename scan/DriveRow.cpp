@@ -10,7 +10,7 @@ QList<DriveRow> DriveRow::rowsOf(const platform::DriveTable &drives, bool select
         row.caption = drive.displayName();
         row.type = drive.type;
         row.floppy = drive.floppy;
-        row.preselected = selectLocalDrives && drive.type == platform::DriveType::Fixed;
+        row.preselected = selectLocalDrives && drive.type == platform::DriveType::Fixed && !drive.wholeHost;
         rows.append(row);
     }
     return rows;

@@ -1,6 +1,7 @@
 #pragma once
 // One row of the drive list: the drive's display name and kind, and whether a refresh
-// selects it (the fixed disks, when local drives are to be selected).
+// selects it (the fixed disks, when local drives are to be selected, but never a drive
+// that maps the whole host system, as a Wine prefix's Z: does).
 
 #include "DriveTable.h"
 

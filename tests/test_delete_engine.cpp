@@ -3,6 +3,7 @@
 #include "DeleteMethod.h"
 #include "DeleteOptionsGroup.h"
 #include "FoundFile.h"
+#include "HostFileInfo.h"
 #include "HostNames.h"
 #include "Options.h"
 #include "PlainDeleter.h"
@@ -13,6 +14,7 @@
 #include "TestEnvironment.h"
 #include "TfrmControlPanel.h"
 #include "TfrmMain.h"
+#include "UiTextTable.h"
 #include "ZipBackup.h"
 #include "ZipNameProposal.h"
 
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <zip.h>
@@ -87,6 +90,17 @@ struct DriveFolder
     QString dos;
     QString host;
 };
+
+using GroupPlace = kx::scan::FileListModel::GroupPlace;
+
+// Lists a file of the folder as a duplicate: the head of a new group, or one more member.
+void listDuplicate(TFileListView &list, const DriveFolder &folder, const QString &name, GroupPlace place)
+{
+    const std::optional<kx::platform::FolderEntry> entry = kx::platform::describeHostFile(folder.host + u'/' + name);
+    if (!entry)
+        qFatal("cannot list a test file");
+    list.model()->addFile(kx::scan::FoundFile::fromEntry(folder.dos, folder.host, *entry), place);
+}
 
 // A found-files list with an entry per file, every entry selected.
 struct ListUnderTest
@@ -262,6 +276,25 @@ struct DeepFolder
 // Answers the save dialog with this archive.
 DialogAnswer saveAs(const QString &archive) { return DialogAnswer{true, archive}; }
 
+// The program's windows with the delete method given, in the Dup mode when asked.
+struct WindowUnderTest
+{
+    explicit WindowUnderTest(DeleteMethod method, bool dupMode = false)
+    {
+        kx::deletion::setDeleteMethod(store.options(), method);
+        if (dupMode) {
+            window.RxSpeedButton3Click();
+            window.findChild<QTimer *>(QStringLiteral("Timer2"))->stop();
+        }
+    }
+    TFileListView &list() { return *window.findChild<TFileListView *>(QStringLiteral("FileListView1")); }
+    QString label(const char *name) { return window.findChild<QLabel *>(QLatin1String(name))->text(); }
+
+    kx::settings::SettingsStore store;
+    kx::app::ProgramWindows windows{store, kx::app::CommandLine()};
+    TfrmMain &window = windows.mainWindow();
+};
+
 } // namespace
 
 class TestDeleteEngine : public QObject
@@ -362,6 +395,32 @@ private slots:
             struct stat info {};
         QCOMPARE(lstat(encodeHostName(homeTrash() + QStringLiteral("/info/") + odd + QStringLiteral(".trashinfo")).constData(), &info), 0);
         }
+    }
+
+    // --- duplicates ----------------------------------------------------------------------
+
+    // In the Dup mode the counters show the duplicates the list still holds: every member
+    // of a group but one, and their bytes.
+    void duplicateCountersFollowDeletion()
+    {
+        DriveFolder folder(QStringLiteral("DupCount"));
+        WindowUnderTest t(DeleteMethod::RecycleBin, true);
+        const std::pair<const char *, GroupPlace> files[] = {{"a", GroupPlace::Head}, {"b", GroupPlace::Member},
+                                                             {"c", GroupPlace::Member}, {"d", GroupPlace::Head},
+                                                             {"e", GroupPlace::Member}};
+        for (const auto &[name, place] : files) {
+            const bool large = QByteArray(name) < "d";
+            folder.file(QLatin1String(name), QByteArray(large ? 2000 : 700, large ? 'l' : 's'));
+            listDuplicate(t.list(), folder, QLatin1String(name), place);
+        }
+        t.list().setRowSelected(2, true);
+
+        ScriptedAnswerer answerer;
+        t.window.btnDelete2Click();
+        QCOMPARE(t.list().count(), 4);
+        QCOMPARE(t.label("s_lbl_size"), QStringLiteral("Bytes: ") + QLocale().toString(2700));
+        QCOMPARE(t.label("s_lbl_found"), kx::settings::uiText(kx::settings::UiTextKey::lng_lbl_files)
+                                             + QStringLiteral(": ") + QLocale().toString(2));
     }
 
     // --- plain delete ------------------------------------------------------------------

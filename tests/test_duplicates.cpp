@@ -481,6 +481,27 @@ private slots:
             << "b=#2000|c=#2000+|e=#2000+" << "" << "" << "c|e" << 1LL << 2000LL;
         QTest::newRow("two pairs behind one head")
             << "b=#600|c=#600+|e=#600+|f=#600++|g=#600++" << "" << "" << "c|e|f|g" << 2LL << 1200LL;
+        // 40 files of one size and one key (their first 512 bytes agree): a run too long to
+        // be read ahead, split as it is listed. Four kinds of content, eight files each,
+        // and eight files of their own; the oracle groups the contents byte for byte.
+        QStringList longRun;
+        QMap<int, QStringList> byContent; // last byte -> names, in path order
+        for (int i = 0; i < 40; ++i) {
+            const int extra = i % 5 < 4 ? i % 5 : 10 + i / 5;
+            const QString name = QStringLiteral("r%1").arg(i, 2, 10, QChar(u'0'));
+            longRun << name + QStringLiteral("=#600") + QString(extra, u'+');
+            byContent[extra] << name;
+        }
+        QStringList oracle;
+        qint64 equals = 0;
+        for (const QStringList &names : std::as_const(byContent)) {
+            if (names.size() >= 2) {
+                oracle << names;
+                equals += names.size() - 1;
+            }
+        }
+        QTest::newRow("a run of 40, split as it is listed")
+            << longRun.join(u'|') << "" << "" << oracle.join(u'|') << equals << equals * 600;
     }
     void search()
     {
@@ -714,6 +735,60 @@ private slots:
         QCOMPARE(t.host.button, QStringLiteral("Scan"));
         QCOMPARE(t.host.status[1], status);
         QVERIFY(!t.search.isBusy());
+    }
+
+    // Two large files that differ only in their last byte are read block by block: the
+    // window's events flow while they are compared, and a Stop ends the comparison at once.
+    void longComparisonStops()
+    {
+        const QString drive = freshDrive();
+        constexpr qint64 Size = qint64(2) << 30;
+        for (const char *name : {"x/large.bin", "y/large.bin"}) {
+            QDir().mkpath(drive + u'/' + QLatin1String(name).left(1));
+            QFile file(drive + u'/' + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(Size - 1)); // sparse: no room taken
+            QVERIFY(file.seek(Size - 1));
+            QVERIFY(file.putChar(name[0]));
+        }
+        SearchUnderTest t;
+        constexpr int StopAtRound = 200;
+        bool stopped = false;
+        t.host.onEvents = [&] {
+            if (t.host.eventRounds == StopAtRound) {
+                stopped = t.search.comparer().CompareInProgress();
+                t.search.stop();
+            }
+        };
+        DupFields fields;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QVERIFY(stopped);
+        QVERIFY2(t.host.eventRounds < StopAtRound + 10, qPrintable(QString::number(t.host.eventRounds)));
+        QCOMPARE(t.list.count(), 0);
+        QCOMPARE(t.host.status[1], QStringLiteral("cmp-int"));
+    }
+
+    // The counters always tell what the list holds: a reload replaces what they said, and
+    // counts only the entries that came back.
+    void reloadCountsWhatIsListed()
+    {
+        const QString drive = freshDrive();
+        write(drive + "/a/pair.bin", ::bytes(300, 'p'));
+        write(drive + "/b/pair.bin", ::bytes(300, 'p'));
+        write(drive + "/a/three.bin", ::bytes(500, 't'));
+        write(drive + "/b/three.bin", ::bytes(500, 't'));
+        write(drive + "/c/three.bin", ::bytes(500, 't'));
+        SearchUnderTest t;
+        DupFields fields;
+        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(t.search.comparer().DupFoundCount(), 3);
+        const QStringList lines = t.search.savedLines();
+        QVERIFY(QFile::remove(drive + "/b/pair.bin"));
+
+        QCOMPARE(t.search.loadSavedLines(lines), 4);
+        QCOMPARE(t.search.comparer().DupFoundCount(), 2);
+        QCOMPARE(t.search.comparer().ComparedBytes(), 1000);
+        QCOMPARE(t.host.foundText, QStringLiteral("Files: ") + QLocale().toString(2));
     }
 
     // With "Same date && time" on, equal files are compared only when their time stamps

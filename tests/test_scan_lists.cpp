@@ -500,6 +500,17 @@ private slots:
         QCOMPARE(list.GetSelectedDrives(), QString());
     }
 
+    // A Wine prefix's Z: maps the host's whole system: it is listed, never selected unasked.
+    void wholeHostDriveIsListedUnselected()
+    {
+        env().addDrive('Z', "hd", QStringLiteral("/"));
+        const auto cleanUp = qScopeGuard([] { env().removeDrive('Z'); });
+        TDiskListView list;
+        list.RefreshDrives();
+        QVERIFY(rowCaptions(list).constLast().endsWith(QStringLiteral("(Z:)")));
+        QCOMPARE(list.GetSelectedDrives(), QStringLiteral("C"));
+    }
+
     void diskInformationFollowsClicks()
     {
         env().addDrive('D', "cdrom");
