@@ -62,7 +62,7 @@ void addEntries(TFileListView &list, int count)
         file.name = QStringLiteral("File") + QString::number(n) + u'.'
             + QLatin1String(extensions[numbers.next() % std::size(extensions)]);
         file.size = std::int64_t(numbers.next() % (10 * 1024 * 1024));
-        file.modifiedNs = year2000Ns + std::int64_t(numbers.next() % std::uint64_t(twentyYearsNs));
+        file.modified = platform::FileTime::fromNs(year2000Ns + std::int64_t(numbers.next() % std::uint64_t(twentyYearsNs)));
         list.AddFile(file);
     }
 }

@@ -64,10 +64,10 @@ FileProperties FileProperties::fromFacts(const platform::FileFacts &facts, const
     properties.size = FormatFileSize(entry.size, locale);
     properties.dosName = properties.name;
     // A birth time of 0 is what some file systems report when they keep none.
-    const bool hasBirth = facts.birthNs && *facts.birthNs != 0;
-    properties.created = FormatFileTime(hasBirth ? fileTimeFromNs(*facts.birthNs) : 0, locale);
-    properties.modified = FormatFileTime(fileTimeFromNs(entry.modifiedNs), locale);
-    properties.accessed = FormatFileDate(fileTimeFromNs(entry.accessedNs), locale);
+    const bool hasBirth = facts.birth && *facts.birth != platform::FileTime();
+    properties.created = FormatFileTime(hasBirth ? fileTimeOf(*facts.birth) : 0, locale);
+    properties.modified = FormatFileTime(fileTimeOf(entry.modified), locale);
+    properties.accessed = FormatFileDate(fileTimeOf(entry.accessed), locale);
     properties.readOnly = entry.attributes & ReadOnly;
     properties.archive = entry.attributes & Archive;
     properties.hidden = entry.attributes & Hidden;

@@ -3,20 +3,22 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <limits>
 #include <optional>
 
 namespace kx::dialogs {
 
 namespace {
 
-constexpr std::int64_t kUnixEpochAsFileTime = 116444736000000000; // 1970-01-01 in 100 ns units
+constexpr std::int64_t kUnitsPerSecond = 10000000;                 // 100 ns units
+constexpr std::int64_t kUnixEpochInSeconds = 11644473600;            // 1970-01-01 after 1601-01-01
 
 std::optional<QDateTime> utcTime(std::int64_t fileTime)
 {
     if (fileTime <= 0)
         return std::nullopt;
-    // Whole seconds, as the original rounding down to the second does.
-    const std::int64_t seconds = fileTime / 10000000 - kUnixEpochAsFileTime / 10000000;
+    // Whole seconds, rounded down.
+    const std::int64_t seconds = fileTime / kUnitsPerSecond - kUnixEpochInSeconds;
     const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
     if (!time.isValid())
         return std::nullopt;
@@ -35,12 +37,13 @@ const QString kUnknown = QStringLiteral("(unknown)");
 
 } // namespace
 
-std::int64_t fileTimeFromNs(std::int64_t ns)
+std::int64_t fileTimeOf(const platform::FileTime &time)
 {
-    const std::int64_t units = ns / 100;
-    if (units < -kUnixEpochAsFileTime)
+    constexpr std::int64_t lastSecond = std::numeric_limits<std::int64_t>::max() / kUnitsPerSecond - 1;
+    const std::int64_t seconds = time.seconds;
+    if (seconds < -kUnixEpochInSeconds || seconds > lastSecond - kUnixEpochInSeconds)
         return 0;
-    return units + kUnixEpochAsFileTime;
+    return (seconds + kUnixEpochInSeconds) * kUnitsPerSecond + time.nanoseconds / 100;
 }
 
 QString FormatFileTime(std::int64_t fileTime, const QLocale &locale)

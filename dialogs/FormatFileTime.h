@@ -3,6 +3,8 @@
 // since 1601-01-01, UTC) shown as stored, without conversion to local time:
 // "2024-Mar-05 14:03:09" with the locale's abbreviated month name.
 
+#include "FileTime.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -10,8 +12,9 @@
 
 namespace kx::dialogs {
 
-// The file time of a Unix time in nanoseconds (UTC); 0 for a time before 1601.
-std::int64_t fileTimeFromNs(std::int64_t ns);
+// The file time of a file's time stamp; 0 for a time before 1601 or after 30828, which
+// a file time cannot hold.
+std::int64_t fileTimeOf(const platform::FileTime &time);
 
 // "(unknown)" for a time of 0 (or none the calendar can show).
 QString FormatFileTime(std::int64_t fileTime, const QLocale &locale = QLocale());

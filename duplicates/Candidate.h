@@ -17,7 +17,7 @@ namespace kx::duplicates {
 struct Candidate
 {
     std::int64_t size = 0;
-    std::int64_t modifiedNs = 0;
+    std::int64_t modifiedSeconds = 0; // last write, whole seconds since 1970 (UTC)
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     quint32 folder = 0;         // index into the folder list

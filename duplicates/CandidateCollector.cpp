@@ -202,7 +202,7 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
 
     Candidate candidate;
     candidate.size = entry->size;
-    candidate.modifiedNs = entry->modifiedNs;
+    candidate.modifiedSeconds = entry->modified.seconds;
     candidate.attributes = entry->attributes;
     candidate.device = entry->device;
     candidate.inode = entry->inode;

@@ -49,12 +49,6 @@ QString asciiUpper(const QString &text)
     return upper;
 }
 
-// Whole seconds since 1970, rounded down as the file system gives them.
-std::int64_t floorSeconds(std::int64_t ns)
-{
-    return ns / 1000000000 - (ns % 1000000000 < 0 ? 1 : 0);
-}
-
 // Raw names equal but for the case of ASCII letters.
 bool sameAsciiFolded(QByteArrayView a, QByteArrayView b)
 {
@@ -162,7 +156,7 @@ quint32 DuplicateComparer::do_checksum(const Candidate &candidate, int folderFd,
     // The time stamp is the one the walk read a moment ago; the comparison checks the
     // contents anyway.
     const quint32 key = m_options.sameDateTime
-        ? FileContent::packDosTime(floorSeconds(candidate.modifiedNs))
+        ? FileContent::packDosTime(candidate.modifiedSeconds)
         : FileContent::contentSum(folderFd, name, candidate.size);
     return key & 0x7FFFFFFFu;
 }
@@ -233,7 +227,7 @@ DuplicateComparer::Member DuplicateComparer::memberOf(const CandidateList &candi
     member.hostFolder = folders.hostFolder(candidate.folder);
     member.dosPath = member.dosFolder + name;
     member.size = candidate.size;
-    member.modifiedNs = candidate.modifiedNs;
+    member.modifiedSeconds = candidate.modifiedSeconds;
     member.attributes = candidate.attributes;
     member.hostPath = joinHost(member.hostFolder, name);
     member.name = name;
@@ -664,7 +658,7 @@ void DuplicateComparer::addToList(const Member &member, GroupPlace place)
     file.hostFolder = member.hostFolder;
     file.name = member.name;
     file.size = member.size;
-    file.modifiedNs = member.modifiedNs;
+    file.modified = kx::platform::FileTime{member.modifiedSeconds, 0};
     file.attributes = storedAttributes(member.hostPath, member.attributes);
     m_list.addFile(file, place);
 }

@@ -73,7 +73,7 @@ private:
         QString hostFolder;
         QString hostPath;
         std::int64_t size = 0;
-        std::int64_t modifiedNs = 0;
+        std::int64_t modifiedSeconds = 0;
         quint32 attributes = 0;
         QString name;
         QString nameKey;        // name mode: the name with ASCII letters upper-cased

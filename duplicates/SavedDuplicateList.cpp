@@ -48,7 +48,10 @@ bool SavedDuplicateList::writeLines(const QString &hostPath, const QStringList &
     QByteArray data;
     for (const QString &line : lines)
         data += line.toUtf8() + "\r\n";
-    return platform::AtomicFileWriter::replace(hostPath, data, platform::AtomicFileWriter::ReadOnlyTarget::Refuse);
+    // A FIFO or device in the list's place is no list: the saved list replaces it.
+    platform::AtomicFileWriter::Rules rules;
+    rules.replaceSpecialFile = true;
+    return platform::AtomicFileWriter::replace(hostPath, data, rules);
 }
 
 std::optional<QStringList> SavedDuplicateList::readLines(const QString &hostPath)

@@ -99,7 +99,7 @@ std::optional<kx::scan::FoundFile> SavedEntryResolver::byCaption(const QString &
         return std::nullopt;
     kx::scan::LocalMinutes minutes;
     bool secondsPast = false;
-    const std::int32_t modified = minutes.fromUtcNs(found->modifiedNs, &secondsPast);
+    const std::int64_t modified = minutes.fromUtc(found->modified, &secondsPast);
     if (kx::scan::LocalMinutes::text(modified, secondsPast) != modifiedText)
         return std::nullopt;
     return kx::scan::FoundFile::fromEntry(dosFolder, *hostFolder, *found);

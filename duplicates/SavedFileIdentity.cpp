@@ -15,7 +15,7 @@ std::optional<SavedFileIdentity::Stamp> stampOf(const platform::FolderEntry &ent
 {
     if (entry.isFolder())
         return std::nullopt;
-    return SavedFileIdentity::Stamp{entry.size, entry.modifiedNs, entry.device, entry.inode};
+    return SavedFileIdentity::Stamp{entry.size, entry.modified.clampedNs(), entry.device, entry.inode};
 }
 
 } // namespace

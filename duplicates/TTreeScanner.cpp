@@ -95,7 +95,7 @@ std::optional<FolderEntry> TTreeScanner::rereadFileEntry() const
     entry.device = std::uint64_t(info.st_dev);
     entry.inode = std::uint64_t(info.st_ino);
     entry.linkCount = std::uint32_t(info.st_nlink);
-    entry.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    entry.modified = kx::platform::FileTime{std::int64_t(info.st_mtim.tv_sec), std::int32_t(info.st_mtim.tv_nsec)};
     return entry;
 }
 

@@ -46,8 +46,7 @@ int createTemporary(const QByteArray &target, QByteArray *temporary)
 
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(const QString &target, ReadOnlyTarget readOnly)
-    : m_target(target), m_readOnly(readOnly)
+AtomicFileWriter::AtomicFileWriter(const QString &target, Rules rules) : m_target(target), m_rules(rules)
 {
 }
 
@@ -77,9 +76,16 @@ bool AtomicFileWriter::checkExistingTarget()
     }
     if (!m_exists)
         return true;
-    if (!S_ISREG(old.st_mode))
-        return fail(Step::Check, S_ISDIR(old.st_mode) ? EISDIR : EINVAL, m_path);
-    if (m_readOnly == ReadOnlyTarget::Refuse) {
+    if (S_ISDIR(old.st_mode))
+        return fail(Step::Check, EISDIR, m_path);
+    if (!S_ISREG(old.st_mode)) {
+        if (!m_rules.replaceSpecialFile)
+            return fail(Step::Check, EINVAL, m_path);
+        // A new file takes its place, made as any new file is.
+        m_exists = false;
+        return true;
+    }
+    if (!m_rules.replaceReadOnly) {
         const OwnedDescriptor folder(::open(folderOf(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const QByteArray name = m_path.mid(m_path.lastIndexOf('/') + 1);
         if (folder.isValid() && isReadOnlyByRule(folder.get(), name, old))
@@ -171,10 +177,9 @@ QString AtomicFileWriter::reason() const
     return QString::fromLocal8Bit(std::strerror(m_failure.code));
 }
 
-bool AtomicFileWriter::replace(const QString &target, QByteArrayView bytes, ReadOnlyTarget readOnly,
-                               Failure *failure)
+bool AtomicFileWriter::replace(const QString &target, QByteArrayView bytes, Rules rules, Failure *failure)
 {
-    AtomicFileWriter writer(target, readOnly);
+    AtomicFileWriter writer(target, rules);
     const bool replaced = writer.open() && writer.write(bytes) && writer.commit();
     if (failure)
         *failure = writer.failure();

@@ -6,15 +6,23 @@
 //
 // The old file's mode (and, where allowed, owner) is kept; a symlink at the target is
 // left in place and its target replaced. Temporaries that earlier, interrupted saves of
-// the same file left behind are removed (HiveTemporaryFiles). With refuseReadOnly, an
-// existing target that counts as read-only (ReadOnlyRule) is refused for every user,
-// root included, as the system refuses it to everybody else.
+// the same file left behind are removed (HiveTemporaryFiles). Unless the rules allow
+// it, an existing target that counts as read-only (ReadOnlyRule) is refused for every
+// user, root included, as the system refuses it to everybody else, and so is one that
+// is no regular file (a device, a FIFO): it is never replaced by a file.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 namespace kx::platform {
+
+// What a replace may overwrite besides a writable regular file.
+struct AtomicWriteRules
+{
+    bool replaceReadOnly = false;
+    bool replaceSpecialFile = false; // a FIFO, a device or a socket; never a folder
+};
 
 class AtomicFileWriter
 {
@@ -26,9 +34,9 @@ public:
         int code = 0;  // errno
         QString path;  // the file the step acted on: the target or the temporary
     };
-    enum class ReadOnlyTarget { Refuse, Replace };
+    using Rules = AtomicWriteRules;
 
-    explicit AtomicFileWriter(const QString &target, ReadOnlyTarget readOnly = ReadOnlyTarget::Refuse);
+    explicit AtomicFileWriter(const QString &target, Rules rules = Rules());
     // Removes a temporary that was not committed.
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter &) = delete;
@@ -51,7 +59,7 @@ public:
     QString reason() const;
 
     // open(), write() and commit() in one; failure (when given) says why it failed.
-    static bool replace(const QString &target, QByteArrayView bytes, ReadOnlyTarget readOnly,
+    static bool replace(const QString &target, QByteArrayView bytes, Rules rules = Rules(),
                         Failure *failure = nullptr);
 
 private:
@@ -59,7 +67,7 @@ private:
     bool checkExistingTarget();
 
     QString m_target;
-    ReadOnlyTarget m_readOnly;
+    Rules m_rules;
     QByteArray m_path;       // the file that is replaced (a symlink's target)
     QByteArray m_temporary;
     int m_fd = -1;

@@ -15,9 +15,9 @@ namespace kx::platform {
 
 namespace {
 
-std::int64_t toNs(const struct statx_timestamp &t)
+FileTime fileTime(const struct statx_timestamp &t)
 {
-    return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+    return FileTime{std::int64_t(t.tv_sec), std::int32_t(t.tv_nsec)};
 }
 
 // Reads user.DOSATTRIB of `name` in dirFd. The kernel offers no getxattr relative to a
@@ -70,9 +70,9 @@ bool statEntryAt(int dirFd, const char *name, const AttributeRules &rules,
     entry.size = std::int64_t(info.stx_size);
     entry.device = makedev(info.stx_dev_major, info.stx_dev_minor);
     entry.inode = info.stx_ino;
-    entry.modifiedNs = toNs(info.stx_mtime);
-    entry.accessedNs = toNs(info.stx_atime);
-    entry.createdNs = (info.stx_mask & STATX_BTIME) ? toNs(info.stx_btime) : entry.modifiedNs;
+    entry.modified = fileTime(info.stx_mtime);
+    entry.accessed = fileTime(info.stx_atime);
+    entry.created = (info.stx_mask & STATX_BTIME) ? fileTime(info.stx_btime) : entry.modified;
     entry.attributes = rules.attributes(info.stx_mode, info.stx_uid, name[0] == '.');
     if (mount) {
         mount->hasMountId = (info.stx_mask & STATX_MNT_ID) != 0;

@@ -66,7 +66,7 @@ std::optional<FileFacts> FileFacts::lookUp(const QString &hostPath)
     if (::statx(parent.fd(), parent.name().constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
                 STATX_BTIME | STATX_BLOCKS, &info) == 0) {
         if (info.stx_mask & STATX_BTIME)
-            facts.birthNs = std::int64_t(info.stx_btime.tv_sec) * 1000000000 + info.stx_btime.tv_nsec;
+            facts.birth = FileTime{std::int64_t(info.stx_btime.tv_sec), std::int32_t(info.stx_btime.tv_nsec)};
         if (info.stx_mask & STATX_BLOCKS)
             facts.allocatedBytes = std::int64_t(info.stx_blocks) * 512;
     }

@@ -21,7 +21,7 @@ namespace kx::platform {
 struct FileFacts
 {
     FolderEntry entry;
-    std::optional<std::int64_t> birthNs;   // nanoseconds since 1970 (UTC)
+    std::optional<FileTime> birth;         // where the file system keeps one
     std::int64_t allocatedBytes = 0;       // blocks the file system gave it
     std::optional<QByteArray> versionBlock;
 

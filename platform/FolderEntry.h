@@ -5,6 +5,7 @@
 // A symlink is reported as the link itself (its own size and times, never its
 // target's); isFolder() is true only for a real folder.
 
+#include "FileTime.h"
 #include "HostNames.h"
 
 #include <QByteArray>
@@ -20,9 +21,9 @@ struct FolderEntry
     QByteArray rawName;           // the name exactly as the file system holds it
     quint32 attributes = 0;       // FileAttribute bits
     std::int64_t size = 0;        // bytes
-    std::int64_t modifiedNs = 0;  // last write, nanoseconds since 1970 (UTC)
-    std::int64_t accessedNs = 0;  // last access
-    std::int64_t createdNs = 0;   // birth time when the file system keeps one, else last write
+    FileTime modified;            // last write
+    FileTime accessed;            // last access
+    FileTime created;             // birth time when the file system keeps one, else last write
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint32_t mode = 0;       // st_mode
@@ -39,9 +40,9 @@ struct FolderEntry
     bool matched() const { return maskIndex >= 0; }
 
     // Local times.
-    QDateTime lastWriteTime() const { return timeFromNs(modifiedNs); }
-    QDateTime lastAccessTime() const { return timeFromNs(accessedNs); }
-    QDateTime creationTime() const { return timeFromNs(createdNs); }
+    QDateTime lastWriteTime() const { return modified.toLocalTime(); }
+    QDateTime lastAccessTime() const { return accessed.toLocalTime(); }
+    QDateTime creationTime() const { return created.toLocalTime(); }
 
     static QDateTime timeFromNs(std::int64_t ns);
 };

@@ -32,7 +32,9 @@ QString describe(const AtomicFileWriter &writer, const QString &target)
 bool HiveSaver::replaceFile(const QString &target, const QByteArray &bytes, QString *error)
 {
     // A hive is Wine's file as much as ours: its mode bits are not our read-only rule.
-    AtomicFileWriter writer(target, AtomicFileWriter::ReadOnlyTarget::Replace);
+    AtomicFileWriter::Rules rules;
+    rules.replaceReadOnly = true;
+    AtomicFileWriter writer(target, rules);
     if (writer.open() && writer.write(bytes) && writer.commit())
         return true;
     *error = describe(writer, target);

@@ -15,7 +15,7 @@ struct FileListEntry
 {
     QString name;                               // the exact name, also the shown caption
     std::int64_t size = 0;                      // bytes
-    std::int32_t modified = LocalMinutes::None; // local minute of the last write
+    std::int64_t modified = LocalMinutes::None; // local minute of the last write
     quint32 folder = 0;                         // FolderTable index
     quint32 type = 0;                           // FileTypeTable index
     quint8 attributes = 0;                      // read-only, hidden, system and archive bits

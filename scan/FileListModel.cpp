@@ -46,7 +46,7 @@ std::int64_t FileListModel::addFile(const FoundFile &file, GroupPlace place)
     FileListEntry entry;
     entry.name = file.name;
     entry.size = file.size;
-    entry.modified = m_localMinutes.fromUtcNs(file.modifiedNs, &entry.modifiedSecondsPast);
+    entry.modified = m_localMinutes.fromUtc(file.modified, &entry.modifiedSecondsPast);
     entry.folder = m_folders.intern(file.dosFolder, file.hostFolder);
     entry.type = m_types.typeOf(entry.name);
     entry.attributes = quint8(file.attributes & kShownAttributes);

@@ -23,7 +23,7 @@ FoundFile FoundFile::fromEntry(const QString &dosFolder, const QString &hostFold
     file.hostFolder = hostFolder;
     file.name = entry.name();
     file.size = entry.size;
-    file.modifiedNs = entry.modifiedNs;
+    file.modified = entry.modified;
     file.attributes = entry.attributes;
     return file;
 }

@@ -17,7 +17,7 @@ struct FoundFile
     QString hostFolder;           // the host folder that holds the file
     QString name;                 // the exact name, decoded losslessly
     std::int64_t size = 0;        // bytes
-    std::int64_t modifiedNs = 0;  // last write, nanoseconds since 1970 (UTC)
+    platform::FileTime modified;  // last write
     quint32 attributes = 0;       // platform::FileAttribute bits
 
     // A file of the enumeration, found in the folder dosFolder (host folder hostFolder).

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <limits>
 
 namespace kx::scan {
 
@@ -19,6 +18,9 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 // A learnt stretch reaches at most this far either side of the time that asked for it.
 constexpr int kLongestSpanDays = 400;
 constexpr std::int64_t kMinutesPerDay = 1440;
+// Times further out have no calendar date worth showing, and the offset look-up's
+// arithmetic stays far from overflowing.
+constexpr std::int64_t kFarthestSeconds = std::int64_t(1) << 53;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {
@@ -80,19 +82,27 @@ LocalMinutes::OffsetSpan LocalMinutes::spanAround(std::int64_t utcSeconds) const
     return OffsetSpan{edge(-1), edge(+1) + 1, offset};
 }
 
-std::int32_t LocalMinutes::fromUtcNs(std::int64_t ns, bool *secondsPast)
+std::int64_t LocalMinutes::fromUtc(const platform::FileTime &time, bool *secondsPast)
 {
-    const std::int64_t utcSeconds = floorDiv(ns, 1000000000);
+    const std::int64_t utcSeconds = time.seconds;
+    if (utcSeconds > kFarthestSeconds || utcSeconds < -kFarthestSeconds) {
+        if (secondsPast)
+            *secondsPast = false;
+        return None;
+    }
     const std::int64_t localSeconds = utcSeconds + offsetAt(utcSeconds);
     const std::int64_t minutes = floorDiv(localSeconds, 60);
     if (secondsPast)
         *secondsPast = localSeconds != minutes * 60;
-    if (minutes <= std::numeric_limits<std::int32_t>::min() || minutes > std::numeric_limits<std::int32_t>::max())
-        return None;
-    return static_cast<std::int32_t>(minutes);
+    return minutes;
 }
 
-QString LocalMinutes::text(std::int32_t minutes, bool secondsPast)
+std::int64_t LocalMinutes::fromUtcNs(std::int64_t ns, bool *secondsPast)
+{
+    return fromUtc(platform::FileTime::fromNs(ns), secondsPast);
+}
+
+QString LocalMinutes::text(std::int64_t minutes, bool secondsPast)
 {
     if (minutes == None)
         return QString();
@@ -104,9 +114,9 @@ QString LocalMinutes::text(std::int32_t minutes, bool secondsPast)
     return date + u' ' + formatShortTime(QTime(minuteOfDay / 60, minuteOfDay % 60));
 }
 
-std::int64_t LocalMinutes::toLocalMs(std::int32_t minutes)
+std::int64_t LocalMinutes::toLocalMs(std::int64_t minutes)
 {
-    return std::int64_t(minutes) * 60000;
+    return minutes * 60000;
 }
 
 std::int64_t LocalMinutes::nowLocalMs()

@@ -35,6 +35,7 @@
 #include <QtEndian>
 
 #include <fcntl.h>
+#include <limits>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -238,24 +239,40 @@ private slots:
         QCOMPARE(FormatFileSize(bytes, locale), text);
     }
 
+    // Seconds and nanoseconds stay apart: times past 2262 and before 1677 are exact,
+    // and a file time of 0 (1601-01-01 00:00:00) or below is unknown.
     void timeTexts_data()
     {
         QTest::addColumn<qint64>("unixSeconds");
+        QTest::addColumn<int>("nanoseconds");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("date");
-        QTest::newRow("UTC as stored") << qint64(1709647389) << kEnglish << "2024-Mar-05 14:03:09" << "2024-Mar-05";
+        QTest::newRow("UTC as stored") << qint64(1709647389) << 0 << kEnglish << "2024-Mar-05 14:03:09" << "2024-Mar-05";
         // A month abbreviation of four letters: the date is not cut after 11 characters.
-        QTest::newRow("four-letter month") << qint64(1709647389) << QLocale(QLocale::French, QLocale::France)
+        QTest::newRow("four-letter month") << qint64(1709647389) << 0 << QLocale(QLocale::French, QLocale::France)
                                            << "2024-mars-05 14:03:09" << "2024-mars-05";
+        QTest::newRow("just before 1970") << qint64(-1) << 999999999 << kEnglish << "1969-Dec-31 23:59:59"
+                                          << "1969-Dec-31";
+        QTest::newRow("ext4's last second") << qint64(15032385535) << 999999999 << kEnglish
+                                            << "2446-May-10 22:38:55" << "2446-May-10";
+        QTest::newRow("9999-12-31") << qint64(253402300799) << 0 << kEnglish << "9999-Dec-31 23:59:59"
+                                    << "9999-Dec-31";
+        QTest::newRow("1601-01-01 00:00:01") << qint64(-11644473599) << 0 << kEnglish << "1601-Jan-01 00:00:01"
+                                             << "1601-Jan-01";
+        QTest::newRow("1601-01-01") << qint64(-11644473600) << 0 << kEnglish << "(unknown)" << "(unknown)";
+        QTest::newRow("before 1601") << qint64(-11644473601) << 0 << kEnglish << "(unknown)" << "(unknown)";
+        QTest::newRow("past what a file time holds") << std::numeric_limits<qint64>::max() << 0 << kEnglish
+                                                     << "(unknown)" << "(unknown)";
     }
     void timeTexts()
     {
         QFETCH(qint64, unixSeconds);
+        QFETCH(int, nanoseconds);
         QFETCH(QLocale, locale);
         QFETCH(QString, time);
         QFETCH(QString, date);
-        const std::int64_t fileTime = fileTimeFromNs(unixSeconds * 1000000000);
+        const std::int64_t fileTime = fileTimeOf(kx::platform::FileTime{unixSeconds, nanoseconds});
         QCOMPARE(FormatFileTime(fileTime, locale), time);
         QCOMPARE(FormatFileDate(fileTime, locale), date);
         QCOMPARE(FormatFileTime(0, locale), QStringLiteral("(unknown)"));
@@ -303,9 +320,11 @@ private slots:
         facts.entry.attributes = kx::platform::FileAttribute::Archive
                                  | (compressed ? kx::platform::FileAttribute::Compressed : 0);
         facts.allocatedBytes = 4096;
+        facts.entry.modified = kx::platform::FileTime{253402300799, 0};
         if (birthSeconds >= 0)
-            facts.birthNs = std::int64_t(birthSeconds) * 1000000000;
+            facts.birth = kx::platform::FileTime{birthSeconds, 0};
         const FileProperties properties = FileProperties::fromFacts(facts, "C:\\", kEnglish);
+        QCOMPARE(properties.modified, QStringLiteral("9999-Dec-31 23:59:59"));
         QCOMPARE(properties.created, created);
         QCOMPARE(properties.compressed, compressed);
         QCOMPARE(properties.compressedSize.value_or(QString()), compressedSize);

@@ -544,7 +544,7 @@ private slots:
         if (!disk.isMounted())
             QSKIP(qPrintable(disk.mountError()));
         const QString target = disk.path(QStringLiteral("Saved.kdl"));
-        QVERIFY(AtomicFileWriter::replace(target, "old\r\n", AtomicFileWriter::ReadOnlyTarget::Refuse));
+        QVERIFY(AtomicFileWriter::replace(target, "old\r\n"));
         QVERIFY(disk.fill());
 
         AtomicFileWriter writer(target);
@@ -576,8 +576,9 @@ private slots:
         writeFile(target, "old");
         QCOMPARE(::chmod(target.constData(), 0444), 0);
         AtomicFileWriter::Failure failure;
-        const bool replaced = AtomicFileWriter::replace(decodeHostName(target), "new",
-            refuse ? AtomicFileWriter::ReadOnlyTarget::Refuse : AtomicFileWriter::ReadOnlyTarget::Replace, &failure);
+        AtomicFileWriter::Rules rules;
+        rules.replaceReadOnly = !refuse;
+        const bool replaced = AtomicFileWriter::replace(decodeHostName(target), "new", rules, &failure);
         QCOMPARE(replaced, !refuse);
         QFile file(decodeHostName(target));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -587,6 +588,28 @@ private slots:
         QCOMPARE(info.st_mode & 07777, 0444u);
         if (refuse)
             QCOMPARE(failure.code, EACCES);
+    }
+
+    // A FIFO or a device where a file is to go is refused (a report written as root
+    // must not replace /dev/null), unless the caller's own folder holds it.
+    void specialFileTarget_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("refused") << false;
+        QTest::newRow("replaced") << true;
+    }
+    void specialFileTarget()
+    {
+        QFETCH(bool, replace);
+        makeFolders(rootBytes() + "/special");
+        const QByteArray target = rootBytes() + "/special/" + QTest::currentDataTag() + ".kdl";
+        QCOMPARE(::mkfifo(target.constData(), 0600), 0);
+        AtomicFileWriter::Rules rules;
+        rules.replaceSpecialFile = replace;
+        QCOMPARE(AtomicFileWriter::replace(decodeHostName(target), "list", rules), replace);
+        struct stat info;
+        QCOMPARE(::lstat(target.constData(), &info), 0);
+        QCOMPARE(S_ISREG(info.st_mode), replace);
     }
 
     // --- attributes ---------------------------------------------------------------

@@ -56,7 +56,7 @@ FoundFile foundFile(const QString &name, qint64 size, const QString &dosFolder =
     file.hostFolder = QStringLiteral("/nowhere/data");
     file.name = name;
     file.size = size;
-    file.modifiedNs = QDateTime(QDate(2000, 1, 1), QTime(12, 0)).toMSecsSinceEpoch() * 1000000;
+    file.modified = kx::platform::FileTime{QDateTime(QDate(2000, 1, 1), QTime(12, 0)).toSecsSinceEpoch(), 0};
     file.attributes = kx::platform::FileAttribute::Archive;
     return file;
 }
@@ -135,6 +135,28 @@ private slots:
         const QString path = makeDriveFile("Times/t.tmp", 1, QDateTime(QDate(2004, 2, 29), time));
         FileListModel model;
         QVERIFY(model.addFile(QStringLiteral("C:\\Times\\t.tmp"), path));
+        QCOMPARE(model.modifiedText(0), text);
+    }
+
+    // Times outside the years 1677 to 2262 that nanoseconds in 64 bits reach.
+    void farTimes_data()
+    {
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("9999-12-31") << QDateTime(QDate(9999, 12, 31), QTime(23, 59)) << "9999/12/31 23:59";
+        QTest::newRow("ext4's last year") << QDateTime(QDate(2446, 5, 10), QTime(22, 38, 55)) << "2446/05/10 22:38";
+        QTest::newRow("1650") << QDateTime(QDate(1650, 6, 15), QTime(12, 0)) << "1650/06/15 12:00";
+    }
+
+    void farTimes()
+    {
+        QFETCH(QDateTime, time);
+        QFETCH(QString, text);
+        FoundFile file = foundFile(QStringLiteral("far.tmp"), 1);
+        file.modified = kx::platform::FileTime{time.toSecsSinceEpoch(), 999999999};
+        FileListModel model;
+        model.addFile(file);
+        model.flushPending();
         QCOMPARE(model.modifiedText(0), text);
     }
 
@@ -286,9 +308,9 @@ private slots:
     {
         FileListModel model;
         FoundFile late = foundFile("late", 1, QStringLiteral("C:\\b"));
-        late.modifiedNs += 60ll * 1000000000; // a minute later
+        late.modified.seconds += 60; // a minute later
         FoundFile sameMinute = foundFile("same", 1, QStringLiteral("C:\\A"));
-        sameMinute.modifiedNs += 30ll * 1000000000; // seconds do not count
+        sameMinute.modified.seconds += 30; // seconds do not count
         model.addFile(late);
         model.addFile(sameMinute);
         model.addFile(foundFile("early", 1, QStringLiteral("C:\\a")));
