@@ -11,7 +11,7 @@
 #include "DupController.h"
 #include "FilePatternExpansion.h"
 #include "FilterState.h"
-#include "HeaderPicture.h"
+#include "HeaderPictureFile.h"
 #include "LanguageFiles.h"
 #include "MainCommands.h"
 #include "MainWindowSettings.h"
@@ -401,9 +401,9 @@ void TfrmMain::CheckToolbar()
     auto &options = m_settings.options();
     if (options.ToolIntUse)
         return;
-    const QPixmap picture = kx::app::loadHeaderPicture(options.ToolExtPic);
+    const QImage picture = kx::settings::readHeaderPicture(options.ToolExtPic);
     if (!picture.isNull())
-        Image2->setPixmap(picture);
+        Image2->setPixmap(QPixmap::fromImage(picture));
     else
         options.ToolIntUse = true;
 }

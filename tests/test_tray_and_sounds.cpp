@@ -259,8 +259,9 @@ private slots:
         QTest::newRow("bitmap") << QStringLiteral("drive_c/Pictures/top.bmp") << QByteArray("bmp") << true;
         QTest::newRow("DOS path") << QStringLiteral("C:\\Pictures\\top.bmp") << QByteArray("bmp") << true;
         QTest::newRow("missing") << QStringLiteral("drive_c/Pictures/none.bmp") << QByteArray() << false;
-        QTest::newRow("PNG named .jpg") << QStringLiteral("drive_c/Pictures/png.jpg") << QByteArray("png") << false;
-        QTest::newRow("other extension") << QStringLiteral("drive_c/Pictures/top.gif") << QByteArray("png") << false;
+        QTest::newRow("PNG named .jpg") << QStringLiteral("drive_c/Pictures/png.jpg") << QByteArray("png") << true;
+        QTest::newRow("other extension") << QStringLiteral("drive_c/Pictures/top.gif") << QByteArray("png") << true;
+        QTest::newRow("no picture") << QStringLiteral("drive_c/Pictures/text.jpg") << QByteArray("text") << false;
         QTest::newRow("no file named") << QString() << QByteArray() << false;
     }
     void headerPicture()
@@ -274,7 +275,9 @@ private slots:
                                  : file.isEmpty() ? QString()
                                                   : environment.root() + u'/' + file;
         const QColor colour(0x20, 0xa0, 0x40);
-        if (!savedAs.isEmpty()) {
+        if (savedAs == "text") {
+            environment.makeFile(file, "not a picture");
+        } else if (!savedAs.isEmpty()) {
             QVERIFY(QDir().mkpath(QFileInfo(hostFile).path()));
             QImage picture(632, 62, QImage::Format_RGB32);
             picture.fill(colour);
