@@ -213,7 +213,6 @@ private slots:
     {
         QTest::addColumn<QString>("instPath");
         QTest::newRow("folder without sounds") << QStringLiteral("C:\\Kestrix");
-        QTest::newRow("empty InstPath") << QString();
         QTest::newRow("unknown drive") << QStringLiteral("Q:\\Kestrix");
     }
     void missingSoundIsSilent()
@@ -226,28 +225,31 @@ private slots:
         QVERIFY(sounds.source().isEmpty());
     }
 
-    // Each call looks up the file it names; an empty InstPath is the current drive's
-    // root (C: here, since the current folder is on no drive of the test).
+    // Each call looks up the file it names. Without an InstPath (no drive of the
+    // prefix holds the program's folder) the program's own sounds are played, not a
+    // folder of drive C:.
     void soundFile_data()
     {
         QTest::addColumn<QString>("instPath");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first") << "C:\\Sounding" << "first.wav" << "Sounding/sounds/first.wav";
-        QTest::newRow("second") << "C:\\Sounding" << "second.wav" << "Sounding/sounds/second.wav";
-        QTest::newRow("empty InstPath") << "" << "Reminder.wav" << "sounds/Reminder.wav";
+        const QString drive = kx::test::TestEnvironment::current().drivePath(u'C');
+        QTest::newRow("first") << "C:\\Sounding" << "first.wav" << drive + "/Sounding/sounds/first.wav";
+        QTest::newRow("second") << "C:\\Sounding" << "second.wav" << drive + "/Sounding/sounds/second.wav";
+        QTest::newRow("no drive holds the program")
+            << "" << "Reminder.wav" << kx::platform::resourceFolder() + "/sounds/Reminder.wav";
     }
     void soundFile()
     {
         QFETCH(QString, instPath);
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        const QString drive = kx::test::TestEnvironment::current().drivePath(u'C');
-        QCOMPARE(SoundPlayer::soundFile(instPath, name), drive + u'/' + expected);
+        QCOMPARE(SoundPlayer::soundFile(instPath, name), expected);
     }
 
-    // A picture the header cannot show leaves the standard one, and the standard one
-    // is chosen from then on.
+    // The picture is recognised by its content, as the Options dialog does; one the
+    // header cannot show leaves the standard one, and the standard one is chosen from
+    // then on.
     void headerPicture_data()
     {
         QTest::addColumn<QString>("file");
