@@ -217,7 +217,7 @@ void TfrmMain::Timer1Timer()
     Timer1->stop();
     m_helpFile = m_settings.options().InstPath + QStringLiteral("\\help\\Kestrix99.hlp");
     fillDriveList();
-    showSelectedDrives(selectedDriveLetters());
+    followDriveSelection(selectedDriveLetters());
     if (!m_commandLine.hasArguments())
         return;
     btnFind2Click();
