@@ -6,7 +6,8 @@ namespace kx::app {
 // deleting then would act on a list that is still growing. The Options dialog is modal:
 // opened during a duplicate search it would hold the search until it closes. While the
 // registry cleaner works, the mode and the options stay as they are: leaving the mode
-// would take the registry from under it.
+// would take the registry from under it. Disk information is about one drive: it is
+// offered whenever exactly one is selected, the pre-selection at start included.
 CommandState CommandState::of(const CommandFacts &facts)
 {
     const bool listFilling = facts.phase == Phase::Scanning || facts.phase == Phase::Searching;
@@ -20,6 +21,7 @@ CommandState CommandState::of(const CommandFacts &facts)
     state.print = facts.printOffered && !listFilling;
     state.modeButtons = !listFilling && !registryBusy;
     state.driveList = !listFilling;
+    state.diskInformation = facts.selectedDrives == 1;
     state.registryStart = !registryBusy;
     state.registryStop = registryBusy;
     state.registryClean = facts.phase == Phase::Idle && facts.registryEntries > 0;

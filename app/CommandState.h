@@ -27,22 +27,25 @@ struct CommandFacts
     bool optionsOpen = false;
     // Entries the registry cleaner listed.
     int registryEntries = 0;
+    // Rows selected in the drive list.
+    int selectedDrives = 0;
 };
 
 struct CommandState
 {
-    bool scan = false;          // btnFind (the Tmp mode's Scan)
-    bool duplicateScan = false; // btnSearch
-    bool selectAll = false;     // btnSelectAll, mnu_SelectAll
-    bool deleteFiles = false;   // btnDelete, mnu_Delete
-    bool properties = false;    // mnu_Prop
-    bool print = false;         // Printfoundfiles1
-    bool options = false;       // Options1, Options2: the Options dialog
-    bool modeButtons = false;   // Tmp, Dup, Reg: a mode switch would empty the list a scan fills
-    bool driveList = false;     // DiskListView1
-    bool registryStart = false; // RxSpeedButton5
-    bool registryStop = false;  // RxSpeedButton6
-    bool registryClean = false; // RxSpeedButton7
+    bool scan = false;            // btnFind (the Tmp mode's Scan)
+    bool duplicateScan = false;   // btnSearch
+    bool selectAll = false;       // btnSelectAll, mnu_SelectAll
+    bool deleteFiles = false;     // btnDelete, mnu_Delete
+    bool properties = false;      // mnu_Prop
+    bool print = false;           // Printfoundfiles1
+    bool options = false;         // Options1, Options2: the Options dialog
+    bool modeButtons = false;     // Tmp, Dup, Reg: a mode switch would empty the list a scan fills
+    bool driveList = false;       // DiskListView1
+    bool diskInformation = false; // Diskinformation1 of the drive list's menu
+    bool registryStart = false;   // RxSpeedButton5
+    bool registryStop = false;    // RxSpeedButton6
+    bool registryClean = false;   // RxSpeedButton7
 
     static CommandState of(const CommandFacts &facts);
 };

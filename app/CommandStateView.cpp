@@ -21,6 +21,7 @@ void CommandStateView::apply(const CommandState &state) const
     for (QToolButton *modeButton : c.modeButtons)
         modeButton->setEnabled(state.modeButtons);
     c.DiskListView1->setEnabled(state.driveList);
+    c.Diskinformation1->setEnabled(state.diskInformation);
     c.RxSpeedButton5->setEnabled(state.registryStart);
     c.RxSpeedButton6->setEnabled(state.registryStop);
     c.RxSpeedButton7->setEnabled(state.registryClean);

@@ -29,6 +29,7 @@ public:
         QAction *Options2 = nullptr; // tray menu
         std::array<QToolButton *, 3> modeButtons{}; // RxSpeedButton2 .. 4
         QWidget *DiskListView1 = nullptr;
+        QAction *Diskinformation1 = nullptr; // the drive list's menu
         QToolButton *RxSpeedButton5 = nullptr; // registry Start
         QToolButton *RxSpeedButton6 = nullptr; // registry Stop
         QToolButton *RxSpeedButton7 = nullptr; // registry Clean

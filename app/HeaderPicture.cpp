@@ -1,15 +1,9 @@
 #include "HeaderPicture.h"
 
-#include "DosPathResolver.h"
-#include "DriveTable.h"
-
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QRegularExpression>
 
 namespace kx::app {
 
@@ -52,40 +46,7 @@ void paintTitle(QPainter &painter, const QRect &area)
     painter.drawText(titleArea, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Kestrix 99"));
 }
 
-// The image format of a picture file by its extension; empty for other files.
-QByteArray formatOfExtension(const QString &fileName)
-{
-    const QString extension = QFileInfo(fileName).suffix().toLower();
-    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
-        return "jpeg";
-    if (extension == QLatin1String("png"))
-        return "png";
-    if (extension == QLatin1String("bmp"))
-        return "bmp";
-    return {};
-}
-
-std::optional<QString> hostFileOf(const QString &fileName)
-{
-    static const QRegularExpression dosPath(QStringLiteral("^[A-Za-z]:[\\\\/]"));
-    if (!dosPath.match(fileName).hasMatch())
-        return fileName;
-    return kx::platform::DosPathResolver(kx::platform::DriveTable::fromEnvironment()).toHost(fileName);
-}
-
 } // namespace
-
-QPixmap loadHeaderPicture(const QString &fileName)
-{
-    const QByteArray format = formatOfExtension(fileName);
-    const std::optional<QString> hostFile = hostFileOf(fileName);
-    if (format.isEmpty() || !hostFile || !QFileInfo(*hostFile).isFile())
-        return {};
-    QImageReader reader(*hostFile, format);
-    // The extension decides, as the header always did: a PNG named .jpg is refused.
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
 
 QPixmap standardHeaderPicture(QSize size)
 {

@@ -44,4 +44,9 @@ void MainCommands::setRegistryEntries(int count)
     set(m_facts.registryEntries, count);
 }
 
+void MainCommands::setSelectedDrives(int count)
+{
+    set(m_facts.selectedDrives, count);
+}
+
 } // namespace kx::app

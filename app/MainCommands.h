@@ -26,6 +26,7 @@ public:
     void offerPrint(bool offered);
     void setOptionsOpen(bool open);
     void setRegistryEntries(int count);
+    void setSelectedDrives(int count);
 
 signals:
     void changed();

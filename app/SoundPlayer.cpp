@@ -1,5 +1,6 @@
 #include "SoundPlayer.h"
 
+#include "AppFolders.h"
 #include "DosPathResolver.h"
 #include "DriveTable.h"
 
@@ -14,6 +15,8 @@ SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
 
 std::optional<QString> SoundPlayer::soundFile(const QString &instPath, const QString &name)
 {
+    if (instPath.isEmpty())
+        return platform::resourceFolder() + QStringLiteral("/sounds/") + name;
     const platform::DosPathResolver resolver(platform::DriveTable::fromEnvironment());
     const std::optional<QString> currentFolder = resolver.toDos(QDir::currentPath());
     const QChar currentDrive =

@@ -1,8 +1,9 @@
 #pragma once
 // Plays the program's wave files without waiting for them to finish: the file
-// InstPath + "\sounds\" + name, a DOS path (an empty InstPath names the root folder of
-// the current folder's drive). A missing file, a path that no drive holds and a system
-// without a sound device are all silent.
+// InstPath + "\sounds\" + name, a DOS path; without an InstPath (none is stored, and no
+// drive holds the program's folder) the file of that name in the program's own sounds
+// folder. A missing file, a path that no drive holds and a system without a sound
+// device are all silent.
 
 #include <QObject>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "DupController.h"
 #include "FilePatternExpansion.h"
 #include "FilterState.h"
-#include "HeaderPicture.h"
+#include "HeaderPictureFile.h"
 #include "LanguageFiles.h"
 #include "MainCommands.h"
 #include "MainWindowSettings.h"
@@ -217,7 +217,7 @@ void TfrmMain::Timer1Timer()
     Timer1->stop();
     m_helpFile = m_settings.options().InstPath + QStringLiteral("\\help\\Kestrix99.hlp");
     fillDriveList();
-    showSelectedDrives(selectedDriveLetters());
+    followDriveSelection(selectedDriveLetters());
     if (!m_commandLine.hasArguments())
         return;
     btnFind2Click();
@@ -401,9 +401,9 @@ void TfrmMain::CheckToolbar()
     auto &options = m_settings.options();
     if (options.ToolIntUse)
         return;
-    const QPixmap picture = kx::app::loadHeaderPicture(options.ToolExtPic);
+    const QImage picture = kx::settings::readHeaderPicture(options.ToolExtPic);
     if (!picture.isNull())
-        Image2->setPixmap(picture);
+        Image2->setPixmap(QPixmap::fromImage(picture));
     else
         options.ToolIntUse = true;
 }

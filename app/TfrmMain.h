@@ -376,6 +376,7 @@ private:
     void connectListCommands();
     void fillDriveList();
     QString selectedDriveLetters() const;
+    void followDriveSelection(const QString &driveLetters);
     void applyListLooks();
     void showFirstSelectedProperties();
     void showSystemInformation();

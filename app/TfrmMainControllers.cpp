@@ -48,6 +48,7 @@ void TfrmMain::createCommandState()
     controls.Options2 = Options2;
     controls.modeButtons = {RxSpeedButton2, RxSpeedButton3, RxSpeedButton4};
     controls.DiskListView1 = DiskListView1;
+    controls.Diskinformation1 = DiskListView1->diskInformationAction();
     controls.RxSpeedButton5 = RxSpeedButton5;
     controls.RxSpeedButton6 = RxSpeedButton6;
     controls.RxSpeedButton7 = RxSpeedButton7;

@@ -7,6 +7,7 @@
 #include "DriveInfoFields.h"
 #include "FileReportView.h"
 #include "FlatScrollBars.h"
+#include "MainCommands.h"
 #include "MessageBoxes.h"
 #include "SettingsStore.h"
 #include "FileListModel.h"
@@ -121,7 +122,14 @@ QString TfrmMain::selectedDriveLetters() const
 
 void TfrmMain::DiskListView1Change(const QString &driveLetters)
 {
+    followDriveSelection(driveLetters);
+}
+
+// The caption names the selected drives; the drive information needs exactly one.
+void TfrmMain::followDriveSelection(const QString &driveLetters)
+{
     showSelectedDrives(driveLetters);
+    m_commands->setSelectedDrives(int(driveLetters.size()));
 }
 
 // The dialog is filled whether or not it is open; its failures never reach the window.

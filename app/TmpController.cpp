@@ -56,7 +56,8 @@ void TmpController::enter()
 {
     m_widgets.counters->reset();
     m_widgets.FileListView1->clear();
-    m_commands.offerSelectAll(true);
+    // Nothing is listed to select: the list was just emptied.
+    m_commands.offerSelectAll(false);
 }
 
 void TmpController::folderMaskChanged(const QString &text)

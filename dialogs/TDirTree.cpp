@@ -255,15 +255,24 @@ void TDirTree::removeAllNodes()
     }
 }
 
+// The exact spelling of the last level wins: with "Dup" and "dup" side by side, "dup"
+// finds "dup", whatever the spelling of the levels above it.
 QTreeWidgetItem *TDirTree::childWithPath(QTreeWidgetItem *parent, const QString &path) const
 {
     const int count = parent ? parent->childCount() : topLevelItemCount();
+    const qsizetype levelStart = parent ? pathOf(parent).size() : 0;
+    QTreeWidgetItem *otherCase = nullptr;
     for (int n = 0; n < count; ++n) {
         QTreeWidgetItem *node = parent ? parent->child(n) : topLevelItem(n);
-        if (pathOf(node).compare(path, Qt::CaseInsensitive) == 0)
+        const QString nodePath = pathOf(node);
+        const bool sameLevelSpelling = nodePath.size() == path.size()
+                                       && QStringView(nodePath).sliced(levelStart) == QStringView(path).sliced(levelStart);
+        if (sameLevelSpelling)
             return node;
+        if (!otherCase && nodePath.compare(path, Qt::CaseInsensitive) == 0)
+            otherCase = node;
     }
-    return nullptr;
+    return otherCase;
 }
 
 // ---------------------------------------------------------------------------------

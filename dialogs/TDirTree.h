@@ -7,7 +7,8 @@
 // recycle-bin rule (GoBelowRecycleBin) and by OnAddDir.
 //
 // Paths are DOS folders with a trailing "\", each name spelled as on disk ("C:\Temp\");
-// a path given to Directory is matched without regard to case. "?" means no selection.
+// a path given to Directory is matched level by level, by its exact spelling first and
+// then without regard to case. "?" means no selection.
 // Only real folders are shown: a symlink to a folder is never a node, so no path the
 // tree gives leads through one.
 

@@ -1,6 +1,7 @@
 #include "GeneralOptionsTab.h"
 
 #include "FlatScrollBars.h"
+#include "HeaderPictureFile.h"
 #include "LanguageFiles.h"
 #include "MessageBoxes.h"
 #include "OptionTexts.h"
@@ -154,9 +155,9 @@ void GeneralOptionsTab::CheckToolbar()
     }
     tback_other->setChecked(true);
     enablePictureControls();
-    QPixmap picture;
-    if (!m_options.ToolExtPic.isEmpty() && picture.load(kx::settings::languageFileHostPath(m_options.ToolExtPic))) {
-        emit headerPictureChanged(picture);
+    const QImage picture = kx::settings::readHeaderPicture(m_options.ToolExtPic);
+    if (!picture.isNull()) {
+        emit headerPictureChanged(QPixmap::fromImage(picture));
         return;
     }
     useStandardPicture();

@@ -73,6 +73,8 @@ private slots:
         QVERIFY(env().drivePath('C').endsWith(QLatin1String("drive_c")));
         driveFolder(QStringLiteral("WINDOWS"));
         driveFolder(QStringLiteral("Temp/Sub"));
+        driveFolder(QStringLiteral("Temp/Sub/Dup"));
+        driveFolder(QStringLiteral("Temp/Sub/dup"));
         driveFolder(QStringLiteral(".hidden"));
         driveFolder(QStringLiteral("RECYCLED/inner"));
         driveFolder(QStringLiteral(".Trash-1000/files"));
@@ -87,6 +89,10 @@ private slots:
         QTest::newRow("lower case, no backslash") << "c:\\windows" << "C:\\WINDOWS\\";
         QTest::newRow("spelt as on disk, not upper-cased") << "C:\\TEMP\\SUB\\" << "C:\\Temp\\Sub\\";
         QTest::newRow("drive root") << "c:\\" << "C:\\";
+        QTest::newRow("exact spelling first, lower case") << "C:\\Temp\\Sub\\dup\\" << "C:\\Temp\\Sub\\dup\\";
+        QTest::newRow("exact spelling first, capital") << "C:\\Temp\\Sub\\Dup" << "C:\\Temp\\Sub\\Dup\\";
+        QTest::newRow("exact last level, other levels in other case") << "c:\\temp\\sub\\dup"
+                                                                       << "C:\\Temp\\Sub\\dup\\";
         QTest::newRow("missing folder: current drive's root") << "C:\\nothere" << "C:\\";
         QTest::newRow("relative path counts as missing") << "Temp" << "C:\\";
         QTest::newRow("symlinked folder is no node") << "C:\\link.dir" << "?";

@@ -352,7 +352,8 @@ private slots:
         QVERIFY(!t.window.registryAccess());
         QVERIFY(!t.shows("RegPanel") && !t.shows("RegList") && !t.shows("dup_panel"));
         QVERIFY(t.shows("btnFind") && t.widget("btnFind")->isEnabled());
-        QVERIFY(t.shows("btnSelectAll") && t.widget("btnSelectAll")->isEnabled());
+        // Nothing is listed to select.
+        QVERIFY(t.shows("btnSelectAll") && !t.widget("btnSelectAll")->isEnabled());
         QVERIFY(t.shows("btnDelete"));
         QVERIFY(!t.shows("btnSearch") && !t.widget("btnSearch")->isEnabled());
         QVERIFY(!t.shows("RxSpeedButton5"));
@@ -492,30 +493,42 @@ private slots:
         QVERIFY(t.window.state().StopRequested);
     }
 
+    // The Tmp mode's commands after each step; "Disk information.." needs exactly one
+    // selected drive (C: alone is pre-selected once the drive list is filled).
     void tmpCommandState_data()
     {
-        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("selectAll");
         QTest::addColumn<bool>("print");
         QTest::addColumn<bool>("idleControls");
-        QTest::newRow("scanning") << 0 << false << false << false;
-        QTest::newRow("ended with files") << 1 << true << true << true;
-        QTest::newRow("ended without files") << 2 << false << false << true;
+        QTest::addColumn<bool>("diskInformation");
+        QTest::newRow("scanning") << "scanning" << false << false << false << false;
+        QTest::newRow("ended with files") << "files listed" << true << true << true << false;
+        QTest::newRow("ended without files") << "nothing listed" << false << false << true << false;
+        QTest::newRow("start, one drive selected") << "drives filled" << false << false << true << true;
+        QTest::newRow("Reg, then Tmp: nothing listed") << "reg then tmp" << false << false << true << false;
     }
     void tmpCommandState()
     {
-        QFETCH(int, phase);
+        QFETCH(QString, step);
         QFETCH(bool, selectAll);
         QFETCH(bool, print);
         QFETCH(bool, idleControls);
+        QFETCH(bool, diskInformation);
         MainWindowUnderTest t;
         t.widget("btnDelete")->setEnabled(true);
         t.control<QAction>("mnu_Prop")->setEnabled(true);
         t.window.setStatusText(1, QStringLiteral(" \\temp.."));
-        if (phase == 0)
+        if (step == QLatin1String("scanning")) {
             t.window.enterScanningState();
-        else
-            t.window.leaveScanningState(phase == 1);
+        } else if (step == QLatin1String("drives filled")) {
+            t.window.Timer1Timer();
+        } else if (step == QLatin1String("reg then tmp")) {
+            t.window.RxSpeedButton4Click();
+            t.window.RxSpeedButton2Click();
+        } else {
+            t.window.leaveScanningState(step == QLatin1String("files listed"));
+        }
         QCOMPARE(t.widget("btnSelectAll")->isEnabled(), selectAll);
         QCOMPARE(t.control<QAction>("mnu_SelectAll")->isEnabled(), selectAll);
         QVERIFY(!t.widget("btnDelete")->isEnabled());
@@ -523,11 +536,12 @@ private slots:
         QVERIFY(!t.control<QAction>("mnu_Prop")->isEnabled());
         QCOMPARE(t.control<QAction>("Printfoundfiles1")->isEnabled(), print);
         QCOMPARE(t.widget("DiskListView1")->isEnabled(), idleControls);
+        QCOMPARE(t.control<QAction>("Diskinformation1")->isEnabled(), diskInformation);
         // A mode switch would empty the list the scan is filling.
         QCOMPARE(t.widget("RxSpeedButton3")->isEnabled(), idleControls);
         // While scanning the search keeps its folder in panel 1; files listed clear it.
-        if (phase != 2)
-            QCOMPARE(t.window.statusText(1).isEmpty(), phase == 1);
+        if (step == QLatin1String("scanning") || step == QLatin1String("files listed"))
+            QCOMPARE(t.window.statusText(1).isEmpty(), step == QLatin1String("files listed"));
     }
 
     // Enabled commands as letters: S Scan, D the Dup mode's Scan, A Select All,

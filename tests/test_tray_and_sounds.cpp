@@ -213,7 +213,6 @@ private slots:
     {
         QTest::addColumn<QString>("instPath");
         QTest::newRow("folder without sounds") << QStringLiteral("C:\\Kestrix");
-        QTest::newRow("empty InstPath") << QString();
         QTest::newRow("unknown drive") << QStringLiteral("Q:\\Kestrix");
     }
     void missingSoundIsSilent()
@@ -226,28 +225,31 @@ private slots:
         QVERIFY(sounds.source().isEmpty());
     }
 
-    // Each call looks up the file it names; an empty InstPath is the current drive's
-    // root (C: here, since the current folder is on no drive of the test).
+    // Each call looks up the file it names. Without an InstPath (no drive of the
+    // prefix holds the program's folder) the program's own sounds are played, not a
+    // folder of drive C:.
     void soundFile_data()
     {
         QTest::addColumn<QString>("instPath");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first") << "C:\\Sounding" << "first.wav" << "Sounding/sounds/first.wav";
-        QTest::newRow("second") << "C:\\Sounding" << "second.wav" << "Sounding/sounds/second.wav";
-        QTest::newRow("empty InstPath") << "" << "Reminder.wav" << "sounds/Reminder.wav";
+        const QString drive = kx::test::TestEnvironment::current().drivePath(u'C');
+        QTest::newRow("first") << "C:\\Sounding" << "first.wav" << drive + "/Sounding/sounds/first.wav";
+        QTest::newRow("second") << "C:\\Sounding" << "second.wav" << drive + "/Sounding/sounds/second.wav";
+        QTest::newRow("no drive holds the program")
+            << "" << "Reminder.wav" << kx::platform::resourceFolder() + "/sounds/Reminder.wav";
     }
     void soundFile()
     {
         QFETCH(QString, instPath);
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        const QString drive = kx::test::TestEnvironment::current().drivePath(u'C');
-        QCOMPARE(SoundPlayer::soundFile(instPath, name), drive + u'/' + expected);
+        QCOMPARE(SoundPlayer::soundFile(instPath, name), expected);
     }
 
-    // A picture the header cannot show leaves the standard one, and the standard one
-    // is chosen from then on.
+    // The picture is recognised by its content, as the Options dialog does; one the
+    // header cannot show leaves the standard one, and the standard one is chosen from
+    // then on.
     void headerPicture_data()
     {
         QTest::addColumn<QString>("file");
@@ -259,8 +261,9 @@ private slots:
         QTest::newRow("bitmap") << QStringLiteral("drive_c/Pictures/top.bmp") << QByteArray("bmp") << true;
         QTest::newRow("DOS path") << QStringLiteral("C:\\Pictures\\top.bmp") << QByteArray("bmp") << true;
         QTest::newRow("missing") << QStringLiteral("drive_c/Pictures/none.bmp") << QByteArray() << false;
-        QTest::newRow("PNG named .jpg") << QStringLiteral("drive_c/Pictures/png.jpg") << QByteArray("png") << false;
-        QTest::newRow("other extension") << QStringLiteral("drive_c/Pictures/top.gif") << QByteArray("png") << false;
+        QTest::newRow("PNG named .jpg") << QStringLiteral("drive_c/Pictures/png.jpg") << QByteArray("png") << true;
+        QTest::newRow("other extension") << QStringLiteral("drive_c/Pictures/top.gif") << QByteArray("png") << true;
+        QTest::newRow("no picture") << QStringLiteral("drive_c/Pictures/text.jpg") << QByteArray("text") << false;
         QTest::newRow("no file named") << QString() << QByteArray() << false;
     }
     void headerPicture()
@@ -274,7 +277,9 @@ private slots:
                                  : file.isEmpty() ? QString()
                                                   : environment.root() + u'/' + file;
         const QColor colour(0x20, 0xa0, 0x40);
-        if (!savedAs.isEmpty()) {
+        if (savedAs == "text") {
+            environment.makeFile(file, "not a picture");
+        } else if (!savedAs.isEmpty()) {
             QVERIFY(QDir().mkpath(QFileInfo(hostFile).path()));
             QImage picture(632, 62, QImage::Format_RGB32);
             picture.fill(colour);
