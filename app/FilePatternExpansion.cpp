@@ -2,9 +2,13 @@
 
 #include "CommaText.h"
 #include "DosMaskSet.h"
+#include "DosPathResolver.h"
 #include "FilePatternExpander.h"
+#include "HostNames.h"
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace kx::app {
 
@@ -24,6 +28,18 @@ void addUnlessPresent(SortedStringList &list, const QString &text)
     list.add(text);
 }
 
+// True when the DOS path, resolved as the listed files are, reaches the entry that was
+// matched. A name that a DOS path cannot spell (a trailing dot or blank, which DOS
+// paths drop) would reach another file or none: such an entry is not listed.
+bool reachesEntry(const platform::DosPathResolver &resolver, const QString &dosPath,
+                  const platform::FolderEntry &entry)
+{
+    const std::optional<QString> hostPath = resolver.toHostFile(dosPath);
+    struct stat info;
+    return hostPath && ::lstat(platform::encodeHostName(*hostPath).constData(), &info) == 0
+        && info.st_dev == entry.device && info.st_ino == entry.inode;
+}
+
 } // namespace
 
 platform::MaskCompiler dosMaskCompiler()
@@ -40,10 +56,14 @@ void expandFileSpecs(SortedStringList &target, const QString &text, const platfo
     for (const QString &spec : readCommaText(text))
         addUnlessPresent(specs, spec);
     const platform::FilePatternExpander expander(drives, dosMaskCompiler());
+    const platform::DosPathResolver resolver(drives);
     for (qsizetype i = 0; i < specs.count(); ++i) {
         const platform::FilePatternMatches matches = expander.expand(specs.at(i));
-        for (const QString &path : matches.hostSpec ? matches.dosPaths() : matches.paths())
-            addUnlessPresent(target, path);
+        const QStringList paths = matches.hostSpec ? matches.dosPaths() : matches.paths();
+        for (qsizetype n = 0; n < paths.size(); ++n) {
+            if (reachesEntry(resolver, paths.at(n), matches.entries.at(std::size_t(n))))
+                addUnlessPresent(target, paths.at(n));
+        }
     }
 }
 

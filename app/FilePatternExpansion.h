@@ -16,7 +16,8 @@ namespace kx::app {
 // pattern written as a host path ("/var/tmp/*.log") gives the DOS path of the drive
 // that holds it, none when no drive holds it; a relative one starts in the current
 // folder. Folders and symlinks to folders never enter the list ("." and ".."
-// included); a file pattern that matches nothing adds nothing.
+// included), nor a file whose listed path would reach another file or none (a name
+// with a trailing dot or blank); a file pattern that matches nothing adds nothing.
 // Only texts equal to the letter count as duplicates, so names that differ only in
 // case both stay (target must accept such duplicates for that).
 void expandFileSpecs(SortedStringList &target, const QString &text,

@@ -18,6 +18,7 @@ struct FileFacts
 {
     zip_uint64_t size = 0;
     zip_uint32_t crc = 0;
+    bool operator==(const FileFacts &) const = default;
 };
 
 std::optional<FileFacts> readFileFacts(const QString &hostPath)
@@ -36,6 +37,28 @@ std::optional<FileFacts> readFileFacts(const QString &hostPath)
     const bool readAll = !ferror(file);
     fclose(file);
     if (!readAll)
+        return std::nullopt;
+    facts.crc = zip_uint32_t(crc);
+    return facts;
+}
+
+// The size and CRC-32 of an entry's data as extraction gives it; nothing when it cannot
+// be read whole or gives more than expectedSize bytes.
+std::optional<FileFacts> readEntryFacts(zip *archive, zip_uint64_t index, zip_uint64_t expectedSize)
+{
+    zip_file_t *entry = zip_fopen_index(archive, index, 0);
+    if (!entry)
+        return std::nullopt;
+    FileFacts facts;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    std::array<unsigned char, 1 << 16> buffer;
+    zip_int64_t count = 0;
+    while (facts.size <= expectedSize && (count = zip_fread(entry, buffer.data(), buffer.size())) > 0) {
+        crc = crc32(crc, buffer.data(), uInt(count));
+        facts.size += zip_uint64_t(count);
+    }
+    zip_fclose(entry);
+    if (count < 0 || facts.size > expectedSize)
         return std::nullopt;
     facts.crc = zip_uint32_t(crc);
     return facts;
@@ -79,7 +102,11 @@ bool ZipArchiveCheck::holds(const QString &entryName, const QString &hostPath) c
     if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_CRC))
         return false;
     const auto facts = readFileFacts(hostPath);
-    return facts && facts->size == stat.size && facts->crc == stat.crc;
+    if (!facts || facts->size != stat.size || facts->crc != stat.crc)
+        return false;
+    // The archive's directory may describe an entry whose data is lost or damaged:
+    // the data itself is read back, as a restore would read it.
+    return readEntryFacts(m_archive, index, facts->size) == facts;
 }
 
 std::optional<std::time_t> ZipArchiveCheck::newestEntryTime() const

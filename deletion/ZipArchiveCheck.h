@@ -1,6 +1,7 @@
 #pragma once
 // Reads a finished ZIP archive back: whether it holds a file (an entry of that name
-// with the file's size and CRC-32), and the time of its newest entry.
+// whose data reads back with the file's size and CRC-32), and the time of its newest
+// entry.
 
 #include <QByteArray>
 #include <QHash>
@@ -25,8 +26,8 @@ public:
 
     // True when the archive could be opened.
     bool isOpen() const { return m_archive != nullptr; }
-    // True when the archive has an entry named entryName (exact bytes) whose size and
-    // CRC-32 equal those of the file at hostPath as it is now.
+    // True when the archive has an entry named entryName (exact bytes) whose data, read
+    // back, has the size and CRC-32 of the file at hostPath as it is now.
     bool holds(const QString &entryName, const QString &hostPath) const;
     // The modification time of the newest entry; nothing for an empty archive.
     std::optional<std::time_t> newestEntryTime() const;

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QtEndian>
 
 #include <zip.h>
 #include <zlib.h>
@@ -181,6 +182,27 @@ QList<ZipEntry> readArchive(const QString &path)
     }
     zip_discard(archive);
     return entries;
+}
+
+// An archive whose directory describes each entry rightly while the data is not where
+// it says: whoever reads the directory alone takes it for whole.
+void writeDamagedArchive(const QString &path, const QList<QPair<QByteArray, QByteArray>> &entries)
+{
+    int error = 0;
+    zip_t *archive = zip_open(encodeHostName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    QVERIFY(archive);
+    for (const auto &[name, data] : entries) {
+        zip_source_t *source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+        QVERIFY(zip_file_add(archive, name.constData(), source, 0) >= 0);
+    }
+    QCOMPARE(zip_close(archive), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // Each directory record's offset of its entry's data (at 42) points past the end.
+    for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0; at = bytes.indexOf("PK\x01\x02", at + 4))
+        qToLittleEndian<quint32>(0x00FFFFFF, bytes.data() + at + 42);
+    QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
 }
 
 quint32 crcOf(const QByteArray &content)
@@ -718,12 +740,17 @@ private slots:
     // and the user is told which.
     void filesMissingFromArchiveAreKept_data()
     {
+        QTest::addColumn<QString>("archiveName");
         QTest::addColumn<bool>("archiveWritable");
-        QTest::newRow("an entry that is no regular file") << true;
-        QTest::newRow("an archive that cannot be written") << false;
+        QTest::newRow("an entry that is no regular file") << "fail.zip" << true;
+        QTest::newRow("an archive that cannot be written") << "no/such/folder/fail.zip" << false;
+        // One that was there before and cannot be written again either; its entry of
+        // the file's name is described rightly, but its data is lost.
+        QTest::newRow("an archive with a damaged entry") << "damaged.zip" << false;
     }
     void filesMissingFromArchiveAreKept()
     {
+        QFETCH(QString, archiveName);
         QFETCH(bool, archiveWritable);
         DriveFolder folder(QStringLiteral("ZipFail"));
         folder.file(QStringLiteral("a.tmp"), "a");
@@ -737,9 +764,10 @@ private slots:
         QCOMPARE(mkfifo(encodeHostName(folder.host + QStringLiteral("/pipe.tmp")).constData(), 0644), 0);
 
         ScriptedAnswerer answerer;
-        const QString archive = archiveWritable ? env().root() + QStringLiteral("/fail.zip")
-                                                : env().root() + QStringLiteral("/no/such/folder/fail.zip");
+        const QString archive = env().root() + u'/' + archiveName;
         QFile::remove(archive);
+        if (archiveName == QLatin1String("damaged.zip"))
+            writeDamagedArchive(archive, {{"ZipFail/a.tmp", "a"}, {"other.txt", "x"}});
         answerer.queueDialog(saveAs(archive));
         const auto options = optionsFor(DeleteMethod::ZipBackup, true);
         EngineRun run(list, options);

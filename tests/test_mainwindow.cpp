@@ -205,7 +205,8 @@ private slots:
 
     // File specifications: a relative one starts in the current folder, names that
     // differ only in case are two files, a host name without wildcards is exactly that
-    // file, and a symlink to a folder is never listed.
+    // file, a symlink to a folder is never listed, nor a name that a DOS path cannot
+    // spell ("keep." would be deleted as "keep").
     void fileSpecsReachTheirFiles_data()
     {
         QTest::addColumn<QString>("option"); // "<C>" stands for C:'s host root
@@ -230,7 +231,10 @@ private slots:
         QTest::newRow("host name is exact") << QStringLiteral("-delete=<C>/Specs/A.LOG")
                                             << in(specs, {QStringLiteral("A.LOG")});
         QTest::newRow("every name but folders and links to them")
-            << QStringLiteral("-delete=C:\\Specs\\*.*") << in(lowerSpecs, twins + QStringList{QStringLiteral("b.tmp")});
+            << QStringLiteral("-delete=C:\\Specs\\*.*")
+            << in(lowerSpecs, twins + QStringList{QStringLiteral("b.tmp"), QStringLiteral("keep")});
+        QTest::newRow("a name with a trailing dot") << QStringLiteral("-delete=C:\\Specs\\*.?") << QStringList();
+        QTest::newRow("its host name") << QStringLiteral("-delete=<C>/Specs/keep.") << QStringList();
     }
     void fileSpecsReachTheirFiles()
     {
@@ -240,7 +244,7 @@ private slots:
         const QString specs = c + QStringLiteral("/Specs");
         QDir(specs).removeRecursively();
         QDir().mkpath(specs + QStringLiteral("/sub"));
-        for (const char *name : {"A.LOG", "a.log", "b.tmp", "sub/c.tmp"}) {
+        for (const char *name : {"A.LOG", "a.log", "b.tmp", "sub/c.tmp", "keep", "keep."}) {
             QFile file(specs + u'/' + QLatin1String(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
