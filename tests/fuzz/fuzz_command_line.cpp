@@ -1,6 +1,6 @@
-// libFuzzer entry for the command line's "-delete=" and "-ignore=" file specifications.
-// The input holds the arguments one a line (the first is the folder mask). The file
-// specifications of an option are the comma text after its "=", lower-cased unless
+// libFuzzer entry for the files named by the command line's "-delete=" and "-ignore=".
+// The input holds the arguments one a line (the first is the folder mask). The files an
+// option names are the comma text after its "=", lower-cased unless
 // written as host paths, and they stay so when written again; expanded on the sandbox
 // drive (from its root as the current folder), every path listed reaches an entry that
 // is there and is no folder, as the delete list needs.
