@@ -73,8 +73,8 @@ FileProperties FileProperties::fromFacts(const platform::FileFacts &facts, const
     properties.hidden = entry.attributes & Hidden;
     properties.system = entry.attributes & System;
     properties.compressed = facts.isCompressed();
-    if (properties.compressed)
-        properties.compressedSize = FormatFileSize(std::min(facts.allocatedBytes, entry.size), locale);
+    if (properties.compressed && facts.compressedBytes)
+        properties.compressedSize = FormatFileSize(std::min(*facts.compressedBytes, entry.size), locale);
     if (facts.versionBlock) {
         if (const auto resource = platform::VersionResource::parse(*facts.versionBlock))
             properties.version = VersionItems::read(*resource);

@@ -23,7 +23,7 @@ struct FileProperties
     QString type;
     QString location;       // the folder with its trailing separator
     QString size;
-    std::optional<QString> compressedSize; // only for a compressed file
+    std::optional<QString> compressedSize; // only for a compressed file whose space is known
     QString dosName;        // no short names here: the long name stands in
     QString created;
     QString modified;

@@ -1,6 +1,7 @@
 #include "FileFacts.h"
 
 #include "EntryStat.h"
+#include "ExtentSpace.h"
 #include "HostNames.h"
 #include "OwnedDescriptor.h"
 #include "PeVersionBlock.h"
@@ -16,20 +17,24 @@ namespace kx::platform {
 
 namespace {
 
-// The version block of a regular file opened without following a symlink and without
-// blocking on a FIFO or device.
-std::optional<QByteArray> readVersionBlock(int folderFd, const QByteArray &name)
+// A regular file opened without following a symlink and without blocking on a FIFO
+// or device; nothing for anything else.
+OwnedDescriptor openRegularFile(int folderFd, const QByteArray &name)
 {
-    const OwnedDescriptor fd(::openat(folderFd, name.constData(),
-                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    OwnedDescriptor fd(::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info;
     if (!fd.isValid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    return PeVersionBlock::find([&fd](quint64 offset, quint32 length) {
+        return OwnedDescriptor();
+    return fd;
+}
+
+std::optional<QByteArray> readVersionBlock(int fd)
+{
+    return PeVersionBlock::find([fd](quint64 offset, quint32 length) {
         QByteArray bytes(qsizetype(length), Qt::Uninitialized);
         qsizetype done = 0;
         while (done < bytes.size()) {
-            const ssize_t n = ::pread(fd.get(), bytes.data() + done, size_t(bytes.size() - done),
+            const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done),
                                       off_t(offset + quint64(done)));
             if (n <= 0)
                 break;
@@ -63,15 +68,16 @@ std::optional<FileFacts> FileFacts::lookUp(const QString &hostPath)
     facts.entry.rawName = parent.name();
 
     struct statx info;
-    if (::statx(parent.fd(), parent.name().constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                STATX_BTIME | STATX_BLOCKS, &info) == 0) {
-        if (info.stx_mask & STATX_BTIME)
-            facts.birth = FileTime{std::int64_t(info.stx_btime.tv_sec), std::int32_t(info.stx_btime.tv_nsec)};
-        if (info.stx_mask & STATX_BLOCKS)
-            facts.allocatedBytes = std::int64_t(info.stx_blocks) * 512;
+    if (::statx(parent.fd(), parent.name().constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BTIME, &info) == 0
+        && (info.stx_mask & STATX_BTIME))
+        facts.birth = FileTime{std::int64_t(info.stx_btime.tv_sec), std::int32_t(info.stx_btime.tv_nsec)};
+    if (facts.entry.isRegularFile()) {
+        const OwnedDescriptor fd = openRegularFile(parent.fd(), parent.name());
+        if (fd.isValid() && facts.isCompressed())
+            facts.compressedBytes = ExtentSpace::ofFile(fd.get());
+        if (fd.isValid())
+            facts.versionBlock = readVersionBlock(fd.get());
     }
-    if (facts.entry.isRegularFile())
-        facts.versionBlock = readVersionBlock(parent.fd(), parent.name());
     return facts;
 }
 

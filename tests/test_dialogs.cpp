@@ -302,16 +302,20 @@ private slots:
     {
         QTest::addColumn<qint64>("birthSeconds"); // -1: none kept
         QTest::addColumn<bool>("compressed");
+        QTest::addColumn<qint64>("compressedBytes"); // -1: not known
         QTest::addColumn<QString>("created");
         QTest::addColumn<QString>("compressedSize");
-        QTest::newRow("no birth time") << qint64(-1) << false << "(unknown)" << "";
-        QTest::newRow("birth time of 0") << qint64(0) << false << "(unknown)" << "";
-        QTest::newRow("compressed") << qint64(1709647389) << true << "2024-Mar-05 14:03:09" << "4.00 KB (4,096 bytes)";
+        QTest::newRow("no birth time") << qint64(-1) << false << qint64(-1) << "(unknown)" << "";
+        QTest::newRow("birth time of 0") << qint64(0) << false << qint64(-1) << "(unknown)" << "";
+        QTest::newRow("compressed") << qint64(1709647389) << true << qint64(4096) << "2024-Mar-05 14:03:09"
+                                    << "4.00 KB (4,096 bytes)";
+        QTest::newRow("compressed, space unknown") << qint64(0) << true << qint64(-1) << "(unknown)" << "";
     }
     void propertiesFromFacts()
     {
         QFETCH(qint64, birthSeconds);
         QFETCH(bool, compressed);
+        QFETCH(qint64, compressedBytes);
         QFETCH(QString, created);
         QFETCH(QString, compressedSize);
         kx::platform::FileFacts facts;
@@ -319,7 +323,8 @@ private slots:
         facts.entry.size = 10000;
         facts.entry.attributes = kx::platform::FileAttribute::Archive
                                  | (compressed ? kx::platform::FileAttribute::Compressed : 0);
-        facts.allocatedBytes = 4096;
+        if (compressedBytes >= 0)
+            facts.compressedBytes = compressedBytes;
         facts.entry.modified = kx::platform::FileTime{253402300799, 0};
         if (birthSeconds >= 0)
             facts.birth = kx::platform::FileTime{birthSeconds, 0};
@@ -328,6 +333,7 @@ private slots:
         QCOMPARE(properties.created, created);
         QCOMPARE(properties.compressed, compressed);
         QCOMPARE(properties.compressedSize.value_or(QString()), compressedSize);
+        QCOMPARE(properties.compressedSize.has_value(), !compressedSize.isEmpty());
     }
 
     // ---- the file properties dialog on real files ----------------------------------

@@ -1,5 +1,6 @@
 #include "AtomicFileWriter.h"
 #include "DosMaskMatcher.h"
+#include "ExtentSpace.h"
 #include "DosPathResolver.h"
 #include "DriveSpace.h"
 #include "DriveTable.h"
@@ -24,6 +25,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fiemap.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -32,6 +34,9 @@
 
 using namespace kx::platform;
 using kx::test::TestEnvironment;
+
+using Extents = std::vector<ExtentSpace::Extent>;
+Q_DECLARE_METATYPE(Extents)
 
 namespace {
 
@@ -610,6 +615,31 @@ private slots:
         struct stat info;
         QCOMPARE(::lstat(target.constData(), &info), 0);
         QCOMPARE(S_ISREG(info.st_mode), replace);
+    }
+
+    // --- space on disk ----------------------------------------------------------------
+
+    // Compressed extents count with their physical length, and only where the file
+    // system gives it.
+    void extentSpace_data()
+    {
+        QTest::addColumn<Extents>("extents");
+        QTest::addColumn<qint64>("bytes"); // -1: not known
+        const std::uint32_t encoded = FIEMAP_EXTENT_ENCODED;
+        QTest::newRow("plain extents") << Extents{{4096, 0, 0}, {8192, 0, FIEMAP_EXTENT_LAST}} << qint64(12288);
+        QTest::newRow("compressed, physical length given")
+            << Extents{{131072, 4096, encoded | ExtentSpace::HasPhysicalLength}, {4096, 0, FIEMAP_EXTENT_LAST}}
+            << qint64(8192);
+        QTest::newRow("compressed, physical length not given") << Extents{{4096, 0, 0}, {131072, 0, encoded}}
+                                                               << qint64(-1);
+        QTest::newRow("not yet on disk") << Extents{{4096, 0, FIEMAP_EXTENT_DELALLOC}} << qint64(-1);
+        QTest::newRow("no extents") << Extents{} << qint64(0);
+    }
+    void extentSpace()
+    {
+        QFETCH(Extents, extents);
+        QFETCH(qint64, bytes);
+        QCOMPARE(ExtentSpace::of(extents).value_or(-1), bytes);
     }
 
     // --- attributes ---------------------------------------------------------------
