@@ -311,6 +311,11 @@ private slots:
         environment.makeFile("drive_c/WINDOWS/NOTEPAD.EXE", "MZ");
         environment.makeFile("drive_c/WINDOWS/README", "text");
         environment.makeFolder("drive_c/Program Files/Tool");
+        environment.makeFile("drive_c/Program Files/Internet Explorer/iexplore.exe", "MZ");
+        environment.makeFolder("drive_c/Steam");
+        environment.makeFile("drive_c/WINDOWS/system32/only64.dll", "MZ");
+        environment.makeFile("drive_c/WINDOWS/system32/drivers/etc/hosts.txt", "127.0.0.1");
+        environment.makeFile("drive_c/WINDOWS/syswow64/only32.dll", "MZ");
         QFile::link("LOOP", m_c + "/LOOP");
         QFile::link(m_c + "/WINDOWS", m_c + "/WINLINK");
         environment.addDrive('A', QStringLiteral("floppy"));
@@ -359,6 +364,13 @@ private slots:
         QTest::newRow("name too long") << "C:\\" + QString(300, u'A') << false;
         QTest::newRow("file name too long") << "C:\\WINDOWS\\" + QString(300, u'A') + ".DLL" << false;
         QTest::newRow("symlink loop") << "C:\\LOOP\\X.DLL" << false;
+        // Wine's hashed short names reach their folders and files; Windows-style ones do not.
+        QTest::newRow("hashed short names") << "C:\\PROG~FBU\\INTE~H1A\\iexplore.exe" << false;
+        QTest::newRow("hashed short names, lower case") << "c:\\prog~fbu\\inte~h1a\\IEXPLORE.EXE" << false;
+        QTest::newRow("hashed short folder") << "C:\\PROG~FBU\\Tool" << false;
+        QTest::newRow("missing file behind hashed names") << "C:\\PROG~FBU\\INTE~H1A\\GONE.EXE" << true;
+        QTest::newRow("Windows-style short name") << "C:\\PROGRA~1\\Tool" << true;
+        QTest::newRow("an 8.3 name has no short form") << "C:\\STEA~0RZ" << true;
     }
 
     void brokenReference()
@@ -432,6 +444,23 @@ private slots:
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), int(PathState::Unknown) * 4 + int(PathState::Missing));
+    }
+
+    // Many names missing in one folder cost one read of it, until it changes.
+    void missingNamesReadTheirFolderOnce()
+    {
+        TestEnvironment &environment = TestEnvironment::current();
+        for (int i = 0; i < 50; ++i)
+            environment.makeFile(QStringLiteral("drive_c/Big/present%1.dll").arg(i));
+        RegistryPathProbe probe = RegistryPathProbe::fromEnvironment();
+        for (int i = 0; i < 300; ++i)
+            QCOMPARE(probe.entryState(QStringLiteral("C:\\Big\\gone%1.dll").arg(i)), PathState::Missing);
+        QCOMPARE(probe.entryState(QStringLiteral("C:\\BIG\\PRESENT7.DLL")), PathState::Present);
+        QCOMPARE(probe.folderReads(), 2); // Big, and the root for "BIG"
+        environment.makeFile(QStringLiteral("drive_c/Big/GONE3.dll"));
+        TestEnvironment::setModified(m_c + "/Big", QDateTime(QDate(2001, 2, 3), QTime(4, 5)));
+        QCOMPARE(probe.entryState(QStringLiteral("C:\\Big\\gone3.DLL")), PathState::Present);
+        QCOMPARE(probe.folderReads(), 3);
     }
 
     void scanListsBrokenStringValues()
