@@ -707,17 +707,73 @@ bool HiveFile::save(QString *error)
     }
     if (!m_modified || m_path.isEmpty())
         return true;
-    if (fileChangedOnDisk(error))
+    HiveSaver::Staged staged;
+    if (!stageSave(&staged, error))
         return false;
-    if (!HiveSaver::replaceFile(m_path, serialize(), error))
+    if (!HiveSaver::commit(staged, error))
         return false;
+    saveCommitted();
+    return true;
+}
+
+bool HiveFile::stageSave(HiveSaver::Staged *staged, QString *error)
+{
+    if (!m_writable) {
+        *error = m_loadError;
+        return false;
+    }
+    if (changedOnDisk(error))
+        return false;
+    QByteArray bytes = serialize();
+    if (!HiveSaver::stage(m_path, bytes, staged, error))
+        return false;
+    m_stagedBytes = std::move(bytes);
+    return true;
+}
+
+void HiveFile::saveCommitted()
+{
+    m_savedBytes = std::move(m_stagedBytes);
+    m_stagedBytes.reset();
+    rememberCurrentFile();
+    m_modified = false;
+}
+
+bool HiveFile::restoreOnDisk(QString *error)
+{
+    m_stagedBytes.reset();
+    if (!m_identity.exists) {
+        if (::unlink(encodeHostName(m_path).constData()) != 0 && errno != ENOENT) {
+            *error = QStringLiteral("Cannot remove %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        return true;
+    }
+    if (!HiveSaver::replaceFile(m_path, m_savedBytes ? *m_savedBytes : m_text, error))
+        return false;
+    rememberCurrentFile();
+    return true;
+}
+
+void HiveFile::rememberCurrentFile()
+{
     const int fd = ::open(encodeHostName(m_path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         rememberFileIdentity(fd);
         ::close(fd);
     }
-    m_modified = false;
-    return true;
+}
+
+QByteArray HiveFile::architecture() const
+{
+    const QByteArrayView header(m_text.constData() + std::max<qsizetype>(m_headerBody.start, 0),
+                                m_headerBody.isValid() ? m_headerBody.length : 0);
+    for (const QByteArray &line : header.toByteArray().split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith("#arch="))
+            return trimmed.mid(6);
+    }
+    return QByteArray();
 }
 
 bool HiveFile::saveAs(const QString &path, QString *error)
@@ -738,7 +794,7 @@ bool HiveFile::rememberFileIdentity(int fd)
     return true;
 }
 
-bool HiveFile::fileChangedOnDisk(QString *error) const
+bool HiveFile::changedOnDisk(QString *error) const
 {
     struct stat info;
     const bool exists = ::stat(encodeHostName(m_path).constData(), &info) == 0;

@@ -66,6 +66,12 @@ void syncFolder(const QByteArray &file)
 
 bool HiveSaver::replaceFile(const QString &target, const QByteArray &bytes, QString *error)
 {
+    Staged staged;
+    return stage(target, bytes, &staged, error) && commit(staged, error);
+}
+
+bool HiveSaver::stage(const QString &target, const QByteArray &bytes, Staged *staged, QString *error)
+{
     QByteArray path = encodeHostName(target);
     struct stat old;
     bool exists = ::lstat(path.constData(), &old) == 0;
@@ -114,14 +120,28 @@ bool HiveSaver::replaceFile(const QString &target, const QByteArray &bytes, QStr
         *error = systemError(QStringLiteral("Cannot write"), shownTemporary, code);
         return false;
     }
-    if (::rename(temporary.constData(), path.constData()) != 0) {
+    *staged = Staged{target, path, temporary};
+    return true;
+}
+
+bool HiveSaver::commit(Staged &staged, QString *error)
+{
+    if (::rename(staged.temporary.constData(), staged.hostTarget.constData()) != 0) {
         const int code = errno;
-        ::unlink(temporary.constData());
-        *error = systemError(QStringLiteral("Cannot replace"), target, code);
+        discard(staged);
+        *error = systemError(QStringLiteral("Cannot replace"), staged.target, code);
         return false;
     }
-    syncFolder(path);
+    staged.temporary.clear();
+    syncFolder(staged.hostTarget);
     return true;
+}
+
+void HiveSaver::discard(Staged &staged)
+{
+    if (!staged.temporary.isEmpty())
+        ::unlink(staged.temporary.constData());
+    staged.temporary.clear();
 }
 
 } // namespace kx::platform

@@ -30,6 +30,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -295,6 +297,54 @@ private:
     kx::platform::DialogPresenter *m_previous;
 };
 
+// Makes a file immutable (chattr +i) while it lives, where the file system and the
+// user's rights allow it.
+class ImmutableFile
+{
+public:
+    explicit ImmutableFile(const QString &path)
+    {
+        if (!path.isEmpty())
+            m_set = setFlag(path, true);
+        if (m_set)
+            m_path = path;
+    }
+    ~ImmutableFile() { clear(); }
+    bool isSet() const { return m_set; }
+    void clear()
+    {
+        if (m_set)
+            setFlag(m_path, false);
+        m_set = false;
+    }
+
+private:
+    static bool setFlag(const QString &path, bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+    bool m_set = false;
+};
+
+// A backup file and the value it must bring back.
+struct RestoreCase
+{
+    QString file;
+    RegEntry entry;
+};
+
 } // namespace
 
 class TestRegistryCleaner : public QObject
@@ -328,6 +378,8 @@ private slots:
         texts.setText(UiTextKey::lng_reg_noinv, QStringLiteral("No invalid references found."));
         texts.setText(UiTextKey::lng_reg_analyzing, QStringLiteral("Analyzing..."));
         texts.setText(UiTextKey::lng_reg_regkey, QStringLiteral("Registry Key"));
+        texts.setText(UiTextKey::lng_reg_hiveunreadable, QStringLiteral("Not deleted, its registry file cannot be read:"));
+        texts.setText(UiTextKey::lng_reg_cleanstopped, QStringLiteral("Stopped."));
     }
 
     void brokenReference_data()
@@ -860,29 +912,124 @@ private slots:
             QVERIFY(fixture.cleaner.log().lines().last().startsWith("Skipped, changed since the scan: "));
     }
 
-    // When the hive cannot be saved, nothing counts as deleted: the values come back in
-    // memory and their rows stay.
+    // All hives are saved or none: whichever hive fails (another program wrote it while
+    // the backup folder question was open, or it cannot be replaced), no hive file
+    // changes, every row stays and the log says nothing was deleted.
+    void failedSaveDeletesNothing_data()
+    {
+        QTest::addColumn<QString>("hive");
+        QTest::addColumn<bool>("immutable"); // else changed by another writer
+        for (const char *hive : {"user.reg", "system.reg", "userdef.reg"}) {
+            QTest::addRow("%s changed by another writer", hive) << QString::fromLatin1(hive) << false;
+            QTest::addRow("%s immutable", hive) << QString::fromLatin1(hive) << true;
+        }
+    }
+
     void failedSaveDeletesNothing()
     {
+        QFETCH(QString, hive);
+        QFETCH(bool, immutable);
         const QString folder = makeHives({
             text(RegistryRoot::CurrentUser, "Software\\App", "One", "C:\\GONE\\A.DLL"),
-            text(RegistryRoot::CurrentUser, "Software\\App", "Two", "C:\\GONE\\B.DLL"),
+            text(RegistryRoot::Users, ".Default\\Software\\App", "Two", "C:\\GONE\\B.DLL"),
+            text(RegistryRoot::LocalMachine, "Software\\App", "Three", "C:\\GONE\\C.DLL"),
         });
         Cleaner fixture(folder);
-        fixture.options.BackupDir = TestEnvironment::current().root() + "/save-fails/";
-        // Another program writes the hive while the folder question is open.
-        ChangingAnswerer answerer(folder + "/user.reg");
+        fixture.options.BackupDir = TestEnvironment::current().root() + "/save-fails-" + QTest::currentDataTag() + '/';
+        const QString target = folder + '/' + hive;
+        ImmutableFile locked(immutable ? target : QString());
+        if (immutable && !locked.isSet())
+            QSKIP("this file system cannot make a file immutable (chattr +i) for this user");
+        ChangingAnswerer answerer(immutable ? QString() : target);
         fixture.cleaner.start();
-        fixture.cleaner.clean({0, 1});
+        QCOMPARE(fixture.cleaner.list().count(), 3);
+        QMap<QString, QByteArray> before;
+        for (const char *name : {"user.reg", "system.reg", "userdef.reg"})
+            before[name] = readFile(folder + '/' + name);
+        if (!immutable)
+            before[hive] += '\n'; // the other writer's change, made at the question
 
+        fixture.cleaner.clean({0, 1, 2});
+        locked.clear();
+
+        QCOMPARE(fixture.cleaner.list().count(), 3);
+        QCOMPARE(fixture.host.status.value(1), QStringLiteral("Invalid references: 3"));
+        const QString last = fixture.cleaner.log().lines().last();
+        QVERIFY2(last.startsWith("The registry could not be saved, nothing was deleted: ") && last.contains(hive),
+                 qPrintable(last));
+        QCOMPARE(answerer.kinds, (QList{kx::platform::MessageKind::Question, kx::platform::MessageKind::Warning}));
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            QVERIFY2(readFile(folder + '/' + file.key()) == file.value(), qPrintable(file.key()));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"system.reg", "user.reg", "userdef.reg"}));
+    }
+
+    // A hive that cannot be read at Clean says nothing about its values: they keep
+    // their rows and the log names the file and why.
+    void unreadableHiveAtClean_data()
+    {
+        QTest::addColumn<QString>("replacement"); // "damaged", "folder", "fifo"
+        QTest::newRow("damaged") << "damaged";
+        QTest::newRow("replaced by a folder") << "folder";
+        QTest::newRow("replaced by a FIFO") << "fifo";
+    }
+
+    void unreadableHiveAtClean()
+    {
+        QFETCH(QString, replacement);
+        const QString folder = makeHives({text(RegistryRoot::CurrentUser, "Software\\App", "Dll", "C:\\GONE\\A.DLL")});
+        Cleaner fixture(folder);
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        QCOMPARE(fixture.cleaner.list().count(), 1);
+        const QString hive = folder + "/user.reg";
+        QVERIFY(QFile::remove(hive));
+        if (replacement == "damaged") {
+            QFile file(hive);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray("\0garbage\n", 9)) == 9);
+        } else if (replacement == "folder") {
+            QVERIFY(QDir().mkpath(hive));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(hive).constData(), 0600), 0);
+        }
+        fixture.cleaner.clean({0});
+
+        QCOMPARE(fixture.cleaner.list().count(), 1);
+        QCOMPARE(fixture.cleaner.RegFoundCount(), 1);
+        const QString last = fixture.cleaner.log().lines().last();
+        QVERIFY2(last.startsWith("Not deleted, its registry file cannot be read: HKEY_CURRENT_USER\\Software\\App\\Dll (")
+                     && last.contains(hive),
+                 qPrintable(last));
+        QVERIFY(fixture.backupFiles().isEmpty());
+    }
+
+    // Stop during a Clean ends it before the next value: what was done is saved and logged.
+    void stopDuringClean()
+    {
+        QList<HiveValue> values;
+        for (int i = 0; i < 3; ++i)
+            values += text(RegistryRoot::CurrentUser, QStringLiteral("Software\\K%1").arg(i), "File",
+                           QStringLiteral("C:\\GONE\\F%1.DLL").arg(i));
+        Cleaner fixture(makeHives(values));
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        int rounds = 0;
+        fixture.host.onEvents = [&] {
+            if (++rounds == 2) // before the second value
+                fixture.cleaner.stop();
+        };
+        fixture.cleaner.clean({0, 1, 2});
+
+        QCOMPARE(fixture.backupFiles(), QStringList{"19990916_1405_2.reg"});
+        const QStringList &log = fixture.cleaner.log().lines();
+        QCOMPARE(log.mid(3), (QStringList{"Wrote " + fixture.options.BackupDir + "19990916_1405_2.reg", "Stopped."}));
         QCOMPARE(fixture.cleaner.list().count(), 2);
         QCOMPARE(fixture.host.status.value(1), QStringLiteral("Invalid references: 2"));
-        QVERIFY(fixture.cleaner.log().lines().last().startsWith("The registry could not be saved, nothing was deleted: "));
-        QCOMPARE(answerer.kinds, (QList{kx::platform::MessageKind::Question, kx::platform::MessageKind::Warning}));
-        Registry after(RegistryLocation{folder, false}, false);
-        const RegistryKey key = after.openKey(RegistryRoot::CurrentUser, "Software\\App");
-        QVERIFY(key.valueExists("One"));
-        QVERIFY(key.valueExists("Two"));
+        QCOMPARE(fixture.cleaner.phase(), RegistryCleaner::Phase::Idle);
+        Registry after(RegistryLocation{fixture.folder, false}, false);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(after.openKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\K%1").arg(i)).valueExists("File"),
+                     i != 2);
     }
 
     void runningWineServerDeletesNothing()
