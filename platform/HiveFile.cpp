@@ -194,8 +194,10 @@ bool HiveFile::parse()
     const qsizetype size = m_text.size();
     const Line first = lineAt(text, size, 0);
     qsizetype signatureEnd = first.end;
-    if (signatureEnd > 0 && text[signatureEnd - 1] == '\r')
+    if (signatureEnd > 0 && text[signatureEnd - 1] == '\r') {
         --signatureEnd;
+        m_newline = QByteArrayLiteral("\r\n"); // lines written anew end as the file's do
+    }
     if (QByteArrayView(text, signatureEnd) != QByteArrayView(kSignature)) {
         m_loadError = QStringLiteral("%1 is not a registry file: its first line is not \"%2\". It is left "
                                      "untouched.")
@@ -622,7 +624,8 @@ QByteArray HiveFile::sectionText(HiveKey *key)
             out += "\\\\";
         hiveformat::appendEscaped(out, chain[i]->name, true);
     }
-    out += "] " + QByteArray::number(key->seconds) + "\n#time=" + QByteArray::number(key->filetime, 16) + '\n';
+    out += "] " + QByteArray::number(key->seconds) + m_newline + "#time=" + QByteArray::number(key->filetime, 16)
+           + m_newline;
     bool continues = false;
     for (const HiveItem &item : key->items) {
         if (item.kind == HiveItem::TimeLine || item.isVolatile)
@@ -630,15 +633,18 @@ QByteArray HiveFile::sectionText(HiveKey *key)
         // A value cut after a continuation backslash would take in the next line: a
         // blank line ends it.
         if (continues)
-            out += '\n';
+            out += m_newline;
         if (item.kind == HiveItem::Value && (item.changed || !item.raw.isValid())) {
-            out += hiveformat::valueText(item.name, item.type, item.data);
+            QByteArray value = hiveformat::valueText(item.name, item.type, item.data);
+            if (m_newline != "\n")
+                value.replace('\n', m_newline);
+            out += value;
             continues = false;
         } else {
             const QByteArrayView raw(m_text.constData() + item.raw.start, item.raw.length);
             out += raw;
             if (!out.endsWith('\n'))
-                out += '\n';
+                out += m_newline;
             continues = item.kind == HiveItem::Value && endsWithContinuation(raw);
         }
     }
@@ -667,13 +673,13 @@ QByteArray HiveFile::serialize()
     const auto put = [&](QByteArrayView body, HiveSpan separator, int fileIndex) {
         if (!first) {
             if (!out.endsWith('\n'))
-                out += '\n';
+                out += m_newline;
             if (previousSeparator.length > 0)
                 out.append(text + previousSeparator.start, previousSeparator.length);
             else if (!(previousIndex >= 0 && fileIndex == previousIndex + 1))
-                out += '\n';
+                out += m_newline;
             if (!out.endsWith('\n')) // blanks at the very end of the file, without a newline
-                out += '\n';
+                out += m_newline;
         }
         out += body;
         previousSeparator = separator;

@@ -799,6 +799,28 @@ private slots:
             QVERIFY(WineShortName::looksHashed(shortName.toLower()));
         QVERIFY(!WineShortName::looksHashed(QStringLiteral("PROGRA~1")));
     }
+
+    // Lines written anew in a hive with CRLF line ends end in CRLF as well.
+    void crlfHiveKeepsCrlf()
+    {
+        const QString folder = kx::test::TestEnvironment::current().makeFolder(QStringLiteral("crlf"));
+        writeFile(folder + "/user.reg",
+                  "WINE REGISTRY Version 2\r\n;; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\r\n\r\n"
+                  "#arch=win64\r\n\r\n[Software\\\\App] 1700000000\r\n#time=1d9d1a9b8a5e000\r\n"
+                  "\"Gone\"=\"C:\\\\gone.dll\"\r\n\"Kept\"=\"x\"\r\n");
+        Registry registry(RegistryLocation{folder, false}, false);
+        RegistryKey key = registry.openKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\App"));
+        QVERIFY(key.deleteValue(QStringLiteral("Gone")));
+        QVERIFY(key.writeData(QStringLiteral("Blob"), RegType::Binary, QByteArray(40, '\x5a')));
+        QVERIFY(registry.openKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\New"), true)
+                    .writeString(QStringLiteral("v"), QStringLiteral("1")));
+        QVERIFY2(registry.save(), qPrintable(registry.lastError()));
+        const QByteArray saved = readFile(folder + "/user.reg");
+        QVERIFY(saved.contains("\"Kept\"=\"x\"\r\n"));
+        QVERIFY(saved.contains(",\\\r\n  5a"));
+        QVERIFY(!saved.contains("Gone"));
+        QCOMPARE(saved.count('\n'), saved.count("\r\n"));
+    }
 };
 
 KX_TEST_MAIN(TestRegistry)

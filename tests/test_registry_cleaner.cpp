@@ -16,7 +16,6 @@
 #include "TestEnvironment.h"
 #include "TfrmLog.h"
 #include "UiTextTable.h"
-#include "Windows1252.h"
 #include "WineServer.h"
 
 #include <QAbstractItemModelTester>
@@ -24,8 +23,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <fcntl.h>
@@ -175,9 +176,12 @@ ParsedBackup parseBackup(const QByteArray &bytes)
 {
     ParsedBackup parsed;
     parsed.unicode = bytes.startsWith("\xff\xfe");
+    // REGEDIT4 is read in the restoring locale's code page: only ASCII is safe there.
+    if (!parsed.unicode && std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return c & 0x80; }))
+        return parsed;
     const QString text = parsed.unicode
         ? QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2)
-        : fromWindows1252(bytes);
+        : QString::fromLatin1(bytes);
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     if (lines.size() < 5 || !lines.at(2).isEmpty() || !lines.at(3).startsWith(u'[') || !lines.at(3).endsWith(u']'))
         return parsed;
@@ -227,7 +231,7 @@ ParsedBackup parseBackup(const QByteArray &bytes)
     const bool ansiString = !parsed.unicode
         && (parsed.type == RegType::String || parsed.type == RegType::ExpandString);
     if (ansiString) {
-        const QString decoded = fromWindows1252(raw);
+        const QString decoded = QString::fromLatin1(raw);
         parsed.data = QByteArray(reinterpret_cast<const char *>(decoded.utf16()), decoded.size() * 2);
     } else {
         parsed.data = raw;
@@ -352,6 +356,7 @@ class TestRegistryCleaner : public QObject
     Q_OBJECT
 
     QString m_c; // host folder of C:
+    static inline QList<RestoreCase> s_restoreCases; // backups written by the tests
 
 private slots:
     void initTestCase()
@@ -674,6 +679,7 @@ private slots:
             QCOMPARE(parsed.name, entry.valueName);
             QCOMPARE(parsed.type, entry.type);
             QCOMPARE(parsed.data, entry.rawData);
+            s_restoreCases.append({fixture.options.BackupDir + files.at(i), entry});
         }
 
         window.findChild<QPushButton *>("btnClose")->click();
@@ -689,39 +695,49 @@ private slots:
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("valueLine"); // empty: not compared
+        QTest::addColumn<bool>("terminated");   // the data ends in its NUL
 
         const QString regedit4 = QStringLiteral("REGEDIT4");
         const QString version5 = QStringLiteral("Windows Registry Editor Version 5.00");
         QTest::newRow("doubled backslashes") << "Software\\App" << "Dll" << RegType::String << "C:\\A\\B.DLL"
-                                             << regedit4 << "\"Dll\" = \"C:\\\\A\\\\B.DLL\"";
+                                             << regedit4 << "\"Dll\" = \"C:\\\\A\\\\B.DLL\"" << true;
         QTest::newRow("default value") << "Software\\App" << "" << RegType::String << "C:\\A\\B.DLL" << regedit4
-                                       << "@ = \"C:\\\\A\\\\B.DLL\"";
+                                       << "@ = \"C:\\\\A\\\\B.DLL\"" << true;
         QTest::newRow("quotes and backslashes in the name") << "Software\\App" << "Say \"hi\" \\ there"
                                                             << RegType::String << "C:\\A\\B.DLL" << regedit4
-                                                            << "\"Say \\\"hi\\\" \\\\ there\" = \"C:\\\\A\\\\B.DLL\"";
+                                                            << "\"Say \\\"hi\\\" \\\\ there\" = \"C:\\\\A\\\\B.DLL\"" << true;
         QTest::newRow("quote in the data") << "Software\\App" << "Q" << RegType::String << "C:\\A\\\"B.DLL"
-                                           << regedit4 << "\"Q\" = \"C:\\\\A\\\\\\\"B.DLL\"";
+                                           << regedit4 << "\"Q\" = \"C:\\\\A\\\\\\\"B.DLL\"" << true;
         QTest::newRow("expandable string") << "Software\\App" << "Expand" << RegType::ExpandString
                                            << "C:\\A\\B.DLL" << regedit4
-                                           << "\"Expand\" = hex(2):43,3a,5c,41,5c,42,2e,44,4c,4c,00";
+                                           << "\"Expand\" = hex(2):43,3a,5c,41,5c,42,2e,44,4c,4c,00" << true;
         QTest::newRow("CR and LF in the data") << "Software\\App" << "Lines" << RegType::String
-                                               << "C:\\A\\x\r\ny.DLL" << regedit4
-                                               << "\"Lines\" = hex(1):43,3a,5c,41,5c,78,0d,0a,79,2e,44,4c,4c,00";
-        QTest::newRow("Windows-1252 letters") << "Software\\M\u00fcller" << "Pfad" << RegType::String
-                                              << "C:\\A\\\u00c4rger\u20ac.DLL" << regedit4 << "";
+                                               << "C:\\A\\x\r\ny.DLL" << version5
+                                               << "\"Lines\" = hex(1):43,00,3a,00,5c,00,41,00,5c,00,78,00,0d,00,0a,00,79,00,"
+                                                  "2e,00,44,00,4c,00,4c,00,00,00" << true;
+        QTest::newRow("string without its final NUL") << "Software\\App" << "Bare" << RegType::String
+                                                      << "C:\\A\\B.DLL" << version5
+                                                      << "\"Bare\" = hex(1):43,00,3a,00,5c,00,41,00,5c,00,42,00,2e,00,44,"
+                                                         "00,4c,00,4c,00" << false;
+        QTest::newRow("expandable string without its final NUL") << "Software\\App" << "Bare" << RegType::ExpandString
+                                                                 << "C:\\A\\B.DLL" << version5 << "" << false;
+        QTest::newRow("letters beyond ASCII") << "Software\\App" << "Pfad" << RegType::String
+                                              << "C:\\A\\\u00c4rger\u20ac\u00e9.DLL" << version5 << "" << true;
+        QTest::newRow("letters beyond ASCII in the key") << "Software\\M\u00fcller" << "Dll" << RegType::String
+                                                         << "C:\\A\\B.DLL" << version5 << "" << true;
         QTest::newRow("letters beyond Windows-1252 in the data") << "Software\\App" << "Greek" << RegType::String
                                                                  << "C:\\A\\\u03a9mega.DLL" << version5
-                                                                 << "\"Greek\" = \"C:\\\\A\\\\\u03a9mega.DLL\"";
+                                                                 << "\"Greek\" = \"C:\\\\A\\\\\u03a9mega.DLL\"" << true;
         QTest::newRow("letters beyond Windows-1252 in the key") << "Software\\\u041a\u043b\u044e\u0447" << "Dll"
                                                                 << RegType::String << "C:\\A\\B.DLL" << version5
-                                                                << "";
+                                                                << "" << true;
         QTest::newRow("expandable string beyond Windows-1252") << "Software\\App" << "\u65e5\u672c"
                                                                << RegType::ExpandString << "C:\\A\\\u65e5.DLL"
-                                                               << version5 << "";
+                                                               << version5 << "" << true;
         QTest::newRow("default user's key") << "HKEY_USERS\\.Default\\Software\\App" << "Dll" << RegType::String
-                                            << "C:\\A\\B.DLL" << regedit4 << "";
+                                            << "C:\\A\\B.DLL" << regedit4 << "" << true;
         QTest::newRow("machine key") << "HKEY_LOCAL_MACHINE\\Software\\App" << "Dll" << RegType::String
-                                     << "C:\\A\\B.DLL" << regedit4 << "";
+                                     << "C:\\A\\B.DLL" << regedit4 << "" << true;
     }
 
     void backupFormats()
@@ -732,10 +748,14 @@ private slots:
         QFETCH(QString, data);
         QFETCH(QString, header);
         QFETCH(QString, valueLine);
+        QFETCH(bool, terminated);
         const QString keyText = key.startsWith("HKEY_") ? key : "HKEY_CURRENT_USER\\" + key;
         const std::optional<KeyLocation> location = SplitKeyPath(keyText);
         QVERIFY(location);
-        Cleaner fixture(makeHives({text(location->root, location->path, name, data, type)}));
+        HiveValue value = text(location->root, location->path, name, data, type);
+        if (!terminated)
+            value.data.chop(2);
+        Cleaner fixture(makeHives({value}));
         kx::platform::ScriptedAnswerer answerer;
         fixture.cleaner.start();
         QCOMPARE(fixture.cleaner.list().count(), 1);
@@ -753,10 +773,57 @@ private slots:
         QCOMPARE(parsed.name, name);
         QCOMPARE(parsed.type, type);
         QCOMPARE(parsed.data, entry.rawData);
+        QCOMPARE(parsed.data, value.data);
+        s_restoreCases.append({fixture.options.BackupDir + "19990916_1405_0.reg", entry});
         Registry after(RegistryLocation{fixture.folder, false}, false);
         const RegistryKey cleaned = after.openKey(location->root, location->path);
         QVERIFY(cleaned.isValid());
         QVERIFY(!cleaned.valueExists(name));
+    }
+
+    // Every backup the tests above wrote restores with Wine's regedit, type and bytes
+    // exactly, also in a locale whose code page is not Windows-1252.
+    void backupsRestoreWithWine()
+    {
+        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        if (wine.isEmpty())
+            QSKIP("wine is not installed: the backups were not restored with wine regedit");
+        if (s_restoreCases.isEmpty())
+            QSKIP("no backups were written in this run");
+        QString server = QStandardPaths::findExecutable(QStringLiteral("wineserver"));
+        for (const char *candidate : {"/usr/lib/wine/wineserver64", "/usr/lib/wine/wineserver32"}) {
+            if (server.isEmpty() && QFileInfo(QString::fromLatin1(candidate)).isExecutable())
+                server = QString::fromLatin1(candidate);
+        }
+        const QString prefix = TestEnvironment::current().makeFolder(QStringLiteral("wine-restore"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WINEPREFIX"), prefix);
+        environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("ru_RU.UTF-8"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        const auto run = [&environment](const QString &program, const QStringList &arguments) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(program, arguments);
+            return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
+                && process.exitCode() == 0;
+        };
+        const auto waitForServer = [&] { return server.isEmpty() || run(server, {QStringLiteral("-w")}); };
+        QVERIFY(run(wine, {QStringLiteral("wineboot"), QStringLiteral("-i")}) && waitForServer());
+        // One at a time: several tests back up values of the same name.
+        for (const RestoreCase &restore : std::as_const(s_restoreCases)) {
+            const QString dosFile = QStringLiteral("Z:") + QString(restore.file).replace(u'/', u'\\');
+            QVERIFY2(run(wine, {QStringLiteral("regedit"), QStringLiteral("/s"), dosFile}) && waitForServer(),
+                     qPrintable(restore.file));
+            const std::optional<KeyLocation> location = SplitKeyPath(restore.entry.keyText);
+            QVERIFY(location);
+            Registry restored(RegistryLocation::wine(prefix), false);
+            quint32 type = 0;
+            const std::optional<QByteArray> data =
+                restored.openKey(location->root, location->path).readData(restore.entry.valueName, &type);
+            QVERIFY2(data && type == restore.entry.type && *data == restore.entry.rawData, qPrintable(restore.file));
+        }
     }
 
     // A value whose name cannot be written into a backup stays.
