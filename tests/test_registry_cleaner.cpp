@@ -520,6 +520,58 @@ private slots:
         QCOMPARE(probe.folderReads(), 3);
     }
 
+    // In a 64-bit prefix a 32-bit program's values (below Wow6432Node) name system32
+    // and mean syswow64; a 32-bit prefix has no such view.
+    void wow64View_data()
+    {
+        QTest::addColumn<QByteArray>("arch");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("listed");
+        const QString only64 = QStringLiteral("C:\\windows\\system32\\only64.dll");
+        const QString only32 = QStringLiteral("C:\\windows\\system32\\only32.dll");
+        const QString machine64 = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\App");
+        const QString machine32 = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\App");
+        QTest::newRow("64-bit program, its file") << QByteArray("win64") << machine64 << only64 << false;
+        QTest::newRow("64-bit program, a 32-bit file") << QByteArray("win64") << machine64 << only32 << true;
+        QTest::newRow("32-bit program, its file") << QByteArray("win64") << machine32 << only32 << false;
+        QTest::newRow("32-bit program, a 64-bit file") << QByteArray("win64") << machine32 << only64 << true;
+        QTest::newRow("32-bit program of the default user")
+            << QByteArray("win64") << "HKEY_USERS\\.Default\\Software\\Wow6432Node\\App" << only32 << false;
+        QTest::newRow("32-bit classes") << QByteArray("win64")
+                                        << "HKEY_CURRENT_USER\\Software\\Classes\\Wow6432Node\\CLSID\\X" << only32
+                                        << false;
+        QTest::newRow("drivers\\etc is not redirected")
+            << QByteArray("win64") << machine32 << "C:\\windows\\system32\\drivers\\etc\\hosts.txt" << false;
+        QTest::newRow("sysnative is system32")
+            << QByteArray("win64") << machine32 << "C:\\windows\\sysnative\\only64.dll" << false;
+        QTest::newRow("32-bit prefix") << QByteArray("win32") << machine32 << only64 << false;
+    }
+
+    void wow64View()
+    {
+        QFETCH(QByteArray, arch);
+        QFETCH(QString, key);
+        QFETCH(QString, data);
+        QFETCH(bool, listed);
+        const std::optional<KeyLocation> location = SplitKeyPath(key);
+        QVERIFY(location);
+        const QString folder = makeHives({
+            text(location->root, location->path, "Dll", data),
+            text(RegistryRoot::LocalMachine, "Software\\Other", "Fine", "C:\\WINDOWS"),
+        });
+        QByteArray system = readFile(folder + "/system.reg");
+        QVERIFY(system.contains("\n#arch=win64\n"));
+        system.replace("#arch=win64", "#arch=" + arch);
+        QFile file(folder + "/system.reg");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(system) == system.size());
+        file.close();
+        Cleaner fixture(folder);
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        QCOMPARE(fixture.cleaner.list().count(), listed ? 1 : 0);
+    }
+
     void scanListsBrokenStringValues()
     {
         const QByteArray linkKey = "\n[Software\\\\Linked] 1797150391\n#time=1dd8adba83120d4\n#link\n"
