@@ -6,9 +6,11 @@
 // list order: {"key": caption, "time": ..., "name": ..., "data": ...}, written as
 // Python's json.dumps(..., ensure_ascii=False) writes them, so that the output of
 // reg_reference.py compares byte for byte. With --clean-all it then selects every
-// entry, presses Clean, answers the backup folder question with Yes, and prints the
-// entries that are left. Message boxes are answered by script (their default button);
-// the time of the scan alone goes to stderr.
+// entry, presses Clean, answers the backup folder question with Yes, prints the
+// entries that are left and closes the window as the program's exit does, so that the
+// settings (the backup folder the Clean fell back to among them) are written back.
+// Message boxes are answered by script (their default button); the time of the scan
+// alone goes to stderr.
 
 #include "BenchCommand.h"
 
@@ -115,6 +117,7 @@ int regCommand(const QStringList &arguments)
     for (const kx::platform::MessageRequest &message : answers.messages())
         QTextStream(stderr) << "reg: message: " << message.text << '\n';
     QTextStream(stderr) << "reg: " << list->model()->rowCount() << " entries left after Clean\n";
+    window.close();
     return 0;
 }
 

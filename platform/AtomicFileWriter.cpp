@@ -136,7 +136,7 @@ bool AtomicFileWriter::write(QByteArrayView bytes)
     return true;
 }
 
-bool AtomicFileWriter::commit()
+bool AtomicFileWriter::finish()
 {
     if (m_fd < 0)
         return false;
@@ -151,9 +151,20 @@ bool AtomicFileWriter::commit()
     const int fd = std::exchange(m_fd, -1);
     if (::close(fd) != 0)
         return fail(Step::Close, errno, m_temporary);
+    m_finished = true;
+    return true;
+}
+
+bool AtomicFileWriter::commit()
+{
+    if (!m_finished && !finish())
+        return false;
+    if (m_temporary.isEmpty())
+        return false;
     if (::rename(m_temporary.constData(), m_path.constData()) != 0)
         return fail(Step::Rename, errno, m_path);
     m_temporary.clear();
+    m_finished = false;
     syncFolder(m_path);
     return true;
 }
@@ -165,6 +176,7 @@ void AtomicFileWriter::discard()
     if (!m_temporary.isEmpty())
         ::unlink(m_temporary.constData());
     m_temporary.clear();
+    m_finished = false;
 }
 
 QString AtomicFileWriter::temporaryPath() const

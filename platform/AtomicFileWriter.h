@@ -46,6 +46,10 @@ public:
     bool open();
     // True means every byte reached the temporary file.
     bool write(QByteArrayView bytes);
+    // Gives the temporary the old file's mode and flushes it to disk: everything but the
+    // rename. True means commit() only has to put it in place. commit() does it when
+    // it was not called.
+    bool finish();
     // Flushes the temporary to disk and renames it over the target. True means the
     // target now holds exactly what was written.
     bool commit();
@@ -71,6 +75,7 @@ private:
     QByteArray m_path;       // the file that is replaced (a symlink's target)
     QByteArray m_temporary;
     int m_fd = -1;
+    bool m_finished = false;
     bool m_exists = false;
     quint32 m_oldMode = 0;
     quint32 m_oldOwner = 0;

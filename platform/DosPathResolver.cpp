@@ -3,6 +3,7 @@
 #include "DosNames.h"
 #include "HostNames.h"
 #include "OwnedDescriptor.h"
+#include "WineShortName.h"
 
 #include <QDir>
 #include <QStringList>
@@ -40,7 +41,8 @@ QByteArray joined(const QByteArray &folder, const QByteArray &name)
 }
 
 // The name of the entry of `folder` that is `wanted`: exactly when it exists so, else
-// the first case-insensitive match in the folder's order; wanted itself when neither.
+// the first entry in the folder's order that matches it case-insensitively or by its
+// Wine short name; wanted itself when none does.
 QByteArray lookUp(const QByteArray &folder, const QString &wanted)
 {
     const QByteArray exact = encodeHostName(wanted);
@@ -51,11 +53,14 @@ QByteArray lookUp(const QByteArray &folder, const QString &wanted)
     if (!dir)
         return exact;
     QByteArray found = exact;
+    const bool byShortName = WineShortName::looksHashed(wanted);
     while (const struct dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        if (decodeHostName(name).compare(wanted, Qt::CaseInsensitive) == 0) {
+        const QString decoded = decodeHostName(name);
+        if (decoded.compare(wanted, Qt::CaseInsensitive) == 0
+            || (byShortName && WineShortName::of(dosNameFromHost(decoded)).compare(wanted, Qt::CaseInsensitive) == 0)) {
             found = name;
             break;
         }

@@ -2,10 +2,11 @@
 // Turns DOS paths into host paths and back, over the drives of a DriveTable.
 //
 // "C:\Windows\Temp\a.tmp" is the root folder of C: followed by Windows/Temp/a.tmp.
-// Each part is looked up with its exact spelling first, then case-insensitively in its
-// folder (the first entry the folder lists wins); parts that do not exist are kept as
-// written. "." and ".." are resolved in the text and never climb above the drive's
-// root; trailing dots and blanks of the last part are dropped, as Wine does.
+// Each part is looked up with its exact spelling first, then case-insensitively or by
+// its Wine short name (PROG~FBU) in its folder (the first entry the folder lists
+// wins); parts that do not exist are kept as written. "." and ".." are resolved in
+// the text and never climb above the drive's root; trailing dots and blanks of the
+// last part are dropped, as Wine does.
 // A drive's current folder is its root here: "X:dir" and "dir" start at the root.
 
 #include "DriveTable.h"

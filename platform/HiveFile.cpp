@@ -194,8 +194,10 @@ bool HiveFile::parse()
     const qsizetype size = m_text.size();
     const Line first = lineAt(text, size, 0);
     qsizetype signatureEnd = first.end;
-    if (signatureEnd > 0 && text[signatureEnd - 1] == '\r')
+    if (signatureEnd > 0 && text[signatureEnd - 1] == '\r') {
         --signatureEnd;
+        m_newline = QByteArrayLiteral("\r\n"); // lines written anew end as the file's do
+    }
     if (QByteArrayView(text, signatureEnd) != QByteArrayView(kSignature)) {
         m_loadError = QStringLiteral("%1 is not a registry file: its first line is not \"%2\". It is left "
                                      "untouched.")
@@ -622,7 +624,8 @@ QByteArray HiveFile::sectionText(HiveKey *key)
             out += "\\\\";
         hiveformat::appendEscaped(out, chain[i]->name, true);
     }
-    out += "] " + QByteArray::number(key->seconds) + "\n#time=" + QByteArray::number(key->filetime, 16) + '\n';
+    out += "] " + QByteArray::number(key->seconds) + m_newline + "#time=" + QByteArray::number(key->filetime, 16)
+           + m_newline;
     bool continues = false;
     for (const HiveItem &item : key->items) {
         if (item.kind == HiveItem::TimeLine || item.isVolatile)
@@ -630,15 +633,18 @@ QByteArray HiveFile::sectionText(HiveKey *key)
         // A value cut after a continuation backslash would take in the next line: a
         // blank line ends it.
         if (continues)
-            out += '\n';
+            out += m_newline;
         if (item.kind == HiveItem::Value && (item.changed || !item.raw.isValid())) {
-            out += hiveformat::valueText(item.name, item.type, item.data);
+            QByteArray value = hiveformat::valueText(item.name, item.type, item.data);
+            if (m_newline != "\n")
+                value.replace('\n', m_newline);
+            out += value;
             continues = false;
         } else {
             const QByteArrayView raw(m_text.constData() + item.raw.start, item.raw.length);
             out += raw;
             if (!out.endsWith('\n'))
-                out += '\n';
+                out += m_newline;
             continues = item.kind == HiveItem::Value && endsWithContinuation(raw);
         }
     }
@@ -667,13 +673,13 @@ QByteArray HiveFile::serialize()
     const auto put = [&](QByteArrayView body, HiveSpan separator, int fileIndex) {
         if (!first) {
             if (!out.endsWith('\n'))
-                out += '\n';
+                out += m_newline;
             if (previousSeparator.length > 0)
                 out.append(text + previousSeparator.start, previousSeparator.length);
             else if (!(previousIndex >= 0 && fileIndex == previousIndex + 1))
-                out += '\n';
+                out += m_newline;
             if (!out.endsWith('\n')) // blanks at the very end of the file, without a newline
-                out += '\n';
+                out += m_newline;
         }
         out += body;
         previousSeparator = separator;
@@ -707,17 +713,73 @@ bool HiveFile::save(QString *error)
     }
     if (!m_modified || m_path.isEmpty())
         return true;
-    if (fileChangedOnDisk(error))
+    HiveSaver::Staged staged;
+    if (!stageSave(&staged, error))
         return false;
-    if (!HiveSaver::replaceFile(m_path, serialize(), error))
+    if (!HiveSaver::commit(staged, error))
         return false;
+    saveCommitted();
+    return true;
+}
+
+bool HiveFile::stageSave(HiveSaver::Staged *staged, QString *error)
+{
+    if (!m_writable) {
+        *error = m_loadError;
+        return false;
+    }
+    if (changedOnDisk(error))
+        return false;
+    QByteArray bytes = serialize();
+    if (!HiveSaver::stage(m_path, bytes, staged, error))
+        return false;
+    m_stagedBytes = std::move(bytes);
+    return true;
+}
+
+void HiveFile::saveCommitted()
+{
+    m_savedBytes = std::move(m_stagedBytes);
+    m_stagedBytes.reset();
+    rememberCurrentFile();
+    m_modified = false;
+}
+
+bool HiveFile::restoreOnDisk(QString *error)
+{
+    m_stagedBytes.reset();
+    if (!m_identity.exists) {
+        if (::unlink(encodeHostName(m_path).constData()) != 0 && errno != ENOENT) {
+            *error = QStringLiteral("Cannot remove %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        return true;
+    }
+    if (!HiveSaver::replaceFile(m_path, m_savedBytes ? *m_savedBytes : m_text, error))
+        return false;
+    rememberCurrentFile();
+    return true;
+}
+
+void HiveFile::rememberCurrentFile()
+{
     const int fd = ::open(encodeHostName(m_path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         rememberFileIdentity(fd);
         ::close(fd);
     }
-    m_modified = false;
-    return true;
+}
+
+QByteArray HiveFile::architecture() const
+{
+    const QByteArrayView header(m_text.constData() + std::max<qsizetype>(m_headerBody.start, 0),
+                                m_headerBody.isValid() ? m_headerBody.length : 0);
+    for (const QByteArray &line : header.toByteArray().split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith("#arch="))
+            return trimmed.mid(6);
+    }
+    return QByteArray();
 }
 
 bool HiveFile::saveAs(const QString &path, QString *error)
@@ -738,7 +800,7 @@ bool HiveFile::rememberFileIdentity(int fd)
     return true;
 }
 
-bool HiveFile::fileChangedOnDisk(QString *error) const
+bool HiveFile::changedOnDisk(QString *error) const
 {
     struct stat info;
     const bool exists = ::stat(encodeHostName(m_path).constData(), &info) == 0;

@@ -10,6 +10,7 @@
 // time they are asked for.
 
 #include "HiveKey.h"
+#include "HiveSaver.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -76,6 +77,21 @@ public:
     // The same to another file (no change check); does not change path().
     bool saveAs(const QString &path, QString *error);
 
+    // save() in steps, so that several hives are replaced together (Registry::save()):
+    // stageSave() writes the new file beside the hive and flushes it (refused as save()
+    // refuses); HiveSaver::commit() puts it in place, and saveCommitted() then records
+    // that. restoreOnDisk() undoes a commit that was not recorded: the file gets back
+    // the bytes it had (or goes, when there was none). Each true on success.
+    bool stageSave(HiveSaver::Staged *staged, QString *error);
+    void saveCommitted();
+    bool restoreOnDisk(QString *error);
+    // True when the file on disk is no longer the one read or last saved (another
+    // program wrote it); error then says so.
+    bool changedOnDisk(QString *error) const;
+
+    // The architecture the header names ("win64" of "#arch=win64"); empty when none.
+    QByteArray architecture() const;
+
 private:
     struct PathCache;
     bool parse();
@@ -91,12 +107,15 @@ private:
     bool shouldWriteSection(HiveKey *key);
     QByteArray sectionText(HiveKey *key);
     QByteArray newFileHeader() const;
-    bool fileChangedOnDisk(QString *error) const;
     bool rememberFileIdentity(int fd);
+    void rememberCurrentFile();
 
     QString m_path;
     QByteArray m_rootComment;
     QByteArray m_text;       // the file as read
+    QByteArray m_newline = QByteArrayLiteral("\n"); // of the file's first line
+    std::optional<QByteArray> m_stagedBytes; // written beside the file, not yet in place
+    std::optional<QByteArray> m_savedBytes;  // what the last save put on disk
     QString m_loadError;
     bool m_writable = true;
     bool m_modified = false;

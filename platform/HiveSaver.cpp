@@ -27,18 +27,53 @@ QString describe(const AtomicFileWriter &writer, const QString &target)
     return QString();
 }
 
-} // namespace
-
-bool HiveSaver::replaceFile(const QString &target, const QByteArray &bytes, QString *error)
+AtomicFileWriter::Rules hiveRules()
 {
     // A hive is Wine's file as much as ours: its mode bits are not our read-only rule.
     AtomicFileWriter::Rules rules;
     rules.replaceReadOnly = true;
-    AtomicFileWriter writer(target, rules);
-    if (writer.open() && writer.write(bytes) && writer.commit())
+    return rules;
+}
+
+} // namespace
+
+HiveSaver::Staged::Staged() = default;
+HiveSaver::Staged::Staged(Staged &&) noexcept = default;
+HiveSaver::Staged &HiveSaver::Staged::operator=(Staged &&) noexcept = default;
+HiveSaver::Staged::~Staged() = default;
+
+bool HiveSaver::replaceFile(const QString &target, const QByteArray &bytes, QString *error)
+{
+    Staged staged;
+    return stage(target, bytes, &staged, error) && commit(staged, error);
+}
+
+bool HiveSaver::stage(const QString &target, const QByteArray &bytes, Staged *staged, QString *error)
+{
+    auto writer = std::make_unique<AtomicFileWriter>(target, hiveRules());
+    if (!writer->open() || !writer->write(bytes) || !writer->finish()) {
+        *error = describe(*writer, target);
+        return false;
+    }
+    staged->target = target;
+    staged->writer = std::move(writer);
+    return true;
+}
+
+bool HiveSaver::commit(Staged &staged, QString *error)
+{
+    if (!staged.writer)
+        return false;
+    const std::unique_ptr<AtomicFileWriter> writer = std::move(staged.writer);
+    if (writer->commit())
         return true;
-    *error = describe(writer, target);
+    *error = describe(*writer, staged.target);
     return false;
+}
+
+void HiveSaver::discard(Staged &staged)
+{
+    staged.writer.reset();
 }
 
 } // namespace kx::platform

@@ -2,11 +2,15 @@
 
 #include "HiveFile.h"
 #include "HiveFormat.h"
+#include "HiveSaver.h"
 #include "LiveKeys.h"
 #include "WineServer.h"
 
 #include <QDir>
 #include <QStringTokenizer>
+
+#include <optional>
+#include <vector>
 
 namespace kx::platform {
 
@@ -169,6 +173,12 @@ QString Registry::writeBlockReason() const
     return QString();
 }
 
+void Registry::readHiveFiles()
+{
+    for (const HiveIndex index : {UserHive, MachineHive, UserDefaultHive})
+        hive(index);
+}
+
 bool Registry::isModified() const
 {
     for (const auto &file : m_hives) {
@@ -192,18 +202,82 @@ bool Registry::save()
         setError(QStringLiteral("Cannot create the folder %1.").arg(m_location.folder));
         return false;
     }
-    bool allSaved = true;
+    std::vector<HiveFile *> changed;
     for (const auto &file : m_hives) {
-        if (!file || file->path().isEmpty() || !file->isModified())
-            continue;
-        QString error;
-        if (!file->save(&error)) {
-            if (allSaved)
-                setError(error);
-            allSaved = false;
+        if (file && !file->path().isEmpty() && file->isModified())
+            changed.push_back(file.get());
+    }
+    // Every changed hive is written and flushed beside its file first; only when all
+    // are, and none was changed by another program meanwhile, do they go in place.
+    std::vector<HiveSaver::Staged> staged(changed.size());
+    QString error;
+    const auto discardAll = [&] {
+        for (HiveSaver::Staged &each : staged)
+            HiveSaver::discard(each);
+    };
+    for (size_t i = 0; i < changed.size(); ++i) {
+        if (!changed[i]->stageSave(&staged[i], &error)) {
+            discardAll();
+            return failSave(error);
         }
     }
-    return allSaved;
+    for (HiveFile *file : changed) {
+        if (file->changedOnDisk(&error)) {
+            discardAll();
+            return failSave(error);
+        }
+    }
+    for (size_t i = 0; i < changed.size(); ++i) {
+        if (!HiveSaver::commit(staged[i], &error)) {
+            discardAll();
+            const QString unrestored = restoreCommitted({changed.begin(), changed.begin() + qsizetype(i)});
+            return unrestored.isEmpty() ? failSave(error) : (setError(error + unrestored), false);
+        }
+    }
+    for (HiveFile *file : changed)
+        file->saveCommitted();
+    return true;
+}
+
+bool Registry::failSave(const QString &error)
+{
+    setError(error + QStringLiteral(" None of the registry files was saved."));
+    return false;
+}
+
+QString Registry::restoreCommitted(const std::vector<HiveFile *> &committed)
+{
+    QString failures;
+    for (HiveFile *file : committed) {
+        QString error;
+        if (!file->restoreOnDisk(&error))
+            failures += QStringLiteral(" %1 was saved nonetheless and could not be put back: %2").arg(file->path(), error);
+    }
+    return failures;
+}
+
+QString Registry::hiveLoadError(RegistryRoot root, const QString &path)
+{
+    std::optional<HiveIndex> index;
+    switch (root) {
+    case RegistryRoot::CurrentUser: index = UserHive; break;
+    case RegistryRoot::LocalMachine: index = MachineHive; break;
+    case RegistryRoot::CurrentConfig: break;
+    case RegistryRoot::Users: {
+        const QString user = path.section(u'\\', 0, 0, QString::SectionSkipEmpty);
+        if (user.compare(QStringLiteral(".Default"), Qt::CaseInsensitive) == 0)
+            index = UserDefaultHive;
+        else if (user.compare(QLatin1StringView(currentUserSid), Qt::CaseInsensitive) == 0)
+            index = UserHive;
+        break;
+    }
+    }
+    return index ? hive(*index)->loadError() : QString();
+}
+
+QByteArray Registry::machineArchitecture()
+{
+    return hive(MachineHive)->architecture();
 }
 
 } // namespace kx::platform

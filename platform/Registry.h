@@ -27,6 +27,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace kx::platform {
 
@@ -54,19 +55,35 @@ public:
     // lastError() saying why.
     RegistryKey openKey(RegistryRoot root, const QString &path, bool create = false);
 
+    // Reads every hive file now (they are read at first use otherwise), so that what
+    // follows works on the files as they are at this moment and save() notices any
+    // later change by another program.
+    void readHiveFiles();
+
     // True when some hive holds changes not yet saved.
     bool isModified() const;
 
-    // Writes every changed hive (temporary file in the same folder, fsync, rename; the
-    // file's mode is kept). True when all changed hives were written (or nothing had
-    // changed). On failure the files on disk are whole (old or new) and the unsaved
-    // changes stay in memory; lastError() says which file and why. A hive file changed
-    // on disk since it was read is not overwritten.
+    // Writes every changed hive, all or none: each goes to a temporary file in its
+    // folder and is flushed; only when all are written, and none changed on disk since
+    // it was read, are they renamed over the hives (the files' modes kept). A rename
+    // that fails puts the hives renamed before it back as they were. True when all
+    // changed hives were written (or nothing had changed). On failure no hive file is
+    // changed, the unsaved changes stay in memory, and lastError() says which file and
+    // why. A hive file changed on disk since it was read is never overwritten.
     bool save();
 
     // Empty when this registry's hives may be written; otherwise the reason why not
     // (a wineserver runs for the prefix). Checked anew at each call.
     QString writeBlockReason() const;
+
+    // Why the hive file that holds the key at path below root could not be read (it is
+    // then empty and refuses writes; the reason names the file); empty when it was read
+    // or does not exist.
+    QString hiveLoadError(RegistryRoot root, const QString &path);
+
+    // The architecture system.reg names ("win64" for a 64-bit Wine prefix); empty
+    // when it names none.
+    QByteArray machineArchitecture();
 
     // The error of the last failing call on this registry or one of its keys.
     QString lastError() const { return m_lastError; }
@@ -86,6 +103,9 @@ private:
                          const QString &relativePath, bool create);
     void addLiveKeys(HiveIndex index);
     bool refuseWrite(const HiveKey *key);
+    bool failSave(const QString &error);
+    // Puts the committed hives back as they were; the failures as text to add to an error.
+    QString restoreCommitted(const std::vector<HiveFile *> &committed);
     void setError(const QString &text) const { m_lastError = text; }
 
     RegistryLocation m_location;

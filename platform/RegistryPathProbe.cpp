@@ -1,6 +1,7 @@
 #include "RegistryPathProbe.h"
 
 #include "DosNames.h"
+#include "FolderNameCache.h"
 #include "HostNames.h"
 #include "MountTable.h"
 #include "OwnedDescriptor.h"
@@ -8,7 +9,6 @@
 #include <QSet>
 
 #include <deque>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@ namespace kx::platform {
 namespace {
 
 constexpr int kMaxSymlinks = 40;
+constexpr qsizetype kMaxResolvedFolders = 100000;
 
 // File systems that keep files on a local disk; anything else is not trusted as fixed.
 const QSet<QString> &localFileSystems()
@@ -74,40 +75,11 @@ QList<QByteArray> hostParts(const QString &dosPath)
     return names;
 }
 
-enum class Match { Found, None, Error };
-
-// The first entry of the open folder whose name equals name without regard to case.
-Match caseInsensitiveMatch(int dirFd, const QByteArray &name, QByteArray *found)
-{
-    const int listFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listFd < 0)
-        return Match::Error;
-    DIR *dir = ::fdopendir(listFd);
-    if (!dir) {
-        ::close(listFd);
-        return Match::Error;
-    }
-    const QString wanted = decodeHostName(name);
-    Match result = Match::None;
-    while (const struct dirent *entry = ::readdir(dir)) {
-        const QByteArray candidate(entry->d_name);
-        if (candidate == "." || candidate == "..")
-            continue;
-        if (decodeHostName(candidate).compare(wanted, Qt::CaseInsensitive) == 0) {
-            *found = candidate;
-            result = Match::Found;
-            break;
-        }
-    }
-    ::closedir(dir);
-    return result;
-}
-
 } // namespace
 
 RegistryPathProbe::RegistryPathProbe(const DriveTable &drives, const QList<MountEntry> &mounts,
                                      const MountProbePaths &paths)
-    : m_drives(drives), m_mounts(mounts), m_mountDrives(paths)
+    : m_drives(drives), m_mounts(mounts), m_mountDrives(paths), m_folderNames(std::make_unique<FolderNameCache>())
 {
     for (qsizetype i = 0; i < m_mounts.size(); ++i)
         m_mountIndex.insert(m_mounts.at(i).mountPoint, i); // a later mount hides an earlier one
@@ -168,6 +140,15 @@ PathState RegistryPathProbe::folderState(const QString &dosFolder)
     return state;
 }
 
+RegistryPathProbe::~RegistryPathProbe() = default;
+RegistryPathProbe::RegistryPathProbe(RegistryPathProbe &&) noexcept = default;
+RegistryPathProbe &RegistryPathProbe::operator=(RegistryPathProbe &&) noexcept = default;
+
+int RegistryPathProbe::folderReads() const
+{
+    return m_folderNames->folderReads();
+}
+
 PathState RegistryPathProbe::entryState(const QString &dosPath)
 {
     return probe(dosPath, false);
@@ -182,12 +163,19 @@ PathState RegistryPathProbe::probe(const QString &dosPath, bool wantFolder)
     QByteArray current = encodeHostName(m_drives.drive(dosPath.at(0))->rootPath);
     if (!isTrustedMount(mountHolding(current)))
         return PathState::Unknown;
+    const QList<QByteArray> names = hostParts(dosPath);
+    if (!wantFolder && !names.isEmpty()) {
+        const auto folder = m_resolvedFolders.constFind(folderKey(dosPath.at(0), names, names.size() - 1));
+        if (folder != m_resolvedFolders.cend()) {
+            if (const std::optional<PathState> state = entryIn(*folder, names.last()))
+                return *state;
+        }
+    }
     OwnedDescriptor dir(::open(current.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     struct stat dirInfo;
     if (!dir.isValid() || ::fstat(dir.get(), &dirInfo) != 0)
         return PathState::Unknown;
 
-    const QList<QByteArray> names = hostParts(dosPath);
     std::deque<QByteArray> pending(names.cbegin(), names.cend());
     int symlinks = 0;
     while (!pending.empty()) {
@@ -213,10 +201,10 @@ PathState RegistryPathProbe::probe(const QString &dosPath, bool wantFolder)
             if (errno != ENOENT)
                 return PathState::Unknown;
             QByteArray other;
-            const Match match = caseInsensitiveMatch(dir.get(), name, &other);
-            if (match == Match::Error)
+            const FolderNameCache::Match match = m_folderNames->find(current, dirInfo, decodeHostName(name), &other);
+            if (match == FolderNameCache::Match::Error)
                 return PathState::Unknown;
-            if (match == Match::None)
+            if (match == FolderNameCache::Match::None)
                 return PathState::Missing;
             name = other;
             childPath = joined(current, name);
@@ -249,8 +237,11 @@ PathState RegistryPathProbe::probe(const QString &dosPath, bool wantFolder)
         // Another device where the table names no mount: not sure what it is.
         if (info.st_dev != dirInfo.st_dev && !mountAt(childPath))
             return PathState::Unknown;
-        if (pending.empty())
+        if (pending.empty()) {
+            if (wantFolder && S_ISDIR(info.st_mode))
+                rememberFolder(folderKey(dosPath.at(0), names, names.size()), childPath, info);
             return !wantFolder || S_ISDIR(info.st_mode) ? PathState::Present : PathState::Unknown;
+        }
         if (!S_ISDIR(info.st_mode))
             return PathState::Unknown;
         dir.reset(::openat(dir.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -259,7 +250,58 @@ PathState RegistryPathProbe::probe(const QString &dosPath, bool wantFolder)
         dirInfo = info;
         current = childPath;
     }
+    if (wantFolder)
+        rememberFolder(folderKey(dosPath.at(0), names, names.size()), current, dirInfo);
     return PathState::Present;
 }
+
+QByteArray RegistryPathProbe::folderKey(QChar drive, const QList<QByteArray> &names, qsizetype count)
+{
+    QByteArray key(1, char(drive.toUpper().unicode()));
+    for (qsizetype i = 0; i < count; ++i)
+        key += '/' + names.at(i);
+    return key;
+}
+
+void RegistryPathProbe::rememberFolder(const QByteArray &key, const QByteArray &hostPath, const struct stat &info)
+{
+    if (m_resolvedFolders.size() >= kMaxResolvedFolders)
+        m_resolvedFolders.clear();
+    m_resolvedFolders.insert(key, ResolvedFolder{hostPath, info});
+}
+
+std::optional<PathState> RegistryPathProbe::entryIn(const ResolvedFolder &folder, const QByteArray &name)
+{
+    if (name.isEmpty() || name == "." || name == "..")
+        return std::nullopt;
+    QByteArray childPath = joined(folder.hostPath, name);
+    if (const MountEntry *mount = mountAt(childPath); mount && !isTrustedMount(mount))
+        return PathState::Unknown;
+    struct stat info;
+    if (::fstatat(AT_FDCWD, childPath.constData(), &info, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
+        struct stat now;
+        // Anything but a plain "no such entry" in the very folder found before: the walk decides.
+        if (errno != ENOENT || ::fstatat(AT_FDCWD, folder.hostPath.constData(), &now, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0
+            || now.st_dev != folder.info.st_dev || now.st_ino != folder.info.st_ino)
+            return std::nullopt;
+        QByteArray other;
+        const FolderNameCache::Match match = m_folderNames->find(folder.hostPath, now, decodeHostName(name), &other);
+        if (match == FolderNameCache::Match::Error)
+            return PathState::Unknown;
+        if (match == FolderNameCache::Match::None)
+            return PathState::Missing;
+        childPath = joined(folder.hostPath, other);
+        if (const MountEntry *mount = mountAt(childPath); mount && !isTrustedMount(mount))
+            return PathState::Unknown;
+        if (::fstatat(AT_FDCWD, childPath.constData(), &info, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0)
+            return PathState::Unknown;
+    }
+    if (S_ISLNK(info.st_mode))
+        return std::nullopt; // followed by the walk
+    if (info.st_dev != folder.info.st_dev && !mountAt(childPath))
+        return PathState::Unknown;
+    return PathState::Present;
+}
+
 
 } // namespace kx::platform

@@ -2,15 +2,21 @@
 
 #include "HiveFormat.h"
 #include "RegistryTypes.h"
-#include "Windows1252.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace kx::registry {
 
 namespace RegType = kx::platform::RegType;
 
 namespace {
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
 
 bool hasControlCharacter(QStringView text)
 {
@@ -74,14 +80,19 @@ std::optional<QByteArray> RegBackupFile::contents(const QString &keyText, const 
     const bool plainString = (type == RegType::String || type == RegType::ExpandString)
         && data == kx::platform::hiveformat::stringData(text);
     const bool quoted = type == RegType::String && plainString && !hasControlCharacter(text);
-    const bool ansiData = !isStringType(type) || (plainString && fitsWindows1252(text));
-    const bool unicode = !fitsWindows1252(keyText) || !fitsWindows1252(valueName) || !ansiData;
+    // REGEDIT4 is read in the code page of whoever restores it: only ASCII reads back
+    // the same in every locale. Its hex(2): holds code-page bytes and a NUL, so only an
+    // expandable string that ends in its NUL can go there; other strings keep their
+    // exact bytes in the Unicode form.
+    const bool asciiExpandable = type == RegType::ExpandString && plainString && isAscii(text);
+    const bool asciiValue = quoted ? isAscii(text) : (!isStringType(type) || asciiExpandable);
+    const bool unicode = !isAscii(keyText) || !isAscii(valueName) || !asciiValue;
 
     QString valuePart;
     if (quoted)
         valuePart = u'"' + escaped(text) + u'"';
-    else if (isStringType(type) && !unicode)
-        valuePart = hexType(type) + hexBytes(toWindows1252(text) + '\0'); // REGEDIT4 strings are ANSI bytes
+    else if (!unicode && asciiExpandable)
+        valuePart = hexType(type) + hexBytes(text.toLatin1() + '\0');
     else
         valuePart = hexType(type) + hexBytes(data);
 
@@ -96,7 +107,7 @@ std::optional<QByteArray> RegBackupFile::contents(const QString &keyText, const 
     };
     const QString file = lines.join(QStringLiteral("\r\n"));
     if (!unicode)
-        return toWindows1252(file);
+        return file.toLatin1();
     QByteArray bytes("\xff\xfe", 2);
     bytes.append(reinterpret_cast<const char *>(file.utf16()), file.size() * 2);
     return bytes;

@@ -2,14 +2,14 @@
 // The text of a registry backup file: one value under one key, from which the value
 // can be restored by importing the file.
 //
-// The file is REGEDIT4 (Windows-1252, CRLF) when the code page holds the key, the
-// name and the data; otherwise "Windows Registry Editor Version 5.00" (UTF-16LE with
-// its byte-order mark), so that every backup restores what it saved. Backslashes and
-// double quotes are escaped. A plain string is written in quotes; an expandable
-// string, and any string holding control characters (a CR or LF would break the
-// line) or not ending where its data ends, is written as hex(2): or hex(1): bytes, so
-// it comes back with its type and exact data. A key or value name holding a control
-// character cannot be written at all.
+// The file is REGEDIT4 (CRLF) when all of it is ASCII, which reads back the same in
+// every locale's code page; otherwise "Windows Registry Editor Version 5.00" (UTF-16LE
+// with its byte-order mark), so that every backup restores exactly what it saved.
+// Backslashes and double quotes are escaped. A plain string is written in quotes; an
+// expandable string, and any string holding control characters (a CR or LF would
+// break the line) or not ending in one NUL where its data ends, is written as hex(2):
+// or hex(1): bytes, so it comes back with its type and exact bytes. A key or value
+// name holding a control character cannot be written at all.
 
 #include <QByteArray>
 #include <QString>

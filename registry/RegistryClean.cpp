@@ -63,6 +63,9 @@ void RegistryClean::clean(Registry &registry, QList<int> rows, int &foundCount)
             kx::platform::MessageBoxes::error(QStringLiteral("Kestrix 99"), reason);
             return;
         }
+        // The hives as they are now: a change another program makes during the Clean
+        // (while a question is open, say) keeps the Clean from saving over it.
+        registry.readHiveFiles();
     }
     DelReg(registry, rows, foundCount);
 }
@@ -70,10 +73,17 @@ void RegistryClean::clean(Registry &registry, QList<int> rows, int &foundCount)
 void RegistryClean::DelReg(Registry &registry, const QList<int> &rows, int &foundCount)
 {
     m_deleted.clear();
+    m_stopRequested = false;
     QList<int> deleted, gone; // descending
     for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
         if (*row < 0 || *row >= m_list.count())
             continue;
+        // Stop takes effect between values; what was done is saved below.
+        m_host.processEvents();
+        if (m_stopRequested) {
+            m_log.append(uiText(UiTextKey::lng_reg_cleanstopped));
+            break;
+        }
         switch (DelRegKey(registry, *row)) {
         case Outcome::Deleted: deleted.append(*row); break;
         case Outcome::Gone: gone.append(*row); break;
@@ -96,6 +106,13 @@ RegistryClean::Outcome RegistryClean::DelRegKey(Registry &registry, int index)
     const std::optional<KeyLocation> location = SplitKeyPath(entry.keyText);
     if (!location)
         return Outcome::Kept;
+    // An empty hive that could not be read says nothing about its values.
+    const QString loadError = registry.hiveLoadError(location->root, location->path);
+    if (!loadError.isEmpty()) {
+        m_log.append(uiText(UiTextKey::lng_reg_hiveunreadable) + u' ' + valueText(entry) + QStringLiteral(" (")
+                     + loadError + u')');
+        return Outcome::Kept;
+    }
     RegistryKey key = registry.openKey(location->root, location->path);
     if (!key.isValid())
         return Outcome::Gone;

@@ -2,12 +2,14 @@
 // The Clean of the Reg mode: for each selected row of the registry list, from the last
 // to the first, the value is read again, backed up (when the option Backup is on) and
 // deleted, and the Registry Deletion Log says what was done. The changed hives are
-// saved atomically once at the end.
+// saved once at the end, all of them or none.
 //
 // A value is left alone (and keeps its row) when it changed since the scan, when its
-// backup was asked for but could not be written, or when the hives cannot be saved; a
-// row goes only when its value was deleted and saved, or is already gone. While the
-// prefix's wineserver runs nothing is deleted.
+// backup was asked for but could not be written, when its hive file cannot be read,
+// or when the hives cannot be saved; a row goes only when its value was deleted and
+// saved, or is already gone. While the prefix's wineserver runs nothing is deleted.
+// Window events are handled between values: stop() ends the Clean there, and what was
+// done up to then is saved and logged.
 
 #include "BackupFolder.h"
 #include "RegistryTypes.h"
@@ -57,6 +59,8 @@ public:
     // Opens the log with its header lines and cleans the rows (any order) of the list;
     // foundCount goes down by the rows that leave it.
     void clean(kx::platform::Registry &registry, QList<int> rows, int &foundCount);
+    // The running Clean ends before its next value.
+    void stop() { m_stopRequested = true; }
 
 private:
     enum class Outcome { Deleted, Gone, Kept };
@@ -84,6 +88,7 @@ private:
     BackupFolder m_backupFolder;
     std::function<QDateTime()> m_clock;
     QList<DeletedValue> m_deleted;
+    bool m_stopRequested = false;
 };
 
 } // namespace kx::registry

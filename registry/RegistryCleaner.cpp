@@ -42,6 +42,8 @@ void RegistryCleaner::stop()
 {
     if (m_phase == Phase::Scanning)
         m_scan.stop();
+    else if (m_phase == Phase::Cleaning)
+        m_clean.stop();
 }
 
 void RegistryCleaner::clean(const QList<int> &rows)

@@ -6,8 +6,8 @@
 //
 // A scan reads the hives anew (a Wine prefix's when WINEPREFIX is set, else the
 // program's own); a Clean reads them again, so it acts on what the files hold then.
-// While a scan runs, start() and clean() do nothing; stop() must be called, and the
-// scan left to return, before the owner goes away.
+// While a scan or a Clean runs, start() and clean() do nothing; stop() must be called,
+// and the scan or Clean left to return, before the owner goes away.
 
 #include "CleanLog.h"
 #include "RegListModel.h"
@@ -49,7 +49,7 @@ public:
 
     // Start: clears the list and runs a whole scan.
     void start();
-    // Stop: the running scan ends at its next check.
+    // Stop: the running scan ends at its next check, a running Clean before its next value.
     void stop();
     // Clean: backs up and deletes the values of the given rows.
     void clean(const QList<int> &rows);

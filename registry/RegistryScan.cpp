@@ -7,6 +7,7 @@
 #include "Registry.h"
 #include "RegistryHost.h"
 #include "UiTextTable.h"
+#include "Wow64View.h"
 
 namespace kx::registry {
 
@@ -30,6 +31,7 @@ bool RegistryScan::ScanRegistry(Registry &registry, BrokenReferenceTest &test)
     m_registry = &registry;
     m_test = &test;
     m_stopRequested = false;
+    m_win64 = registry.machineArchitecture() == "win64";
     m_currentUserRoot = registry.openKey(RegistryRoot::CurrentUser, QString());
     bool completed = scanHive(RegistryRoot::CurrentUser, QStringLiteral("\\"));
     if (completed && !m_stopRequested)
@@ -79,6 +81,11 @@ bool RegistryScan::ScanKeyTree(const RegistryKey &key)
 
 void RegistryScan::ScanKeyValues(const RegistryKey &key, const QString &name)
 {
+    // A 32-bit program's paths are tested as that program opens them.
+    const bool view32 = m_win64 && Wow64View::isWow64Key(key.path());
+    const auto isBroken = [this, view32](const QString &text) {
+        return m_test->IsBrokenReference(view32 ? Wow64View::redirected(text) : text);
+    };
     for (const RegistryValueInfo &value : key.values()) {
         if (value.kind() == RegistryValueKind::Other)
             continue;
@@ -92,7 +99,7 @@ void RegistryScan::ScanKeyValues(const RegistryKey &key, const QString &name)
         if (!data)
             continue;
         const QString text = kx::platform::hiveformat::stringFromData(*data);
-        if (m_test->IsBrokenReference(value.name) || m_test->IsBrokenReference(text)) {
+        if (isBroken(value.name) || isBroken(text)) {
             m_list.append({m_hiveName + u'\\' + key.path(), key.lastWriteTime(), value.name, text, type, *data});
             ++m_foundCount;
         }

@@ -7,7 +7,9 @@
 // and once per key; stop() takes effect at the next of those points and the closing
 // steps run as after a whole scan. HKEY_USERS holds the current user's key too, the
 // very keys of HKEY_CURRENT_USER: it is passed over there, so each value is listed
-// once. Link keys are not followed.
+// once. Link keys are not followed. In a 64-bit Wine prefix the values under a
+// Wow6432Node key are 32-bit programs' and their paths are tested as those programs
+// see them (Wow64View).
 
 #include "RegistryKey.h"
 
@@ -54,6 +56,7 @@ private:
     kx::platform::RegistryKey m_currentUserRoot;
     kx::platform::RegistryRoot m_root = kx::platform::RegistryRoot::CurrentUser;
     QString m_hiveName;
+    bool m_win64 = false; // system.reg says "#arch=win64"
     bool m_stopRequested = false;
     int m_foundCount = 0;
 };

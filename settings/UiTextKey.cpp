@@ -144,6 +144,8 @@ constexpr std::array<UiTextKeyEntry, UiTextKeyCount> Keys = {
     UiTextKeyEntry{UiTextKey::lng_reg_RegBackup, "Reg.Comp", "lng_reg_RegBackup"},
     UiTextKeyEntry{UiTextKey::lng_reg_registry, "Reg.Comp", "lng_reg_registry"},
     UiTextKeyEntry{UiTextKey::lng_err_writefile, "Reg.Comp", "lng_err_writefile"},
+    UiTextKeyEntry{UiTextKey::lng_reg_hiveunreadable, "Reg.Comp", "lng_reg_hiveunreadable"},
+    UiTextKeyEntry{UiTextKey::lng_reg_cleanstopped, "Reg.Comp", "lng_reg_cleanstopped"},
 };
 
 constexpr bool keysAreInEnumOrder()

@@ -160,9 +160,11 @@ enum class UiTextKey {
     lng_reg_RegBackup,
     lng_reg_registry,
     lng_err_writefile,
+    lng_reg_hiveunreadable,
+    lng_reg_cleanstopped,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_err_writefile) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_reg_cleanstopped) + 1;
 
 struct UiTextKeyEntry
 {

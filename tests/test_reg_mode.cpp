@@ -269,6 +269,30 @@ private slots:
         QCOMPARE(t.enabledCommands(), QStringLiteral("TMN"));
     }
 
+    // When the backup folder falls back, the folder actually used is what exit stores.
+    void fallBackBackupFolderIsStoredAtExit()
+    {
+        writeHives(oneBrokenPerHive());
+        QString used;
+        {
+            RegWindow t;
+            t.store.options().BackupDir = TestEnvironment::current().root() + QStringLiteral("/no-such-backups/");
+            t.answers.queueButton(kx::platform::DialogButton::No);
+            t.control<QToolButton>("RxSpeedButton5")->click();
+            t.list()->selectionModel()->select(t.list()->model()->index(0, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            t.control<QToolButton>("RxSpeedButton7")->click();
+            used = t.store.options().BackupDir;
+            QVERIFY2(used.endsWith(QStringLiteral("kestrix99/sys/backup/")), qPrintable(used));
+            QCOMPARE(QDir(used).entryList({QStringLiteral("*_0.reg")}, QDir::Files).size(), 1);
+            t.window.close();
+        }
+        Registry settings(RegistryLocation::program(), false);
+        const RegistryKey key =
+            settings.openKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\Norvale\\Kestrix 99\\Registry"));
+        QCOMPARE(key.readString(QStringLiteral("BackupDir")), used);
+    }
+
     void listLooksFollowTheOptions_data()
     {
         QTest::addColumn<bool>("on");

@@ -5,6 +5,7 @@
 #include "Registry.h"
 #include "TestEnvironment.h"
 #include "WineServer.h"
+#include "WineShortName.h"
 
 #include <QApplication>
 #include <QDir>
@@ -768,6 +769,57 @@ private slots:
         QVERIFY(!id.contains(QStringLiteral("0123456789abcdef")));
         QVERIFY(id != LiveKeys::productId("fedcba9876543210fedcba9876543210"));
         QCOMPARE(LiveKeys::productId(""), QString());
+    }
+
+    // Short names as Wine 8.0 shows them; valid 8.3 names have none of their own.
+    void wineShortNames_data()
+    {
+        QTest::addColumn<QString>("longName");
+        QTest::addColumn<QString>("shortName");
+        const std::pair<const char *, const char *> pairs[] = {
+            {"Program Files", "PROG~FBU"},        {"Program Files (x86)", "PROG~5P2"},
+            {"Internet Explorer", "INTE~H1A"},    {"Common Files", "COMM~CP1"},
+            {"Microsoft Shared", "MICR~NEI"},     {"My App Folder", "MY_A~D2I"},
+            {"Documents", "DOCU~OWL"},            {"lowercase dir", "LOWE~O1V"},
+            {"A.very.dotted.name", "A_VE~2W2.NAM"}, {"Long File Name.dll", "LONG~OTC.DLL"},
+            {"report.backup.txt", "REPO~C5Q.TXT"}, {"abcdefghij.ini", "ABCD~130.INI"},
+            {"Steam", ""},                        {"hosts", ""},
+            {"notepad.exe", ""},
+        };
+        for (const auto &[longName, shortName] : pairs)
+            QTest::newRow(longName) << QString::fromLatin1(longName) << QString::fromLatin1(shortName);
+    }
+
+    void wineShortNames()
+    {
+        QFETCH(QString, longName);
+        QFETCH(QString, shortName);
+        QCOMPARE(WineShortName::of(longName), shortName);
+        if (!shortName.isEmpty())
+            QVERIFY(WineShortName::looksHashed(shortName.toLower()));
+        QVERIFY(!WineShortName::looksHashed(QStringLiteral("PROGRA~1")));
+    }
+
+    // Lines written anew in a hive with CRLF line ends end in CRLF as well.
+    void crlfHiveKeepsCrlf()
+    {
+        const QString folder = kx::test::TestEnvironment::current().makeFolder(QStringLiteral("crlf"));
+        writeFile(folder + "/user.reg",
+                  "WINE REGISTRY Version 2\r\n;; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\r\n\r\n"
+                  "#arch=win64\r\n\r\n[Software\\\\App] 1700000000\r\n#time=1d9d1a9b8a5e000\r\n"
+                  "\"Gone\"=\"C:\\\\gone.dll\"\r\n\"Kept\"=\"x\"\r\n");
+        Registry registry(RegistryLocation{folder, false}, false);
+        RegistryKey key = registry.openKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\App"));
+        QVERIFY(key.deleteValue(QStringLiteral("Gone")));
+        QVERIFY(key.writeData(QStringLiteral("Blob"), RegType::Binary, QByteArray(40, '\x5a')));
+        QVERIFY(registry.openKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\New"), true)
+                    .writeString(QStringLiteral("v"), QStringLiteral("1")));
+        QVERIFY2(registry.save(), qPrintable(registry.lastError()));
+        const QByteArray saved = readFile(folder + "/user.reg");
+        QVERIFY(saved.contains("\"Kept\"=\"x\"\r\n"));
+        QVERIFY(saved.contains(",\\\r\n  5a"));
+        QVERIFY(!saved.contains("Gone"));
+        QCOMPARE(saved.count('\n'), saved.count("\r\n"));
     }
 };
 

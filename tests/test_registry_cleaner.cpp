@@ -16,7 +16,6 @@
 #include "TestEnvironment.h"
 #include "TfrmLog.h"
 #include "UiTextTable.h"
-#include "Windows1252.h"
 #include "WineServer.h"
 
 #include <QAbstractItemModelTester>
@@ -24,12 +23,16 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -173,9 +176,12 @@ ParsedBackup parseBackup(const QByteArray &bytes)
 {
     ParsedBackup parsed;
     parsed.unicode = bytes.startsWith("\xff\xfe");
+    // REGEDIT4 is read in the restoring locale's code page: only ASCII is safe there.
+    if (!parsed.unicode && std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return c & 0x80; }))
+        return parsed;
     const QString text = parsed.unicode
         ? QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2)
-        : fromWindows1252(bytes);
+        : QString::fromLatin1(bytes);
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     if (lines.size() < 5 || !lines.at(2).isEmpty() || !lines.at(3).startsWith(u'[') || !lines.at(3).endsWith(u']'))
         return parsed;
@@ -225,7 +231,7 @@ ParsedBackup parseBackup(const QByteArray &bytes)
     const bool ansiString = !parsed.unicode
         && (parsed.type == RegType::String || parsed.type == RegType::ExpandString);
     if (ansiString) {
-        const QString decoded = fromWindows1252(raw);
+        const QString decoded = QString::fromLatin1(raw);
         parsed.data = QByteArray(reinterpret_cast<const char *>(decoded.utf16()), decoded.size() * 2);
     } else {
         parsed.data = raw;
@@ -295,6 +301,54 @@ private:
     kx::platform::DialogPresenter *m_previous;
 };
 
+// Makes a file immutable (chattr +i) while it lives, where the file system and the
+// user's rights allow it.
+class ImmutableFile
+{
+public:
+    explicit ImmutableFile(const QString &path)
+    {
+        if (!path.isEmpty())
+            m_set = setFlag(path, true);
+        if (m_set)
+            m_path = path;
+    }
+    ~ImmutableFile() { clear(); }
+    bool isSet() const { return m_set; }
+    void clear()
+    {
+        if (m_set)
+            setFlag(m_path, false);
+        m_set = false;
+    }
+
+private:
+    static bool setFlag(const QString &path, bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+    bool m_set = false;
+};
+
+// A backup file and the value it must bring back.
+struct RestoreCase
+{
+    QString file;
+    RegEntry entry;
+};
+
 } // namespace
 
 class TestRegistryCleaner : public QObject
@@ -302,6 +356,7 @@ class TestRegistryCleaner : public QObject
     Q_OBJECT
 
     QString m_c; // host folder of C:
+    static inline QList<RestoreCase> s_restoreCases; // backups written by the tests
 
 private slots:
     void initTestCase()
@@ -311,6 +366,11 @@ private slots:
         environment.makeFile("drive_c/WINDOWS/NOTEPAD.EXE", "MZ");
         environment.makeFile("drive_c/WINDOWS/README", "text");
         environment.makeFolder("drive_c/Program Files/Tool");
+        environment.makeFile("drive_c/Program Files/Internet Explorer/iexplore.exe", "MZ");
+        environment.makeFolder("drive_c/Steam");
+        environment.makeFile("drive_c/WINDOWS/system32/only64.dll", "MZ");
+        environment.makeFile("drive_c/WINDOWS/system32/drivers/etc/hosts.txt", "127.0.0.1");
+        environment.makeFile("drive_c/WINDOWS/syswow64/only32.dll", "MZ");
         QFile::link("LOOP", m_c + "/LOOP");
         QFile::link(m_c + "/WINDOWS", m_c + "/WINLINK");
         environment.addDrive('A', QStringLiteral("floppy"));
@@ -323,6 +383,8 @@ private slots:
         texts.setText(UiTextKey::lng_reg_noinv, QStringLiteral("No invalid references found."));
         texts.setText(UiTextKey::lng_reg_analyzing, QStringLiteral("Analyzing..."));
         texts.setText(UiTextKey::lng_reg_regkey, QStringLiteral("Registry Key"));
+        texts.setText(UiTextKey::lng_reg_hiveunreadable, QStringLiteral("Not deleted, its registry file cannot be read:"));
+        texts.setText(UiTextKey::lng_reg_cleanstopped, QStringLiteral("Stopped."));
     }
 
     void brokenReference_data()
@@ -359,6 +421,13 @@ private slots:
         QTest::newRow("name too long") << "C:\\" + QString(300, u'A') << false;
         QTest::newRow("file name too long") << "C:\\WINDOWS\\" + QString(300, u'A') + ".DLL" << false;
         QTest::newRow("symlink loop") << "C:\\LOOP\\X.DLL" << false;
+        // Wine's hashed short names reach their folders and files; Windows-style ones do not.
+        QTest::newRow("hashed short names") << "C:\\PROG~FBU\\INTE~H1A\\iexplore.exe" << false;
+        QTest::newRow("hashed short names, lower case") << "c:\\prog~fbu\\inte~h1a\\IEXPLORE.EXE" << false;
+        QTest::newRow("hashed short folder") << "C:\\PROG~FBU\\Tool" << false;
+        QTest::newRow("missing file behind hashed names") << "C:\\PROG~FBU\\INTE~H1A\\GONE.EXE" << true;
+        QTest::newRow("Windows-style short name") << "C:\\PROGRA~1\\Tool" << true;
+        QTest::newRow("an 8.3 name has no short form") << "C:\\STEA~0RZ" << true;
     }
 
     void brokenReference()
@@ -432,6 +501,75 @@ private slots:
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), int(PathState::Unknown) * 4 + int(PathState::Missing));
+    }
+
+    // Many names missing in one folder cost one read of it, until it changes.
+    void missingNamesReadTheirFolderOnce()
+    {
+        TestEnvironment &environment = TestEnvironment::current();
+        for (int i = 0; i < 50; ++i)
+            environment.makeFile(QStringLiteral("drive_c/Big/present%1.dll").arg(i));
+        RegistryPathProbe probe = RegistryPathProbe::fromEnvironment();
+        for (int i = 0; i < 300; ++i)
+            QCOMPARE(probe.entryState(QStringLiteral("C:\\Big\\gone%1.dll").arg(i)), PathState::Missing);
+        QCOMPARE(probe.entryState(QStringLiteral("C:\\BIG\\PRESENT7.DLL")), PathState::Present);
+        QCOMPARE(probe.folderReads(), 2); // Big, and the root for "BIG"
+        environment.makeFile(QStringLiteral("drive_c/Big/GONE3.dll"));
+        TestEnvironment::setModified(m_c + "/Big", QDateTime(QDate(2001, 2, 3), QTime(4, 5)));
+        QCOMPARE(probe.entryState(QStringLiteral("C:\\Big\\gone3.DLL")), PathState::Present);
+        QCOMPARE(probe.folderReads(), 3);
+    }
+
+    // In a 64-bit prefix a 32-bit program's values (below Wow6432Node) name system32
+    // and mean syswow64; a 32-bit prefix has no such view.
+    void wow64View_data()
+    {
+        QTest::addColumn<QByteArray>("arch");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("listed");
+        const QString only64 = QStringLiteral("C:\\windows\\system32\\only64.dll");
+        const QString only32 = QStringLiteral("C:\\windows\\system32\\only32.dll");
+        const QString machine64 = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\App");
+        const QString machine32 = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\App");
+        QTest::newRow("64-bit program, its file") << QByteArray("win64") << machine64 << only64 << false;
+        QTest::newRow("64-bit program, a 32-bit file") << QByteArray("win64") << machine64 << only32 << true;
+        QTest::newRow("32-bit program, its file") << QByteArray("win64") << machine32 << only32 << false;
+        QTest::newRow("32-bit program, a 64-bit file") << QByteArray("win64") << machine32 << only64 << true;
+        QTest::newRow("32-bit program of the default user")
+            << QByteArray("win64") << "HKEY_USERS\\.Default\\Software\\Wow6432Node\\App" << only32 << false;
+        QTest::newRow("32-bit classes") << QByteArray("win64")
+                                        << "HKEY_CURRENT_USER\\Software\\Classes\\Wow6432Node\\CLSID\\X" << only32
+                                        << false;
+        QTest::newRow("drivers\\etc is not redirected")
+            << QByteArray("win64") << machine32 << "C:\\windows\\system32\\drivers\\etc\\hosts.txt" << false;
+        QTest::newRow("sysnative is system32")
+            << QByteArray("win64") << machine32 << "C:\\windows\\sysnative\\only64.dll" << false;
+        QTest::newRow("32-bit prefix") << QByteArray("win32") << machine32 << only64 << false;
+    }
+
+    void wow64View()
+    {
+        QFETCH(QByteArray, arch);
+        QFETCH(QString, key);
+        QFETCH(QString, data);
+        QFETCH(bool, listed);
+        const std::optional<KeyLocation> location = SplitKeyPath(key);
+        QVERIFY(location);
+        const QString folder = makeHives({
+            text(location->root, location->path, "Dll", data),
+            text(RegistryRoot::LocalMachine, "Software\\Other", "Fine", "C:\\WINDOWS"),
+        });
+        QByteArray system = readFile(folder + "/system.reg");
+        QVERIFY(system.contains("\n#arch=win64\n"));
+        system.replace("#arch=win64", "#arch=" + arch);
+        QFile file(folder + "/system.reg");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(system) == system.size());
+        file.close();
+        Cleaner fixture(folder);
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        QCOMPARE(fixture.cleaner.list().count(), listed ? 1 : 0);
     }
 
     void scanListsBrokenStringValues()
@@ -593,6 +731,7 @@ private slots:
             QCOMPARE(parsed.name, entry.valueName);
             QCOMPARE(parsed.type, entry.type);
             QCOMPARE(parsed.data, entry.rawData);
+            s_restoreCases.append({fixture.options.BackupDir + files.at(i), entry});
         }
 
         window.findChild<QPushButton *>("btnClose")->click();
@@ -608,39 +747,49 @@ private slots:
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("valueLine"); // empty: not compared
+        QTest::addColumn<bool>("terminated");   // the data ends in its NUL
 
         const QString regedit4 = QStringLiteral("REGEDIT4");
         const QString version5 = QStringLiteral("Windows Registry Editor Version 5.00");
         QTest::newRow("doubled backslashes") << "Software\\App" << "Dll" << RegType::String << "C:\\A\\B.DLL"
-                                             << regedit4 << "\"Dll\" = \"C:\\\\A\\\\B.DLL\"";
+                                             << regedit4 << "\"Dll\" = \"C:\\\\A\\\\B.DLL\"" << true;
         QTest::newRow("default value") << "Software\\App" << "" << RegType::String << "C:\\A\\B.DLL" << regedit4
-                                       << "@ = \"C:\\\\A\\\\B.DLL\"";
+                                       << "@ = \"C:\\\\A\\\\B.DLL\"" << true;
         QTest::newRow("quotes and backslashes in the name") << "Software\\App" << "Say \"hi\" \\ there"
                                                             << RegType::String << "C:\\A\\B.DLL" << regedit4
-                                                            << "\"Say \\\"hi\\\" \\\\ there\" = \"C:\\\\A\\\\B.DLL\"";
+                                                            << "\"Say \\\"hi\\\" \\\\ there\" = \"C:\\\\A\\\\B.DLL\"" << true;
         QTest::newRow("quote in the data") << "Software\\App" << "Q" << RegType::String << "C:\\A\\\"B.DLL"
-                                           << regedit4 << "\"Q\" = \"C:\\\\A\\\\\\\"B.DLL\"";
+                                           << regedit4 << "\"Q\" = \"C:\\\\A\\\\\\\"B.DLL\"" << true;
         QTest::newRow("expandable string") << "Software\\App" << "Expand" << RegType::ExpandString
                                            << "C:\\A\\B.DLL" << regedit4
-                                           << "\"Expand\" = hex(2):43,3a,5c,41,5c,42,2e,44,4c,4c,00";
+                                           << "\"Expand\" = hex(2):43,3a,5c,41,5c,42,2e,44,4c,4c,00" << true;
         QTest::newRow("CR and LF in the data") << "Software\\App" << "Lines" << RegType::String
-                                               << "C:\\A\\x\r\ny.DLL" << regedit4
-                                               << "\"Lines\" = hex(1):43,3a,5c,41,5c,78,0d,0a,79,2e,44,4c,4c,00";
-        QTest::newRow("Windows-1252 letters") << "Software\\M\u00fcller" << "Pfad" << RegType::String
-                                              << "C:\\A\\\u00c4rger\u20ac.DLL" << regedit4 << "";
+                                               << "C:\\A\\x\r\ny.DLL" << version5
+                                               << "\"Lines\" = hex(1):43,00,3a,00,5c,00,41,00,5c,00,78,00,0d,00,0a,00,79,00,"
+                                                  "2e,00,44,00,4c,00,4c,00,00,00" << true;
+        QTest::newRow("string without its final NUL") << "Software\\App" << "Bare" << RegType::String
+                                                      << "C:\\A\\B.DLL" << version5
+                                                      << "\"Bare\" = hex(1):43,00,3a,00,5c,00,41,00,5c,00,42,00,2e,00,44,"
+                                                         "00,4c,00,4c,00" << false;
+        QTest::newRow("expandable string without its final NUL") << "Software\\App" << "Bare" << RegType::ExpandString
+                                                                 << "C:\\A\\B.DLL" << version5 << "" << false;
+        QTest::newRow("letters beyond ASCII") << "Software\\App" << "Pfad" << RegType::String
+                                              << "C:\\A\\\u00c4rger\u20ac\u00e9.DLL" << version5 << "" << true;
+        QTest::newRow("letters beyond ASCII in the key") << "Software\\M\u00fcller" << "Dll" << RegType::String
+                                                         << "C:\\A\\B.DLL" << version5 << "" << true;
         QTest::newRow("letters beyond Windows-1252 in the data") << "Software\\App" << "Greek" << RegType::String
                                                                  << "C:\\A\\\u03a9mega.DLL" << version5
-                                                                 << "\"Greek\" = \"C:\\\\A\\\\\u03a9mega.DLL\"";
+                                                                 << "\"Greek\" = \"C:\\\\A\\\\\u03a9mega.DLL\"" << true;
         QTest::newRow("letters beyond Windows-1252 in the key") << "Software\\\u041a\u043b\u044e\u0447" << "Dll"
                                                                 << RegType::String << "C:\\A\\B.DLL" << version5
-                                                                << "";
+                                                                << "" << true;
         QTest::newRow("expandable string beyond Windows-1252") << "Software\\App" << "\u65e5\u672c"
                                                                << RegType::ExpandString << "C:\\A\\\u65e5.DLL"
-                                                               << version5 << "";
+                                                               << version5 << "" << true;
         QTest::newRow("default user's key") << "HKEY_USERS\\.Default\\Software\\App" << "Dll" << RegType::String
-                                            << "C:\\A\\B.DLL" << regedit4 << "";
+                                            << "C:\\A\\B.DLL" << regedit4 << "" << true;
         QTest::newRow("machine key") << "HKEY_LOCAL_MACHINE\\Software\\App" << "Dll" << RegType::String
-                                     << "C:\\A\\B.DLL" << regedit4 << "";
+                                     << "C:\\A\\B.DLL" << regedit4 << "" << true;
     }
 
     void backupFormats()
@@ -651,10 +800,14 @@ private slots:
         QFETCH(QString, data);
         QFETCH(QString, header);
         QFETCH(QString, valueLine);
+        QFETCH(bool, terminated);
         const QString keyText = key.startsWith("HKEY_") ? key : "HKEY_CURRENT_USER\\" + key;
         const std::optional<KeyLocation> location = SplitKeyPath(keyText);
         QVERIFY(location);
-        Cleaner fixture(makeHives({text(location->root, location->path, name, data, type)}));
+        HiveValue value = text(location->root, location->path, name, data, type);
+        if (!terminated)
+            value.data.chop(2);
+        Cleaner fixture(makeHives({value}));
         kx::platform::ScriptedAnswerer answerer;
         fixture.cleaner.start();
         QCOMPARE(fixture.cleaner.list().count(), 1);
@@ -672,10 +825,57 @@ private slots:
         QCOMPARE(parsed.name, name);
         QCOMPARE(parsed.type, type);
         QCOMPARE(parsed.data, entry.rawData);
+        QCOMPARE(parsed.data, value.data);
+        s_restoreCases.append({fixture.options.BackupDir + "19990916_1405_0.reg", entry});
         Registry after(RegistryLocation{fixture.folder, false}, false);
         const RegistryKey cleaned = after.openKey(location->root, location->path);
         QVERIFY(cleaned.isValid());
         QVERIFY(!cleaned.valueExists(name));
+    }
+
+    // Every backup the tests above wrote restores with Wine's regedit, type and bytes
+    // exactly, also in a locale whose code page is not Windows-1252.
+    void backupsRestoreWithWine()
+    {
+        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        if (wine.isEmpty())
+            QSKIP("wine is not installed: the backups were not restored with wine regedit");
+        if (s_restoreCases.isEmpty())
+            QSKIP("no backups were written in this run");
+        QString server = QStandardPaths::findExecutable(QStringLiteral("wineserver"));
+        for (const char *candidate : {"/usr/lib/wine/wineserver64", "/usr/lib/wine/wineserver32"}) {
+            if (server.isEmpty() && QFileInfo(QString::fromLatin1(candidate)).isExecutable())
+                server = QString::fromLatin1(candidate);
+        }
+        const QString prefix = TestEnvironment::current().makeFolder(QStringLiteral("wine-restore"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WINEPREFIX"), prefix);
+        environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("ru_RU.UTF-8"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        const auto run = [&environment](const QString &program, const QStringList &arguments) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(program, arguments);
+            return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
+                && process.exitCode() == 0;
+        };
+        const auto waitForServer = [&] { return server.isEmpty() || run(server, {QStringLiteral("-w")}); };
+        QVERIFY(run(wine, {QStringLiteral("wineboot"), QStringLiteral("-i")}) && waitForServer());
+        // One at a time: several tests back up values of the same name.
+        for (const RestoreCase &restore : std::as_const(s_restoreCases)) {
+            const QString dosFile = QStringLiteral("Z:") + QString(restore.file).replace(u'/', u'\\');
+            QVERIFY2(run(wine, {QStringLiteral("regedit"), QStringLiteral("/s"), dosFile}) && waitForServer(),
+                     qPrintable(restore.file));
+            const std::optional<KeyLocation> location = SplitKeyPath(restore.entry.keyText);
+            QVERIFY(location);
+            Registry restored(RegistryLocation::wine(prefix), false);
+            quint32 type = 0;
+            const std::optional<QByteArray> data =
+                restored.openKey(location->root, location->path).readData(restore.entry.valueName, &type);
+            QVERIFY2(data && type == restore.entry.type && *data == restore.entry.rawData, qPrintable(restore.file));
+        }
     }
 
     // A value whose name cannot be written into a backup stays.
@@ -831,29 +1031,124 @@ private slots:
             QVERIFY(fixture.cleaner.log().lines().last().startsWith("Skipped, changed since the scan: "));
     }
 
-    // When the hive cannot be saved, nothing counts as deleted: the values come back in
-    // memory and their rows stay.
+    // All hives are saved or none: whichever hive fails (another program wrote it while
+    // the backup folder question was open, or it cannot be replaced), no hive file
+    // changes, every row stays and the log says nothing was deleted.
+    void failedSaveDeletesNothing_data()
+    {
+        QTest::addColumn<QString>("hive");
+        QTest::addColumn<bool>("immutable"); // else changed by another writer
+        for (const char *hive : {"user.reg", "system.reg", "userdef.reg"}) {
+            QTest::addRow("%s changed by another writer", hive) << QString::fromLatin1(hive) << false;
+            QTest::addRow("%s immutable", hive) << QString::fromLatin1(hive) << true;
+        }
+    }
+
     void failedSaveDeletesNothing()
     {
+        QFETCH(QString, hive);
+        QFETCH(bool, immutable);
         const QString folder = makeHives({
             text(RegistryRoot::CurrentUser, "Software\\App", "One", "C:\\GONE\\A.DLL"),
-            text(RegistryRoot::CurrentUser, "Software\\App", "Two", "C:\\GONE\\B.DLL"),
+            text(RegistryRoot::Users, ".Default\\Software\\App", "Two", "C:\\GONE\\B.DLL"),
+            text(RegistryRoot::LocalMachine, "Software\\App", "Three", "C:\\GONE\\C.DLL"),
         });
         Cleaner fixture(folder);
-        fixture.options.BackupDir = TestEnvironment::current().root() + "/save-fails/";
-        // Another program writes the hive while the folder question is open.
-        ChangingAnswerer answerer(folder + "/user.reg");
+        fixture.options.BackupDir = TestEnvironment::current().root() + "/save-fails-" + QTest::currentDataTag() + '/';
+        const QString target = folder + '/' + hive;
+        ImmutableFile locked(immutable ? target : QString());
+        if (immutable && !locked.isSet())
+            QSKIP("this file system cannot make a file immutable (chattr +i) for this user");
+        ChangingAnswerer answerer(immutable ? QString() : target);
         fixture.cleaner.start();
-        fixture.cleaner.clean({0, 1});
+        QCOMPARE(fixture.cleaner.list().count(), 3);
+        QMap<QString, QByteArray> before;
+        for (const char *name : {"user.reg", "system.reg", "userdef.reg"})
+            before[name] = readFile(folder + '/' + name);
+        if (!immutable)
+            before[hive] += '\n'; // the other writer's change, made at the question
 
+        fixture.cleaner.clean({0, 1, 2});
+        locked.clear();
+
+        QCOMPARE(fixture.cleaner.list().count(), 3);
+        QCOMPARE(fixture.host.status.value(1), QStringLiteral("Invalid references: 3"));
+        const QString last = fixture.cleaner.log().lines().last();
+        QVERIFY2(last.startsWith("The registry could not be saved, nothing was deleted: ") && last.contains(hive),
+                 qPrintable(last));
+        QCOMPARE(answerer.kinds, (QList{kx::platform::MessageKind::Question, kx::platform::MessageKind::Warning}));
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            QVERIFY2(readFile(folder + '/' + file.key()) == file.value(), qPrintable(file.key()));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"system.reg", "user.reg", "userdef.reg"}));
+    }
+
+    // A hive that cannot be read at Clean says nothing about its values: they keep
+    // their rows and the log names the file and why.
+    void unreadableHiveAtClean_data()
+    {
+        QTest::addColumn<QString>("replacement"); // "damaged", "folder", "fifo"
+        QTest::newRow("damaged") << "damaged";
+        QTest::newRow("replaced by a folder") << "folder";
+        QTest::newRow("replaced by a FIFO") << "fifo";
+    }
+
+    void unreadableHiveAtClean()
+    {
+        QFETCH(QString, replacement);
+        const QString folder = makeHives({text(RegistryRoot::CurrentUser, "Software\\App", "Dll", "C:\\GONE\\A.DLL")});
+        Cleaner fixture(folder);
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        QCOMPARE(fixture.cleaner.list().count(), 1);
+        const QString hive = folder + "/user.reg";
+        QVERIFY(QFile::remove(hive));
+        if (replacement == "damaged") {
+            QFile file(hive);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray("\0garbage\n", 9)) == 9);
+        } else if (replacement == "folder") {
+            QVERIFY(QDir().mkpath(hive));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(hive).constData(), 0600), 0);
+        }
+        fixture.cleaner.clean({0});
+
+        QCOMPARE(fixture.cleaner.list().count(), 1);
+        QCOMPARE(fixture.cleaner.RegFoundCount(), 1);
+        const QString last = fixture.cleaner.log().lines().last();
+        QVERIFY2(last.startsWith("Not deleted, its registry file cannot be read: HKEY_CURRENT_USER\\Software\\App\\Dll (")
+                     && last.contains(hive),
+                 qPrintable(last));
+        QVERIFY(fixture.backupFiles().isEmpty());
+    }
+
+    // Stop during a Clean ends it before the next value: what was done is saved and logged.
+    void stopDuringClean()
+    {
+        QList<HiveValue> values;
+        for (int i = 0; i < 3; ++i)
+            values += text(RegistryRoot::CurrentUser, QStringLiteral("Software\\K%1").arg(i), "File",
+                           QStringLiteral("C:\\GONE\\F%1.DLL").arg(i));
+        Cleaner fixture(makeHives(values));
+        kx::platform::ScriptedAnswerer answerer;
+        fixture.cleaner.start();
+        int rounds = 0;
+        fixture.host.onEvents = [&] {
+            if (++rounds == 2) // before the second value
+                fixture.cleaner.stop();
+        };
+        fixture.cleaner.clean({0, 1, 2});
+
+        QCOMPARE(fixture.backupFiles(), QStringList{"19990916_1405_2.reg"});
+        const QStringList &log = fixture.cleaner.log().lines();
+        QCOMPARE(log.mid(3), (QStringList{"Wrote " + fixture.options.BackupDir + "19990916_1405_2.reg", "Stopped."}));
         QCOMPARE(fixture.cleaner.list().count(), 2);
         QCOMPARE(fixture.host.status.value(1), QStringLiteral("Invalid references: 2"));
-        QVERIFY(fixture.cleaner.log().lines().last().startsWith("The registry could not be saved, nothing was deleted: "));
-        QCOMPARE(answerer.kinds, (QList{kx::platform::MessageKind::Question, kx::platform::MessageKind::Warning}));
-        Registry after(RegistryLocation{folder, false}, false);
-        const RegistryKey key = after.openKey(RegistryRoot::CurrentUser, "Software\\App");
-        QVERIFY(key.valueExists("One"));
-        QVERIFY(key.valueExists("Two"));
+        QCOMPARE(fixture.cleaner.phase(), RegistryCleaner::Phase::Idle);
+        Registry after(RegistryLocation{fixture.folder, false}, false);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(after.openKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\K%1").arg(i)).valueExists("File"),
+                     i != 2);
     }
 
     void runningWineServerDeletesNothing()
