@@ -3,6 +3,9 @@
 #include "CommaText.h"
 #include "DosMaskSet.h"
 #include "FilePatternExpander.h"
+#include "MessageBoxes.h"
+#include "UiTextTable.h"
+#include "UnattendedMessages.h"
 
 #include <memory>
 
@@ -34,17 +37,47 @@ platform::MaskCompiler dosMaskCompiler()
     };
 }
 
-void expandFileSpecs(SortedStringList &target, const QString &text, const platform::DriveTable &drives)
+namespace {
+
+// The file patterns that named nothing for having several case twins.
+QStringList expand(SortedStringList &target, const QString &text, const platform::DriveTable &drives,
+                   bool exactNamesFirst)
 {
     SortedStringList specs(SortedStringList::Duplicates::Accept);
     for (const QString &spec : readCommaText(text))
         addUnlessPresent(specs, spec);
-    const platform::FilePatternExpander expander(drives, dosMaskCompiler());
+    platform::FilePatternExpander expander(drives, dosMaskCompiler());
+    expander.setExactNamesFirst(exactNamesFirst);
+    QStringList ambiguous;
     for (qsizetype i = 0; i < specs.count(); ++i) {
         const platform::FilePatternMatches matches = expander.expand(specs.at(i));
+        if (matches.ambiguous)
+            ambiguous << specs.at(i);
         for (const QString &path : matches.hostSpec ? matches.dosPaths() : matches.paths())
             addUnlessPresent(target, path);
     }
+    return ambiguous;
+}
+
+} // namespace
+
+void expandFileSpecs(SortedStringList &target, const QString &text, const platform::DriveTable &drives)
+{
+    expand(target, text, drives, false);
+}
+
+QStringList expandDeleteSpecs(SortedStringList &target, const QString &text, const platform::DriveTable &drives)
+{
+    return expand(target, text, drives, true);
+}
+
+void reportAmbiguousDeleteSpecs(const QStringList &fileSpecs, bool unattended)
+{
+    if (fileSpecs.isEmpty())
+        return;
+    const deletion::UnattendedMessages quiet(unattended);
+    platform::MessageBoxes::warning(QStringLiteral("Kestrix 99"), settings::uiText(settings::UiTextKey::lng_cmd_casetwins)
+                                                                      + QStringLiteral("\n\n") + fileSpecs.join(u'\n'));
 }
 
 } // namespace kx::app

@@ -143,6 +143,7 @@ constexpr std::array<UiTextKeyEntry, UiTextKeyCount> Keys = {
     UiTextKeyEntry{UiTextKey::lng_reg_RegBackDirHint, "Reg.Comp", "lng_reg_RegBackDirHint"},
     UiTextKeyEntry{UiTextKey::lng_reg_RegBackup, "Reg.Comp", "lng_reg_RegBackup"},
     UiTextKeyEntry{UiTextKey::lng_reg_registry, "Reg.Comp", "lng_reg_registry"},
+    UiTextKeyEntry{UiTextKey::lng_cmd_casetwins, "Reg.Comp", "lng_cmd_casetwins"},
 };
 
 constexpr bool keysAreInEnumOrder()

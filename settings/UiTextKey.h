@@ -159,9 +159,10 @@ enum class UiTextKey {
     lng_reg_RegBackDirHint,
     lng_reg_RegBackup,
     lng_reg_registry,
+    lng_cmd_casetwins,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_reg_registry) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_cmd_casetwins) + 1;
 
 struct UiTextKeyEntry
 {
