@@ -46,7 +46,8 @@ void FileCommandsController::selectAll()
 void FileCommandsController::deleteSelected()
 {
     TFileListView &list = *m_widgets.FileListView1;
-    if (!keepWholeGroupsNotConfirmed())
+    const std::optional<QSet<quint32>> everyCopyGroups = askAboutWholeGroups();
+    if (!everyCopyGroups)
         return;
     const deletion::DeleteFeedback feedback{
         [this](const QString &text) { emit statusTextChanged(1, text); },
@@ -54,6 +55,7 @@ void FileCommandsController::deleteSelected()
         uiText(UiTextKey::lng_lbl_prepdelete), uiText(UiTextKey::lng_lbl_delete)};
     deletion::DeleteEngine engine(*list.model(), *list.selectionModel(), m_options, feedback);
     engine.setDialogParent(m_widgets.dialogParent);
+    engine.setEveryCopyGroups(*everyCopyGroups);
     const deletion::UnattendedMessages unattended(m_state.AutoDelete);
     const deletion::DeleteOutcome outcome = engine.run();
     m_state.DeletionLeftFiles = !outcome.keptFiles.isEmpty();
@@ -65,15 +67,19 @@ void FileCommandsController::deleteSelected()
         showCountersAfterDeletion(outcome.removedKB);
 }
 
-// Duplicates: a group whose every listed copy is selected is asked about; the files of
-// a group answered No are deselected. True when something is left to delete.
-bool FileCommandsController::keepWholeGroupsNotConfirmed()
+// Duplicates: a group that the selection would leave without a copy is asked about; the
+// files of a group answered No are deselected. The groups confirmed, or nothing when
+// nothing is left to delete.
+std::optional<QSet<quint32>> FileCommandsController::askAboutWholeGroups()
 {
     TFileListView &list = *m_widgets.FileListView1;
-    const QList<int> kept = deletion::WholeGroupQuestion::rowsToKeep(*list.model(), list.selectedRows());
-    for (const int row : kept)
+    const deletion::WholeGroupQuestion::Answers answers =
+        deletion::WholeGroupQuestion::ask(*list.model(), list.selectedRows());
+    for (const int row : answers.rowsToKeep)
         list.setRowSelected(row, false);
-    return list.selectedCount() > 0;
+    if (list.selectedCount() == 0)
+        return std::nullopt;
+    return answers.everyCopyGroups;
 }
 
 // The duplicate finder counts the duplicates left in its own way.

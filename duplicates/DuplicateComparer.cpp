@@ -666,6 +666,8 @@ void DuplicateComparer::addToList(const Member &member, GroupPlace place)
     file.size = member.size;
     file.modifiedNs = member.modifiedNs;
     file.attributes = storedAttributes(member.hostPath, member.attributes);
+    file.device = member.device;
+    file.inode = member.inode;
     m_list.addFile(file, place);
 }
 

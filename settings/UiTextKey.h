@@ -160,9 +160,10 @@ enum class UiTextKey {
     lng_reg_RegBackup,
     lng_reg_registry,
     lng_cmd_casetwins,
+    lng_del_nocopy,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_cmd_casetwins) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_del_nocopy) + 1;
 
 struct UiTextKeyEntry
 {

@@ -295,6 +295,36 @@ struct WindowUnderTest
     TfrmMain &window = windows.mainWindow();
 };
 
+// Another program's change to a file after it was listed.
+void changeFile(const QString &path, const QString &change)
+{
+    const QByteArray bytes = encodeHostName(path);
+    struct stat before {};
+    if (::stat(bytes.constData(), &before) != 0)
+        qFatal("no file to change");
+    if (change == QLatin1String("gone")) {
+        QFile::remove(path);
+    } else if (change == QLatin1String("touched")) {
+        const struct timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 60, 0}};
+        ::utimensat(AT_FDCWD, bytes.constData(), later, 0);
+    } else if (change == QLatin1String("grown")) {
+        QFile file(path);
+        if (!file.open(QIODevice::Append) || file.write("+") != 1)
+            qFatal("cannot grow a test file");
+        file.close();
+        const struct timespec same[2] = {before.st_atim, before.st_mtim};
+        ::utimensat(AT_FDCWD, bytes.constData(), same, 0);
+    } else if (change == QLatin1String("replaced")) {
+        // An equal file of the same time takes its place: another inode.
+        const QString fresh = path + QStringLiteral(".new");
+        if (!QFile::copy(path, fresh))
+            qFatal("cannot copy a test file");
+        const struct timespec same[2] = {before.st_atim, before.st_mtim};
+        ::utimensat(AT_FDCWD, encodeHostName(fresh).constData(), same, 0);
+        ::rename(encodeHostName(fresh).constData(), bytes.constData());
+    }
+}
+
 } // namespace
 
 class TestDeleteEngine : public QObject
@@ -398,6 +428,83 @@ private slots:
     }
 
     // --- duplicates ----------------------------------------------------------------------
+
+    // A duplicate is deleted only while it is the file that was compared and a copy stays
+    // on disk as the search saw it; otherwise it stays listed and selected and is named.
+    void duplicateNeedsAnUnchangedCopy_data()
+    {
+        QTest::addColumn<DeleteMethod>("method");
+        QTest::addColumn<QString>("changed"); // "head" or "copy"
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("plain, nothing changed") << DeleteMethod::Plain << "head" << "none" << true;
+        QTest::newRow("recycle bin, nothing changed") << DeleteMethod::RecycleBin << "head" << "none" << true;
+        QTest::newRow("plain, kept copy touched") << DeleteMethod::Plain << "head" << "touched" << false;
+        QTest::newRow("recycle bin, kept copy gone") << DeleteMethod::RecycleBin << "head" << "gone" << false;
+        QTest::newRow("zip, kept copy replaced") << DeleteMethod::ZipBackup << "head" << "replaced" << false;
+        QTest::newRow("plain, the copy grew") << DeleteMethod::Plain << "copy" << "grown" << false;
+        QTest::newRow("recycle bin, the copy replaced") << DeleteMethod::RecycleBin << "copy" << "replaced" << false;
+    }
+    void duplicateNeedsAnUnchangedCopy()
+    {
+        QFETCH(DeleteMethod, method);
+        QFETCH(QString, changed);
+        QFETCH(QString, change);
+        QFETCH(bool, deleted);
+        DriveFolder folder(QStringLiteral("Dups"));
+        folder.file(QStringLiteral("head.bin"), "the same content");
+        folder.file(QStringLiteral("copy.bin"), "the same content");
+        ListUnderTest list;
+        listDuplicate(list.list, folder, QStringLiteral("head.bin"), GroupPlace::Head);
+        listDuplicate(list.list, folder, QStringLiteral("copy.bin"), GroupPlace::Member);
+        list.list.setRowSelected(1, true);
+        changeFile(folder.host + u'/' + changed + QStringLiteral(".bin"), change);
+
+        ScriptedAnswerer answerer;
+        answerer.queueDialog(saveAs(env().root() + QStringLiteral("/dups.zip")));
+        const auto options = optionsFor(method);
+        EngineRun run(list, options);
+        const DeleteOutcome outcome = run.engine.run();
+
+        QCOMPARE(folder.exists(QStringLiteral("copy.bin")), !deleted);
+        QCOMPARE(list.selectedNames(), deleted ? QStringList() : QStringList{QStringLiteral("copy.bin")});
+        QCOMPARE(outcome.keptFiles, deleted ? QStringList() : QStringList{QStringLiteral("C:\\Dups\\copy.bin")});
+        QCOMPARE(answerer.messages().size(), deleted ? 0 : 1);
+        if (!deleted) {
+            QCOMPARE(answerer.messages().constFirst().kind, kx::platform::MessageKind::Warning);
+            QVERIFY(answerer.messages().constFirst().text.endsWith(QStringLiteral("\n\nC:\\Dups\\copy.bin")));
+        }
+    }
+
+    // "Delete every copy?" is asked when no other copy stays on disk as the search saw it,
+    // listed or not; Yes deletes the copy, No keeps it.
+    void everyCopyQuestionLooksAtTheDisk_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void everyCopyQuestionLooksAtTheDisk()
+    {
+        QFETCH(bool, confirmed);
+        DriveFolder folder(QStringLiteral("EveryCopy"));
+        folder.file(QStringLiteral("Head.doc"), "twice");
+        folder.file(QStringLiteral("copy.doc"), "twice");
+        WindowUnderTest t(DeleteMethod::RecycleBin, true);
+        listDuplicate(t.list(), folder, QStringLiteral("Head.doc"), GroupPlace::Head);
+        listDuplicate(t.list(), folder, QStringLiteral("copy.doc"), GroupPlace::Member);
+        t.list().setRowSelected(1, true);
+        QVERIFY(QFile::remove(folder.host + QStringLiteral("/Head.doc"))); // by another program
+
+        ScriptedAnswerer answerer;
+        answerer.queueButton(confirmed ? DialogButton::Yes : DialogButton::No);
+        t.window.btnDelete2Click();
+
+        QVERIFY(!answerer.messages().isEmpty());
+        QCOMPARE(answerer.messages().constFirst().text, QStringLiteral("Delete every copy of Head.doc?"));
+        QCOMPARE(answerer.messages().size(), 1);
+        QCOMPARE(folder.exists(QStringLiteral("copy.doc")), !confirmed);
+    }
 
     // In the Dup mode the counters show the duplicates the list still holds: every member
     // of a group but one, and their bytes.
