@@ -6,6 +6,7 @@
 #include "IndicatorAnimation.h"
 #include "MainCommands.h"
 #include "MainState.h"
+#include "MessageBoxes.h"
 #include "TFileListView.h"
 #include "UiTextTable.h"
 #include "UnattendedMessages.h"
@@ -47,7 +48,7 @@ void FileCommandsController::deleteSelected()
 {
     TFileListView &list = *m_widgets.FileListView1;
     const std::optional<QSet<quint32>> everyCopyGroups = askAboutWholeGroups();
-    if (!everyCopyGroups)
+    if (!everyCopyGroups || !confirmPermanentDeletion())
         return;
     const deletion::DeleteFeedback feedback{
         [this](const QString &text) { emit statusTextChanged(1, text); },
@@ -80,6 +81,21 @@ std::optional<QSet<quint32>> FileCommandsController::askAboutWholeGroups()
     if (list.selectedCount() == 0)
         return std::nullopt;
     return answers.everyCopyGroups;
+}
+
+// A plain delete cannot be undone: the user confirms it first, unless nobody is there
+// to ask ("-autodel").
+bool FileCommandsController::confirmPermanentDeletion()
+{
+    if (m_state.AutoDelete || settings::deleteMethodOf(m_options) != DeleteMethod::Plain)
+        return true;
+    const scan::SelectionSummary selected = m_widgets.FileListView1->selectionSummary();
+    const QString text = uiText(UiTextKey::lng_del_permanent)
+                             .arg(QString::number(selected.count), QString::number(selected.kilobytes()));
+    return platform::MessageBoxes::question(QStringLiteral("Kestrix 99"), text,
+                                            platform::DialogButton::Yes | platform::DialogButton::No,
+                                            platform::DialogButton::No)
+        == platform::DialogButton::Yes;
 }
 
 // The duplicate finder counts the duplicates left in its own way.

@@ -66,6 +66,7 @@ signals:
 
 private:
     std::optional<QSet<quint32>> askAboutWholeGroups();
+    bool confirmPermanentDeletion();
     void showMethod(settings::DeleteMethod method);
     void showCountersAfterDeletion(qint64 removedKB);
 

@@ -145,6 +145,7 @@ constexpr std::array<UiTextKeyEntry, UiTextKeyCount> Keys = {
     UiTextKeyEntry{UiTextKey::lng_reg_registry, "Reg.Comp", "lng_reg_registry"},
     UiTextKeyEntry{UiTextKey::lng_cmd_casetwins, "Reg.Comp", "lng_cmd_casetwins"},
     UiTextKeyEntry{UiTextKey::lng_del_nocopy, "Reg.Comp", "lng_del_nocopy"},
+    UiTextKeyEntry{UiTextKey::lng_del_permanent, "Reg.Comp", "lng_del_permanent"},
 };
 
 constexpr bool keysAreInEnumOrder()

@@ -161,9 +161,10 @@ enum class UiTextKey {
     lng_reg_registry,
     lng_cmd_casetwins,
     lng_del_nocopy,
+    lng_del_permanent,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_del_nocopy) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_del_permanent) + 1;
 
 struct UiTextKeyEntry
 {

@@ -532,6 +532,48 @@ private slots:
 
     // --- plain delete ------------------------------------------------------------------
 
+    // A plain delete cannot be undone: it asks first, No the default; the Recycle Bin asks
+    // nothing.
+    void permanentDeletionAsksFirst_data()
+    {
+        QTest::addColumn<DeleteMethod>("method");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("traditional, yes") << DeleteMethod::Plain << true << true;
+        QTest::newRow("traditional, no") << DeleteMethod::Plain << false << false;
+        QTest::newRow("recycle bin") << DeleteMethod::RecycleBin << false << true;
+    }
+    void permanentDeletionAsksFirst()
+    {
+        QFETCH(DeleteMethod, method);
+        QFETCH(bool, confirmed);
+        QFETCH(bool, deleted);
+        DriveFolder folder(QStringLiteral("Permanent"));
+        folder.file(QStringLiteral("a.tmp"), QByteArray(1500, 'a'));
+        folder.file(QStringLiteral("b.tmp"), QByteArray(600, 'b'));
+        WindowUnderTest t(method);
+        for (const char *name : {"a.tmp", "b.tmp"})
+            t.list().AddFile(folder.dosPath(QLatin1String(name)), folder.host + u'/' + QLatin1String(name));
+        t.window.btnSelectAll2Click();
+
+        ScriptedAnswerer answerer;
+        if (confirmed)
+            answerer.queueButton(DialogButton::Yes);
+        t.window.btnDelete2Click();
+
+        QCOMPARE(folder.exists(QStringLiteral("a.tmp")), !deleted);
+        QCOMPARE(folder.exists(QStringLiteral("b.tmp")), !deleted);
+        const bool asked = method == DeleteMethod::Plain;
+        QCOMPARE(answerer.messages().size(), asked ? 1 : 0);
+        if (asked) {
+            const MessageRequest &question = answerer.messages().constFirst();
+            QCOMPARE(question.text, QStringLiteral("Permanently delete 2 files (3 KB)? This cannot be undone."));
+            QCOMPARE(question.buttons, DialogButton::Yes | DialogButton::No);
+            QCOMPARE(question.defaultButton, DialogButton::No);
+        }
+    }
+
+
     void readOnlyFileIsKeptWithOneWarning()
     {
         DriveFolder folder(QStringLiteral("Plain"));
@@ -915,11 +957,13 @@ private slots:
             list->setRowSelected(row, list->model()->name(row) != QStringLiteral("seventy.tmp"));
 
         ScriptedAnswerer answerer;
+        answerer.queueButton(DialogButton::Yes); // delete for good
         window.btnDelete2Click();
         QCOMPARE(size->text(), QStringLiteral("70 KB"));
         QCOMPARE(found->text(), QStringLiteral("1 Files"));
 
         window.btnSelectAll2Click();
+        answerer.queueButton(DialogButton::Yes);
         window.btnDelete2Click();
         QCOMPARE(size->text(), QStringLiteral("0 KB"));
         QCOMPARE(found->text(), QStringLiteral("0 Files"));
@@ -927,7 +971,8 @@ private slots:
         QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("btnSelectAll"))->isEnabled());
         for (const char *name : {"mnu_Delete", "mnu_SelectAll", "Printfoundfiles1"})
             QVERIFY2(!window.findChild<QAction *>(QLatin1String(name))->isEnabled(), name);
-        QVERIFY(answerer.messages().isEmpty());
+        QCOMPARE(answerer.messages().size(), 2); // the two questions
+        QCOMPARE(answerer.unusedAnswers(), 0);
     }
 
     // The ZIP controls mirror their options and are usable only with the ZIP backup.
