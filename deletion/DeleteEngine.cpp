@@ -14,8 +14,10 @@
 #include "UiTextTable.h"
 #include "ZipArchiveCheck.h"
 #include "ZipBackup.h"
+#include "ZipFolder.h"
 #include "ZipNameProposal.h"
 
+#include <QDir>
 #include <QItemSelection>
 #include <QItemSelectionModel>
 #include <QSet>
@@ -116,11 +118,20 @@ DeleteOutcome DeleteEngine::runPlain(const QList<DeleteTarget> &targets)
     return removeEntries(targets, removed);
 }
 
+std::optional<QString> DeleteEngine::archivePath()
+{
+    const QString named = m_zipFolderResolver(m_options.ZipDir);
+    const bool usable = !named.isEmpty() && ZipFolder::make(named);
+    if (!named.isEmpty() && !usable)
+        MessageBoxes::warning(QStringLiteral("Kestrix 99"), kx::settings::uiText(kx::settings::UiTextKey::lng_zip_missing)
+                                                                + QStringLiteral("\n\n") + m_options.ZipDir);
+    return SaveZipDialog::ask(usable ? named : QDir::homePath(), zipNameProposal(m_clock()), m_dialogParent);
+}
+
 DeleteOutcome DeleteEngine::runZipBackup(const QList<DeleteTarget> &targets)
 {
     m_feedback.statusDetail(addingFilesText());
-    const auto archivePath = SaveZipDialog::ask(m_zipFolderResolver(m_options.ZipDir),
-                                                zipNameProposal(m_clock()), m_dialogParent);
+    const auto archivePath = this->archivePath();
     if (!archivePath) {
         m_feedback.statusDetail(QString());
         DeleteOutcome outcome;

@@ -81,6 +81,9 @@ private:
     // The guard of the deletion: records the duplicates it refuses.
     PlainDeleter::Guard keeperGuard(const DuplicateKeeperCheck &check);
     void reportRefusedDuplicates();
+    // The archive's host path as the user names it in the save dialog, which opens in
+    // the ZIP folder (made when missing) or else in the home folder; nothing when cancelled.
+    std::optional<QString> archivePath();
 
     kx::scan::FileListModel &m_list;
     QItemSelectionModel &m_selection;

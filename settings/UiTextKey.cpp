@@ -146,6 +146,7 @@ constexpr std::array<UiTextKeyEntry, UiTextKeyCount> Keys = {
     UiTextKeyEntry{UiTextKey::lng_cmd_casetwins, "Reg.Comp", "lng_cmd_casetwins"},
     UiTextKeyEntry{UiTextKey::lng_del_nocopy, "Reg.Comp", "lng_del_nocopy"},
     UiTextKeyEntry{UiTextKey::lng_del_permanent, "Reg.Comp", "lng_del_permanent"},
+    UiTextKeyEntry{UiTextKey::lng_zip_missing, "Reg.Comp", "lng_zip_missing"},
 };
 
 constexpr bool keysAreInEnumOrder()

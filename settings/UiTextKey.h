@@ -162,9 +162,10 @@ enum class UiTextKey {
     lng_cmd_casetwins,
     lng_del_nocopy,
     lng_del_permanent,
+    lng_zip_missing,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_del_permanent) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_zip_missing) + 1;
 
 struct UiTextKeyEntry
 {

@@ -863,6 +863,45 @@ private slots:
         QVERIFY(QDir(folder.host).entryList({QStringLiteral("*.zip")}).isEmpty());
     }
 
+    // A missing ZIP folder is made, every level of it; one that cannot be made is named
+    // in a message, and the save dialog opens in the home folder.
+    void missingZipFolder_data()
+    {
+        QTest::addColumn<bool>("canBeMade");
+        QTest::newRow("made") << true;
+        QTest::newRow("a file in the way") << false;
+    }
+    void missingZipFolder()
+    {
+        QFETCH(bool, canBeMade);
+        DriveFolder folder(QStringLiteral("ZipMissing"));
+        folder.file(QStringLiteral("a.tmp"), "a");
+        if (!canBeMade)
+            folder.file(QStringLiteral("blocked"), "a file");
+        ListUnderTest list;
+        list.add(folder, QStringLiteral("a.tmp"));
+        list.selectAll();
+
+        QString openedIn;
+        ScriptedAnswerer answerer;
+        answerer.queueDialog([&](const DialogRequest &request) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(request.dialog))
+                openedIn = dialog->directory().absolutePath();
+            return DialogAnswer{};
+        });
+        auto options = optionsFor(DeleteMethod::ZipBackup, true);
+        options.ZipDir = canBeMade ? QStringLiteral("C:\\ZipMissing\\New\\Deeper\\")
+                                   : QStringLiteral("C:\\ZipMissing\\blocked\\Deeper\\");
+        DeleteEngine engine(*list.list.model(), *list.list.selectionModel(), options, {});
+        engine.run();
+
+        QCOMPARE(openedIn, canBeMade ? folder.host + QStringLiteral("/New/Deeper") : QDir::homePath());
+        QCOMPARE(answerer.messages().size(), canBeMade ? 0 : 1);
+        if (!canBeMade)
+            QVERIFY(answerer.messages().constFirst().text.endsWith(options.ZipDir));
+        QVERIFY(folder.exists(QStringLiteral("a.tmp")));
+    }
+
     // Only files that the written archive holds are deleted; the others stay listed
     // and the user is told which.
     void filesMissingFromArchiveAreKept_data()
