@@ -72,20 +72,21 @@ void CommandLine::parseOption(const QString &argument, QList<CommandLineOption> 
     if (lowered == AutoDeleteOption)
         options.append({Kind::AutoDelete, {}});
     if (lowered.startsWith(IgnorePrefix))
-        options.append({Kind::Ignore, fileSpecsAfter(argument, IgnorePrefix.size())});
+        options.append({Kind::Ignore, fileSpecsAfter(argument, IgnorePrefix.size(), false)});
     if (lowered.startsWith(DeletePrefix))
-        options.append({Kind::Delete, fileSpecsAfter(argument, DeletePrefix.size())});
+        options.append({Kind::Delete, fileSpecsAfter(argument, DeletePrefix.size(), true)});
     if (lowered.startsWith(AutoScanPrefix))
         options.append({Kind::AutoScan, {}});
 }
 
 // The prefixes are ASCII, so the option's text starts at the same place in the argument
-// as in its lower-cased form.
-QString CommandLine::fileSpecsAfter(const QString &argument, qsizetype prefixLength)
+// as in its lower-cased form. Files to delete keep the case they were given in: a name
+// without wildcards names the file of that exact spelling first.
+QString CommandLine::fileSpecsAfter(const QString &argument, qsizetype prefixLength, bool keepCase)
 {
     QStringList specs = readCommaText(argument.mid(prefixLength, MaxFileSpecLength));
     for (QString &spec : specs) {
-        if (!platform::FilePatternExpander::isHostSpec(spec))
+        if (!keepCase && !platform::FilePatternExpander::isHostSpec(spec))
             spec = spec.toLower();
     }
     return writeCommaText(specs);

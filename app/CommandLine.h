@@ -3,7 +3,8 @@
 // every further argument is lower-cased and may carry options, which are kept in their
 // order because "-autoscan" acts on the lists as they stand at that point.
 // File specifications written as host paths ("/var/tmp/*.log") keep their case, since
-// Linux names are case-sensitive; DOS file specifications are lower-cased with the option.
+// Linux names are case-sensitive; "-delete=" keeps the case of its DOS file specifications
+// too (exact spellings come first), "-ignore=" lower-cases them with the option.
 // The one exception to "never an option": a first argument of exactly "--help", "-h" or
 // "--version" asks for the usage or the version instead of a run, as on every Linux
 // command line (a folder of that name is still reached as "\--help").
@@ -61,7 +62,7 @@ public:
 
 private:
     static void parseOption(const QString &argument, QList<CommandLineOption> &options);
-    static QString fileSpecsAfter(const QString &argument, qsizetype prefixLength);
+    static QString fileSpecsAfter(const QString &argument, qsizetype prefixLength, bool keepCase);
 
     QStringList m_arguments;
     QList<CommandLineOption> m_options;

@@ -6,6 +6,7 @@
 #include "IndicatorAnimation.h"
 #include "MainCommands.h"
 #include "MainState.h"
+#include "MessageBoxes.h"
 #include "TFileListView.h"
 #include "UiTextTable.h"
 #include "UnattendedMessages.h"
@@ -46,7 +47,8 @@ void FileCommandsController::selectAll()
 void FileCommandsController::deleteSelected()
 {
     TFileListView &list = *m_widgets.FileListView1;
-    if (!keepWholeGroupsNotConfirmed())
+    const std::optional<QSet<quint32>> everyCopyGroups = askAboutWholeGroups();
+    if (!everyCopyGroups || !confirmPermanentDeletion())
         return;
     const deletion::DeleteFeedback feedback{
         [this](const QString &text) { emit statusTextChanged(1, text); },
@@ -54,6 +56,7 @@ void FileCommandsController::deleteSelected()
         uiText(UiTextKey::lng_lbl_prepdelete), uiText(UiTextKey::lng_lbl_delete)};
     deletion::DeleteEngine engine(*list.model(), *list.selectionModel(), m_options, feedback);
     engine.setDialogParent(m_widgets.dialogParent);
+    engine.setEveryCopyGroups(*everyCopyGroups);
     const deletion::UnattendedMessages unattended(m_state.AutoDelete);
     const deletion::DeleteOutcome outcome = engine.run();
     m_state.DeletionLeftFiles = !outcome.keptFiles.isEmpty();
@@ -65,15 +68,34 @@ void FileCommandsController::deleteSelected()
         showCountersAfterDeletion(outcome.removedKB);
 }
 
-// Duplicates: a group whose every listed copy is selected is asked about; the files of
-// a group answered No are deselected. True when something is left to delete.
-bool FileCommandsController::keepWholeGroupsNotConfirmed()
+// Duplicates: a group that the selection would leave without a copy is asked about; the
+// files of a group answered No are deselected. The groups confirmed, or nothing when
+// nothing is left to delete.
+std::optional<QSet<quint32>> FileCommandsController::askAboutWholeGroups()
 {
     TFileListView &list = *m_widgets.FileListView1;
-    const QList<int> kept = deletion::WholeGroupQuestion::rowsToKeep(*list.model(), list.selectedRows());
-    for (const int row : kept)
+    const deletion::WholeGroupQuestion::Answers answers =
+        deletion::WholeGroupQuestion::ask(*list.model(), list.selectedRows());
+    for (const int row : answers.rowsToKeep)
         list.setRowSelected(row, false);
-    return list.selectedCount() > 0;
+    if (list.selectedCount() == 0)
+        return std::nullopt;
+    return answers.everyCopyGroups;
+}
+
+// A plain delete cannot be undone: the user confirms it first, unless nobody is there
+// to ask ("-autodel").
+bool FileCommandsController::confirmPermanentDeletion()
+{
+    if (m_state.AutoDelete || settings::deleteMethodOf(m_options) != DeleteMethod::Plain)
+        return true;
+    const scan::SelectionSummary selected = m_widgets.FileListView1->selectionSummary();
+    const QString text = uiText(UiTextKey::lng_del_permanent)
+                             .arg(QString::number(selected.count), QString::number(selected.kilobytes()));
+    return platform::MessageBoxes::question(QStringLiteral("Kestrix 99"), text,
+                                            platform::DialogButton::Yes | platform::DialogButton::No,
+                                            platform::DialogButton::No)
+        == platform::DialogButton::Yes;
 }
 
 // The duplicate finder counts the duplicates left in its own way.

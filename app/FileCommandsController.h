@@ -5,6 +5,9 @@
 // what they do.
 
 #include <QObject>
+#include <QSet>
+
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -62,7 +65,8 @@ signals:
     void duplicatesRemoved();
 
 private:
-    bool keepWholeGroupsNotConfirmed();
+    std::optional<QSet<quint32>> askAboutWholeGroups();
+    bool confirmPermanentDeletion();
     void showMethod(settings::DeleteMethod method);
     void showCountersAfterDeletion(qint64 removedKB);
 

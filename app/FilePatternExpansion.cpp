@@ -5,6 +5,9 @@
 #include "DosPathResolver.h"
 #include "FilePatternExpander.h"
 #include "HostNames.h"
+#include "MessageBoxes.h"
+#include "UiTextTable.h"
+#include "UnattendedMessages.h"
 
 #include <memory>
 
@@ -50,21 +53,51 @@ platform::MaskCompiler dosMaskCompiler()
     };
 }
 
-void expandFileSpecs(SortedStringList &target, const QString &text, const platform::DriveTable &drives)
+namespace {
+
+// The file patterns that named nothing for having several case twins.
+QStringList expand(SortedStringList &target, const QString &text, const platform::DriveTable &drives,
+                   bool exactNamesFirst)
 {
     SortedStringList specs(SortedStringList::Duplicates::Accept);
     for (const QString &spec : readCommaText(text))
         addUnlessPresent(specs, spec);
-    const platform::FilePatternExpander expander(drives, dosMaskCompiler());
+    platform::FilePatternExpander expander(drives, dosMaskCompiler());
+    expander.setExactNamesFirst(exactNamesFirst);
     const platform::DosPathResolver resolver(drives);
+    QStringList ambiguous;
     for (qsizetype i = 0; i < specs.count(); ++i) {
         const platform::FilePatternMatches matches = expander.expand(specs.at(i));
+        if (matches.ambiguous)
+            ambiguous << specs.at(i);
         const QStringList paths = matches.hostSpec ? matches.dosPaths() : matches.paths();
         for (qsizetype n = 0; n < paths.size(); ++n) {
             if (reachesEntry(resolver, paths.at(n), matches.entries.at(std::size_t(n))))
                 addUnlessPresent(target, paths.at(n));
         }
     }
+    return ambiguous;
+}
+
+} // namespace
+
+void expandFileSpecs(SortedStringList &target, const QString &text, const platform::DriveTable &drives)
+{
+    expand(target, text, drives, false);
+}
+
+QStringList expandDeleteSpecs(SortedStringList &target, const QString &text, const platform::DriveTable &drives)
+{
+    return expand(target, text, drives, true);
+}
+
+void reportAmbiguousDeleteSpecs(const QStringList &fileSpecs, bool unattended)
+{
+    if (fileSpecs.isEmpty())
+        return;
+    const deletion::UnattendedMessages quiet(unattended);
+    platform::MessageBoxes::warning(QStringLiteral("Kestrix 99"), settings::uiText(settings::UiTextKey::lng_cmd_casetwins)
+                                                                      + QStringLiteral("\n\n") + fileSpecs.join(u'\n'));
 }
 
 } // namespace kx::app

@@ -23,6 +23,16 @@ namespace kx::app {
 void expandFileSpecs(SortedStringList &target, const QString &text,
                      const platform::DriveTable &drives = platform::DriveTable::fromEnvironment());
 
+// As expandFileSpecs, for files to be deleted: a DOS name without wildcards names the
+// file of its exact spelling, else the one file whose name differs only in case, else
+// nothing. Returns the file patterns that named nothing for having several case twins.
+QStringList expandDeleteSpecs(SortedStringList &target, const QString &text,
+                              const platform::DriveTable &drives = platform::DriveTable::fromEnvironment());
+
+// Tells the user which "-delete=" file patterns named nothing for having several case
+// twins; nothing when there are none. Unattended, the message goes to standard error.
+void reportAmbiguousDeleteSpecs(const QStringList &fileSpecs, bool unattended);
+
 // Matches names against DOS wildcard masks; a name's mask is the first that matches.
 platform::MaskCompiler dosMaskCompiler();
 

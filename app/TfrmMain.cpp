@@ -150,6 +150,7 @@ void TfrmMain::ReadCommandLine()
     using Kind = kx::app::CommandLineOption::Kind;
     if (const auto folderMask = m_commandLine.folderMask())
         edtDirectory->setText(*folderMask);
+    QStringList ambiguousDeleteSpecs;
     for (const kx::app::CommandLineOption &option : m_commandLine.options()) {
         switch (option.kind) {
         case Kind::AutoDelete:
@@ -159,7 +160,7 @@ void TfrmMain::ReadCommandLine()
             ExpandFileSpecs(m_state.IgnoreFileList, option.fileSpecs);
             break;
         case Kind::Delete:
-            ExpandFileSpecs(m_state.DeleteFileList, option.fileSpecs);
+            ambiguousDeleteSpecs << kx::app::expandDeleteSpecs(m_state.DeleteFileList, option.fileSpecs);
             break;
         case Kind::AutoScan:
             // The drive list is still empty here: this scan lists the "-delete=" files only.
@@ -169,6 +170,7 @@ void TfrmMain::ReadCommandLine()
             break;
         }
     }
+    kx::app::reportAmbiguousDeleteSpecs(ambiguousDeleteSpecs, m_state.AutoDelete);
 }
 
 void TfrmMain::ExpandFileSpecs(kx::SortedStringList &target, const QString &text)

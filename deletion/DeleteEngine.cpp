@@ -11,10 +11,13 @@
 #include "RecycleBinDeleter.h"
 #include "SaveZipDialog.h"
 #include "SizeUnits.h"
+#include "UiTextTable.h"
 #include "ZipArchiveCheck.h"
 #include "ZipBackup.h"
+#include "ZipFolder.h"
 #include "ZipNameProposal.h"
 
+#include <QDir>
 #include <QItemSelection>
 #include <QItemSelectionModel>
 #include <QSet>
@@ -53,23 +56,55 @@ void DeleteEngine::setZipFolderResolver(std::function<QString(const QString &)> 
 
 DeleteOutcome DeleteEngine::run()
 {
+    m_refusedDuplicates.clear();
     const QList<DeleteTarget> targets = selectedTargetsLastFirst(m_list, m_selection);
+    DeleteOutcome outcome;
     switch (deleteMethodOf(m_options)) {
     case DeleteMethod::RecycleBin:
-        return runRecycleBin(targets);
+        outcome = runRecycleBin(targets);
+        break;
     case DeleteMethod::ZipBackup:
-        return runZipBackup(targets);
+        outcome = runZipBackup(targets);
+        break;
     case DeleteMethod::Plain:
+        outcome = runPlain(targets);
         break;
     }
-    return runPlain(targets);
+    reportRefusedDuplicates();
+    return outcome;
+}
+
+PlainDeleter::Guard DeleteEngine::keeperGuard(const DuplicateKeeperCheck &check)
+{
+    return [this, &check](const DeleteTarget &target) {
+        if (check.allows(target))
+            return true;
+        m_refusedDuplicates.append(target.dosPath);
+        return false;
+    };
+}
+
+void DeleteEngine::reportRefusedDuplicates()
+{
+    if (m_refusedDuplicates.isEmpty())
+        return;
+    MessageBoxes::warning(QStringLiteral("Kestrix 99"), kx::settings::uiText(kx::settings::UiTextKey::lng_del_nocopy)
+                                                            + QStringLiteral("\n\n") + namedFilesText(m_refusedDuplicates));
 }
 
 DeleteOutcome DeleteEngine::runRecycleBin(const QList<DeleteTarget> &targets)
 {
     m_feedback.statusDetail(m_feedback.preparingText);
+    // One batch for all: the duplicates are checked just before it.
+    const DuplicateKeeperCheck check(m_list, targets, m_everyCopyGroups);
+    const PlainDeleter::Guard guard = keeperGuard(check);
+    QList<DeleteTarget> allowed;
+    for (const DeleteTarget &target : targets) {
+        if (!fileExists(target.hostPath) || guard(target))
+            allowed.append(target);
+    }
     const RecycleBinDeleter deleter(m_homeTrashPath);
-    const QList<int> removed = deleter.run(targets);
+    const QList<int> removed = deleter.run(allowed);
     m_feedback.statusDetail(m_feedback.deletingText);
     return removeEntries(targets, removed);
 }
@@ -77,16 +112,26 @@ DeleteOutcome DeleteEngine::runRecycleBin(const QList<DeleteTarget> &targets)
 DeleteOutcome DeleteEngine::runPlain(const QList<DeleteTarget> &targets)
 {
     m_feedback.statusDetail(m_feedback.deletingText);
-    const QList<int> removed = PlainDeleter().run(targets);
+    const DuplicateKeeperCheck check(m_list, targets, m_everyCopyGroups);
+    const QList<int> removed = PlainDeleter(keeperGuard(check)).run(targets);
     m_feedback.statusDetail(QString());
     return removeEntries(targets, removed);
+}
+
+std::optional<QString> DeleteEngine::archivePath()
+{
+    const QString named = m_zipFolderResolver(m_options.ZipDir);
+    const bool usable = !named.isEmpty() && ZipFolder::make(named);
+    if (!named.isEmpty() && !usable)
+        MessageBoxes::warning(QStringLiteral("Kestrix 99"), kx::settings::uiText(kx::settings::UiTextKey::lng_zip_missing)
+                                                                + QStringLiteral("\n\n") + m_options.ZipDir);
+    return SaveZipDialog::ask(usable ? named : QDir::homePath(), zipNameProposal(m_clock()), m_dialogParent);
 }
 
 DeleteOutcome DeleteEngine::runZipBackup(const QList<DeleteTarget> &targets)
 {
     m_feedback.statusDetail(addingFilesText());
-    const auto archivePath = SaveZipDialog::ask(m_zipFolderResolver(m_options.ZipDir),
-                                                zipNameProposal(m_clock()), m_dialogParent);
+    const auto archivePath = this->archivePath();
     if (!archivePath) {
         m_feedback.statusDetail(QString());
         DeleteOutcome outcome;
@@ -125,7 +170,8 @@ DeleteOutcome DeleteEngine::runZipBackup(const QList<DeleteTarget> &targets)
     }
     if (!kept.isEmpty())
         MessageBoxes::warning(zipErrorTitle(), notArchivedText(kept));
-    const QList<int> removed = PlainDeleter().run(deletable);
+    const DuplicateKeeperCheck check(m_list, targets, m_everyCopyGroups);
+    const QList<int> removed = PlainDeleter(keeperGuard(check)).run(deletable);
     m_feedback.statusDetail(QString());
     DeleteOutcome outcome = removeEntries(targets, removed);
     outcome.archivedFiles = archivedFiles;

@@ -11,12 +11,19 @@
 // Files the Recycle Bin refused are named in one warning. After a ZIP backup only the
 // files that the written archive verifiably holds (an entry of the same size and
 // CRC-32) are deleted; the others are kept and named in a message.
+//
+// A listed duplicate is deleted only while its file is still the one compared and an
+// unchanged copy of it stays (see DuplicateKeeperCheck); the others are kept and named
+// in one warning.
 
 #include "DeleteFeedback.h"
 #include "DeleteOutcome.h"
 #include "DeleteTarget.h"
+#include "DuplicateKeeperCheck.h"
+#include "PlainDeleter.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -51,6 +58,8 @@ public:
     // The host folder the save dialog opens in for ZipDir; empty when it names none.
     static QString zipFolderOnHost(const QString &dosFolder);
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // The duplicate groups whose every copy the user chose to delete.
+    void setEveryCopyGroups(const QSet<quint32> &groups) { m_everyCopyGroups = groups; }
 
     DeleteOutcome run();
 
@@ -69,6 +78,12 @@ private:
     QList<DeleteTarget> archive(const QString &archivePath, const QList<DeleteTarget> &targets,
                                 QStringList &archivedFiles);
     DeleteOutcome removeEntries(const QList<DeleteTarget> &targets, const QList<int> &removedRows);
+    // The guard of the deletion: records the duplicates it refuses.
+    PlainDeleter::Guard keeperGuard(const DuplicateKeeperCheck &check);
+    void reportRefusedDuplicates();
+    // The archive's host path as the user names it in the save dialog, which opens in
+    // the ZIP folder (made when missing) or else in the home folder; nothing when cancelled.
+    std::optional<QString> archivePath();
 
     kx::scan::FileListModel &m_list;
     QItemSelectionModel &m_selection;
@@ -78,6 +93,8 @@ private:
     QString m_homeTrashPath;
     std::function<QString(const QString &)> m_zipFolderResolver;
     std::function<QDateTime()> m_clock;
+    QSet<quint32> m_everyCopyGroups;
+    QStringList m_refusedDuplicates; // DOS paths, in the order met
 };
 
 } // namespace kx::deletion

@@ -16,6 +16,8 @@ QList<int> PlainDeleter::run(const QList<DeleteTarget> &targets) const
             removed.append(target.row);
             continue;
         }
+        if (m_guard && !m_guard(target))
+            continue;
         if (kx::platform::deleteFilePlain(target.hostPath).succeeded) {
             removed.append(target.row);
             continue;

@@ -1,5 +1,6 @@
 #include "WholeGroupQuestion.h"
 
+#include "DuplicateKeeperCheck.h"
 #include "FileListModel.h"
 #include "MessageBoxes.h"
 
@@ -13,14 +14,15 @@ namespace {
 
 struct GroupRows
 {
-    int listed = 0;
-    int named = -1; // the head, or the first listed row when the head is gone
+    bool copyStays = false; // an unselected copy is on disk as the search saw it
+    int named = -1;         // the head, or the first listed row when the head is gone
     QList<int> selected;
 };
 
 } // namespace
 
-QList<int> WholeGroupQuestion::rowsToKeep(const kx::scan::FileListModel &list, const QList<int> &selectedRows)
+WholeGroupQuestion::Answers WholeGroupQuestion::ask(const kx::scan::FileListModel &list,
+                                                    const QList<int> &selectedRows)
 {
     QList<int> rows = selectedRows;
     std::sort(rows.begin(), rows.end());
@@ -37,30 +39,33 @@ QList<int> WholeGroupQuestion::rowsToKeep(const kx::scan::FileListModel &list, c
             askOrder << group;
         found.selected << row;
     }
+    Answers answers;
     if (groups.isEmpty())
-        return {};
+        return answers;
     for (int row = 0; row < list.count(); ++row) {
         const auto found = groups.find(list.group(row));
         if (found == groups.end())
             continue;
-        ++found->listed;
         if (found->named < 0 || (list.isGroupHead(row) && !list.isGroupHead(found->named)))
             found->named = row;
+        if (!found->copyStays && !std::binary_search(rows.cbegin(), rows.cend(), row))
+            found->copyStays = DuplicateKeeperCheck::unchanged(list.hostPath(row), list.stamp(row));
     }
 
-    QList<int> kept;
     for (const quint32 group : askOrder) {
         const GroupRows &whole = groups.value(group);
-        if (whole.selected.size() < whole.listed)
+        if (whole.copyStays)
             continue;
         const platform::DialogButton answer = platform::MessageBoxes::question(
             title(), text(list.name(whole.named)), platform::DialogButton::Yes | platform::DialogButton::No,
             platform::DialogButton::No);
-        if (answer != platform::DialogButton::Yes)
-            kept << whole.selected;
+        if (answer == platform::DialogButton::Yes)
+            answers.everyCopyGroups << group;
+        else
+            answers.rowsToKeep << whole.selected;
     }
-    std::sort(kept.begin(), kept.end());
-    return kept;
+    std::sort(answers.rowsToKeep.begin(), answers.rowsToKeep.end());
+    return answers;
 }
 
 } // namespace kx::deletion

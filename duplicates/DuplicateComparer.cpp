@@ -660,6 +660,8 @@ void DuplicateComparer::addToList(const Member &member, GroupPlace place)
     file.size = member.size;
     file.modified = kx::platform::FileTime{member.modifiedSeconds, 0};
     file.attributes = storedAttributes(member.hostPath, member.attributes);
+    file.device = member.device;
+    file.inode = member.inode;
     m_list.addFile(file, place);
 }
 

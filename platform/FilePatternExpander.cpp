@@ -1,5 +1,6 @@
 #include "FilePatternExpander.h"
 
+#include "DosNames.h"
 #include "FolderHandle.h"
 #include "FolderReader.h"
 #include "HostNames.h"
@@ -110,7 +111,25 @@ FilePatternMatches FilePatternExpander::expand(const QString &fileSpec) const
             continue;
         matches.entries.push_back(std::move(entry));
     }
+    if (m_exactNamesFirst && !matches.hostSpec && !hasWildcards(mask))
+        keepExactName(matches, mask);
     return matches;
+}
+
+// The entry of the exact spelling, else the only one; of several case twins, none.
+void FilePatternExpander::keepExactName(FilePatternMatches &matches, const QString &dosName)
+{
+    std::vector<FolderEntry> exact;
+    for (const FolderEntry &entry : matches.entries) {
+        if (dosNameFromHost(entry.name()) == dosName)
+            exact.push_back(entry);
+    }
+    if (!exact.empty()) {
+        matches.entries.swap(exact);
+    } else if (matches.entries.size() > 1) {
+        matches.entries.clear();
+        matches.ambiguous = true;
+    }
 }
 
 } // namespace kx::platform

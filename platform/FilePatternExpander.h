@@ -24,6 +24,9 @@ public:
 
     FilePatternMatches expand(const QString &fileSpec) const;
 
+    // A DOS name without wildcards names the file of its exact spelling first (see above).
+    void setExactNamesFirst(bool exactFirst) { m_exactNamesFirst = exactFirst; }
+
     // True when fileSpec is written as a host path.
     static bool isHostSpec(const QString &fileSpec);
     // True when fileSpec is a DOS path relative to the current folder: no drive
@@ -31,9 +34,12 @@ public:
     static bool isRelativeDosSpec(const QString &fileSpec);
 
 private:
+    static void keepExactName(FilePatternMatches &matches, const QString &dosName);
+
     DosPathResolver m_resolver;
     MaskCompiler m_compiler;
     QChar m_defaultDrive;
+    bool m_exactNamesFirst = false;
 };
 
 } // namespace kx::platform

@@ -22,6 +22,9 @@ struct FilePatternMatches
     bool hostSpec = false;
     // The matching entries that are not folders, in the folder's order.
     std::vector<FolderEntry> entries;
+    // A name without wildcards matched several files only without regard to case and
+    // none exactly: none of them is in entries.
+    bool ambiguous = false;
 
     // pathPart followed by each entry's name (a DOS name for a DOS file pattern).
     QStringList paths() const;

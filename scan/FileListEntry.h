@@ -22,6 +22,7 @@ struct FileListEntry
     bool modifiedSecondsPast = false;           // seconds past the minute (00:00:30 is not midnight)
     bool groupHead = false;                     // the first file of its duplicate group
     quint32 group = 0;                          // duplicate group, counted from 1; 0 for none
+    quint32 stamp = 0;                          // a group member's FileStamp, counted from 1; 0 for none
 };
 
 // "R", "H", "S", "A" or a blank each, in that order, from FileAttribute bits.

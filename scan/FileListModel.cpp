@@ -55,6 +55,10 @@ std::int64_t FileListModel::addFile(const FoundFile &file, GroupPlace place)
     if (place != GroupPlace::None) {
         entry.group = m_lastGroup;
         entry.groupHead = place == GroupPlace::Head;
+        if (file.inode != 0) {
+            m_stamps.push_back(FileStamp{file.size, file.modifiedNs, file.device, file.inode});
+            entry.stamp = quint32(m_stamps.size());
+        }
     }
     m_entries.push_back(std::move(entry));
     announceLater();
@@ -77,6 +81,7 @@ void FileListModel::clear()
     m_announced = 0;
     m_folders.clear();
     m_lastGroup = 0;
+    std::deque<FileStamp>().swap(m_stamps);
     endResetModel();
 }
 
@@ -136,6 +141,14 @@ void FileListModel::flushPending()
 }
 
 // --- duplicate groups ----------------------------------------------------------------------
+
+std::optional<FileStamp> FileListModel::stamp(int row) const
+{
+    const quint32 index = entry(row).stamp;
+    if (index == 0)
+        return std::nullopt;
+    return m_stamps.at(index - 1);
+}
 
 void FileListModel::groupRunsOfEqualSize()
 {

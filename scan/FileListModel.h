@@ -17,6 +17,7 @@
 // shown, the head's row is bold and every other group is shaded.
 
 #include "FileListEntry.h"
+#include "FileStamp.h"
 #include "FileTypeIcons.h"
 #include "FileTypeTable.h"
 #include "FolderTable.h"
@@ -56,7 +57,8 @@ public:
 
     // --- adding and removing -------------------------------------------------------
 
-    // Appends an entry for the file; returns its size in bytes.
+    // Appends an entry for the file; returns its size in bytes. A group member keeps the
+    // stamp of its file (see stamp()).
     std::int64_t addFile(const FoundFile &file, GroupPlace place = GroupPlace::None);
     // Looks the file up at hostPath (never following a symlink at its end) and appends
     // an entry shown under the folder of dosPath. Nothing when it does not exist or is
@@ -78,6 +80,9 @@ public:
     // The group of the entry (counted from 1; 0 for none) and whether it heads it.
     quint32 group(int row) const { return entry(row).group; }
     bool isGroupHead(int row) const { return entry(row).groupHead; }
+    // What the search saw of a group member's file; nothing for an entry without a group
+    // or a file whose identity was not known.
+    std::optional<FileStamp> stamp(int row) const;
     // Bold heads and shaded groups (the Dup mode); off, the list looks as without groups.
     void setShowsGroups(bool shows);
     bool showsGroups() const { return m_showsGroups; }
@@ -160,6 +165,7 @@ private:
     int m_sortColumn = SizeColumn;
     bool m_sortAscending = true;
     quint32 m_lastGroup = 0;
+    std::deque<FileStamp> m_stamps; // of group members, by FileListEntry::stamp - 1
     bool m_showsGroups = false;
 };
 

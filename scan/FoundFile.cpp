@@ -25,6 +25,8 @@ FoundFile FoundFile::fromEntry(const QString &dosFolder, const QString &hostFold
     file.size = entry.size;
     file.modified = entry.modified;
     file.attributes = entry.attributes;
+    file.device = entry.device;
+    file.inode = entry.inode;
     return file;
 }
 

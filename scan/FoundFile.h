@@ -19,6 +19,8 @@ struct FoundFile
     std::int64_t size = 0;        // bytes
     platform::FileTime modified;  // last write
     quint32 attributes = 0;       // platform::FileAttribute bits
+    std::uint64_t device = 0;     // identity of the file; 0 and 0 when not known
+    std::uint64_t inode = 0;
 
     // A file of the enumeration, found in the folder dosFolder (host folder hostFolder).
     static FoundFile fromEntry(const QString &dosFolder, const QString &hostFolder,

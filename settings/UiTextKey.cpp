@@ -146,6 +146,10 @@ constexpr std::array<UiTextKeyEntry, UiTextKeyCount> Keys = {
     UiTextKeyEntry{UiTextKey::lng_err_writefile, "Reg.Comp", "lng_err_writefile"},
     UiTextKeyEntry{UiTextKey::lng_reg_hiveunreadable, "Reg.Comp", "lng_reg_hiveunreadable"},
     UiTextKeyEntry{UiTextKey::lng_reg_cleanstopped, "Reg.Comp", "lng_reg_cleanstopped"},
+    UiTextKeyEntry{UiTextKey::lng_cmd_casetwins, "Reg.Comp", "lng_cmd_casetwins"},
+    UiTextKeyEntry{UiTextKey::lng_del_nocopy, "Reg.Comp", "lng_del_nocopy"},
+    UiTextKeyEntry{UiTextKey::lng_del_permanent, "Reg.Comp", "lng_del_permanent"},
+    UiTextKeyEntry{UiTextKey::lng_zip_missing, "Reg.Comp", "lng_zip_missing"},
 };
 
 constexpr bool keysAreInEnumOrder()

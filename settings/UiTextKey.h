@@ -162,9 +162,13 @@ enum class UiTextKey {
     lng_err_writefile,
     lng_reg_hiveunreadable,
     lng_reg_cleanstopped,
+    lng_cmd_casetwins,
+    lng_del_nocopy,
+    lng_del_permanent,
+    lng_zip_missing,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_reg_cleanstopped) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_zip_missing) + 1;
 
 struct UiTextKeyEntry
 {

@@ -317,6 +317,36 @@ struct WindowUnderTest
     TfrmMain &window = windows.mainWindow();
 };
 
+// Another program's change to a file after it was listed.
+void changeFile(const QString &path, const QString &change)
+{
+    const QByteArray bytes = encodeHostName(path);
+    struct stat before {};
+    if (::stat(bytes.constData(), &before) != 0)
+        qFatal("no file to change");
+    if (change == QLatin1String("gone")) {
+        QFile::remove(path);
+    } else if (change == QLatin1String("touched")) {
+        const struct timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 60, 0}};
+        ::utimensat(AT_FDCWD, bytes.constData(), later, 0);
+    } else if (change == QLatin1String("grown")) {
+        QFile file(path);
+        if (!file.open(QIODevice::Append) || file.write("+") != 1)
+            qFatal("cannot grow a test file");
+        file.close();
+        const struct timespec same[2] = {before.st_atim, before.st_mtim};
+        ::utimensat(AT_FDCWD, bytes.constData(), same, 0);
+    } else if (change == QLatin1String("replaced")) {
+        // An equal file of the same time takes its place: another inode.
+        const QString fresh = path + QStringLiteral(".new");
+        if (!QFile::copy(path, fresh))
+            qFatal("cannot copy a test file");
+        const struct timespec same[2] = {before.st_atim, before.st_mtim};
+        ::utimensat(AT_FDCWD, encodeHostName(fresh).constData(), same, 0);
+        ::rename(encodeHostName(fresh).constData(), bytes.constData());
+    }
+}
+
 } // namespace
 
 class TestDeleteEngine : public QObject
@@ -421,6 +451,83 @@ private slots:
 
     // --- duplicates ----------------------------------------------------------------------
 
+    // A duplicate is deleted only while it is the file that was compared and a copy stays
+    // on disk as the search saw it; otherwise it stays listed and selected and is named.
+    void duplicateNeedsAnUnchangedCopy_data()
+    {
+        QTest::addColumn<DeleteMethod>("method");
+        QTest::addColumn<QString>("changed"); // "head" or "copy"
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("plain, nothing changed") << DeleteMethod::Plain << "head" << "none" << true;
+        QTest::newRow("recycle bin, nothing changed") << DeleteMethod::RecycleBin << "head" << "none" << true;
+        QTest::newRow("plain, kept copy touched") << DeleteMethod::Plain << "head" << "touched" << false;
+        QTest::newRow("recycle bin, kept copy gone") << DeleteMethod::RecycleBin << "head" << "gone" << false;
+        QTest::newRow("zip, kept copy replaced") << DeleteMethod::ZipBackup << "head" << "replaced" << false;
+        QTest::newRow("plain, the copy grew") << DeleteMethod::Plain << "copy" << "grown" << false;
+        QTest::newRow("recycle bin, the copy replaced") << DeleteMethod::RecycleBin << "copy" << "replaced" << false;
+    }
+    void duplicateNeedsAnUnchangedCopy()
+    {
+        QFETCH(DeleteMethod, method);
+        QFETCH(QString, changed);
+        QFETCH(QString, change);
+        QFETCH(bool, deleted);
+        DriveFolder folder(QStringLiteral("Dups"));
+        folder.file(QStringLiteral("head.bin"), "the same content");
+        folder.file(QStringLiteral("copy.bin"), "the same content");
+        ListUnderTest list;
+        listDuplicate(list.list, folder, QStringLiteral("head.bin"), GroupPlace::Head);
+        listDuplicate(list.list, folder, QStringLiteral("copy.bin"), GroupPlace::Member);
+        list.list.setRowSelected(1, true);
+        changeFile(folder.host + u'/' + changed + QStringLiteral(".bin"), change);
+
+        ScriptedAnswerer answerer;
+        answerer.queueDialog(saveAs(env().root() + QStringLiteral("/dups.zip")));
+        const auto options = optionsFor(method);
+        EngineRun run(list, options);
+        const DeleteOutcome outcome = run.engine.run();
+
+        QCOMPARE(folder.exists(QStringLiteral("copy.bin")), !deleted);
+        QCOMPARE(list.selectedNames(), deleted ? QStringList() : QStringList{QStringLiteral("copy.bin")});
+        QCOMPARE(outcome.keptFiles, deleted ? QStringList() : QStringList{QStringLiteral("C:\\Dups\\copy.bin")});
+        QCOMPARE(answerer.messages().size(), deleted ? 0 : 1);
+        if (!deleted) {
+            QCOMPARE(answerer.messages().constFirst().kind, kx::platform::MessageKind::Warning);
+            QVERIFY(answerer.messages().constFirst().text.endsWith(QStringLiteral("\n\nC:\\Dups\\copy.bin")));
+        }
+    }
+
+    // "Delete every copy?" is asked when no other copy stays on disk as the search saw it,
+    // listed or not; Yes deletes the copy, No keeps it.
+    void everyCopyQuestionLooksAtTheDisk_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void everyCopyQuestionLooksAtTheDisk()
+    {
+        QFETCH(bool, confirmed);
+        DriveFolder folder(QStringLiteral("EveryCopy"));
+        folder.file(QStringLiteral("Head.doc"), "twice");
+        folder.file(QStringLiteral("copy.doc"), "twice");
+        WindowUnderTest t(DeleteMethod::RecycleBin, true);
+        listDuplicate(t.list(), folder, QStringLiteral("Head.doc"), GroupPlace::Head);
+        listDuplicate(t.list(), folder, QStringLiteral("copy.doc"), GroupPlace::Member);
+        t.list().setRowSelected(1, true);
+        QVERIFY(QFile::remove(folder.host + QStringLiteral("/Head.doc"))); // by another program
+
+        ScriptedAnswerer answerer;
+        answerer.queueButton(confirmed ? DialogButton::Yes : DialogButton::No);
+        t.window.btnDelete2Click();
+
+        QVERIFY(!answerer.messages().isEmpty());
+        QCOMPARE(answerer.messages().constFirst().text, QStringLiteral("Delete every copy of Head.doc?"));
+        QCOMPARE(answerer.messages().size(), 1);
+        QCOMPARE(folder.exists(QStringLiteral("copy.doc")), !confirmed);
+    }
+
     // In the Dup mode the counters show the duplicates the list still holds: every member
     // of a group but one, and their bytes.
     void duplicateCountersFollowDeletion()
@@ -446,6 +553,48 @@ private slots:
     }
 
     // --- plain delete ------------------------------------------------------------------
+
+    // A plain delete cannot be undone: it asks first, No the default; the Recycle Bin asks
+    // nothing.
+    void permanentDeletionAsksFirst_data()
+    {
+        QTest::addColumn<DeleteMethod>("method");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("traditional, yes") << DeleteMethod::Plain << true << true;
+        QTest::newRow("traditional, no") << DeleteMethod::Plain << false << false;
+        QTest::newRow("recycle bin") << DeleteMethod::RecycleBin << false << true;
+    }
+    void permanentDeletionAsksFirst()
+    {
+        QFETCH(DeleteMethod, method);
+        QFETCH(bool, confirmed);
+        QFETCH(bool, deleted);
+        DriveFolder folder(QStringLiteral("Permanent"));
+        folder.file(QStringLiteral("a.tmp"), QByteArray(1500, 'a'));
+        folder.file(QStringLiteral("b.tmp"), QByteArray(600, 'b'));
+        WindowUnderTest t(method);
+        for (const char *name : {"a.tmp", "b.tmp"})
+            t.list().AddFile(folder.dosPath(QLatin1String(name)), folder.host + u'/' + QLatin1String(name));
+        t.window.btnSelectAll2Click();
+
+        ScriptedAnswerer answerer;
+        if (confirmed)
+            answerer.queueButton(DialogButton::Yes);
+        t.window.btnDelete2Click();
+
+        QCOMPARE(folder.exists(QStringLiteral("a.tmp")), !deleted);
+        QCOMPARE(folder.exists(QStringLiteral("b.tmp")), !deleted);
+        const bool asked = method == DeleteMethod::Plain;
+        QCOMPARE(answerer.messages().size(), asked ? 1 : 0);
+        if (asked) {
+            const MessageRequest &question = answerer.messages().constFirst();
+            QCOMPARE(question.text, QStringLiteral("Permanently delete 2 files (3 KB)? This cannot be undone."));
+            QCOMPARE(question.buttons, DialogButton::Yes | DialogButton::No);
+            QCOMPARE(question.defaultButton, DialogButton::No);
+        }
+    }
+
 
     void readOnlyFileIsKeptWithOneWarning()
     {
@@ -736,6 +885,45 @@ private slots:
         QVERIFY(QDir(folder.host).entryList({QStringLiteral("*.zip")}).isEmpty());
     }
 
+    // A missing ZIP folder is made, every level of it; one that cannot be made is named
+    // in a message, and the save dialog opens in the home folder.
+    void missingZipFolder_data()
+    {
+        QTest::addColumn<bool>("canBeMade");
+        QTest::newRow("made") << true;
+        QTest::newRow("a file in the way") << false;
+    }
+    void missingZipFolder()
+    {
+        QFETCH(bool, canBeMade);
+        DriveFolder folder(QStringLiteral("ZipMissing"));
+        folder.file(QStringLiteral("a.tmp"), "a");
+        if (!canBeMade)
+            folder.file(QStringLiteral("blocked"), "a file");
+        ListUnderTest list;
+        list.add(folder, QStringLiteral("a.tmp"));
+        list.selectAll();
+
+        QString openedIn;
+        ScriptedAnswerer answerer;
+        answerer.queueDialog([&](const DialogRequest &request) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(request.dialog))
+                openedIn = dialog->directory().absolutePath();
+            return DialogAnswer{};
+        });
+        auto options = optionsFor(DeleteMethod::ZipBackup, true);
+        options.ZipDir = canBeMade ? QStringLiteral("C:\\ZipMissing\\New\\Deeper\\")
+                                   : QStringLiteral("C:\\ZipMissing\\blocked\\Deeper\\");
+        DeleteEngine engine(*list.list.model(), *list.list.selectionModel(), options, {});
+        engine.run();
+
+        QCOMPARE(openedIn, canBeMade ? folder.host + QStringLiteral("/New/Deeper") : QDir::homePath());
+        QCOMPARE(answerer.messages().size(), canBeMade ? 0 : 1);
+        if (!canBeMade)
+            QVERIFY(answerer.messages().constFirst().text.endsWith(options.ZipDir));
+        QVERIFY(folder.exists(QStringLiteral("a.tmp")));
+    }
+
     // Only files that the written archive holds are deleted; the others stay listed
     // and the user is told which.
     void filesMissingFromArchiveAreKept_data()
@@ -836,11 +1024,13 @@ private slots:
             list->setRowSelected(row, list->model()->name(row) != QStringLiteral("seventy.tmp"));
 
         ScriptedAnswerer answerer;
+        answerer.queueButton(DialogButton::Yes); // delete for good
         window.btnDelete2Click();
         QCOMPARE(size->text(), QStringLiteral("70 KB"));
         QCOMPARE(found->text(), QStringLiteral("1 Files"));
 
         window.btnSelectAll2Click();
+        answerer.queueButton(DialogButton::Yes);
         window.btnDelete2Click();
         QCOMPARE(size->text(), QStringLiteral("0 KB"));
         QCOMPARE(found->text(), QStringLiteral("0 Files"));
@@ -848,7 +1038,8 @@ private slots:
         QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("btnSelectAll"))->isEnabled());
         for (const char *name : {"mnu_Delete", "mnu_SelectAll", "Printfoundfiles1"})
             QVERIFY2(!window.findChild<QAction *>(QLatin1String(name))->isEnabled(), name);
-        QVERIFY(answerer.messages().isEmpty());
+        QCOMPARE(answerer.messages().size(), 2); // the two questions
+        QCOMPARE(answerer.unusedAnswers(), 0);
     }
 
     // The ZIP controls mirror their options and are usable only with the ZIP backup.

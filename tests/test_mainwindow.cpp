@@ -144,9 +144,9 @@ private slots:
         QTest::newRow("at most 999 characters of file specifications")
             << QStringList{QStringLiteral("\\"), QStringLiteral("-delete=") + longSpecs}
             << QList<CommandLineOption>{{Kind::Delete, longSpecs.left(999)}};
-        QTest::newRow("host paths keep their case")
+        QTest::newRow("files to delete keep their case")
             << QStringList{QStringLiteral("\\"), QStringLiteral("-DELETE=/Tmp/X.LOG,C:\\A.TMP")}
-            << QList<CommandLineOption>{{Kind::Delete, QStringLiteral("/Tmp/X.LOG,c:\\a.tmp")}};
+            << QList<CommandLineOption>{{Kind::Delete, QStringLiteral("/Tmp/X.LOG,C:\\A.TMP")}};
     }
     void commandLineOptions()
     {
@@ -178,7 +178,7 @@ private slots:
             << QStringList{QStringLiteral("\\"), QStringLiteral("-delete=c:\\temp\\a.tmp"),
                            QStringLiteral("-Delete=C:\\Temp\\B.tmp,c:\\temp\\missing.tmp")}
             << QStringLiteral("\\") << false << QStringList()
-            << QStringList{QStringLiteral("c:\\temp\\a.tmp"), QStringLiteral("c:\\temp\\b.tmp")};
+            << QStringList{QStringLiteral("c:\\temp\\a.tmp"), QStringLiteral("C:\\Temp\\b.tmp")};
         QTest::newRow("*.* lists no folder")
             << QStringList{QStringLiteral("\\"), QStringLiteral("-delete=c:\\temp\\*.*")} << QStringLiteral("\\")
             << false << QStringList()
@@ -211,6 +211,7 @@ private slots:
     {
         QTest::addColumn<QString>("option"); // "<C>" stands for C:'s host root
         QTest::addColumn<QStringList>("deleted");
+        QTest::addColumn<bool>("twinsNamed"); // a message names a name of case twins
         const QStringList twins{QStringLiteral("A.LOG"), QStringLiteral("a.log"), QStringLiteral("filelink.log")};
         const auto in = [](const QString &folder, const QStringList &names) {
             QStringList paths;
@@ -219,27 +220,36 @@ private slots:
             return paths;
         };
         const QString specs = QStringLiteral("C:\\Specs\\");
-        const QString lowerSpecs = QStringLiteral("c:\\specs\\");
-        QTest::newRow("relative name") << QStringLiteral("-delete=b.TMP") << in(specs, {QStringLiteral("b.tmp")});
-        QTest::newRow("relative wildcard") << QStringLiteral("-delete=*.log") << in(specs, twins);
+        QTest::newRow("relative name") << QStringLiteral("-delete=b.TMP") << in(specs, {QStringLiteral("b.tmp")})
+                                       << false;
+        QTest::newRow("relative wildcard") << QStringLiteral("-delete=*.log") << in(specs, twins) << false;
         QTest::newRow("relative folder") << QStringLiteral("-delete=sub\\*.*")
-                                         << in(specs + QStringLiteral("sub\\"), {QStringLiteral("c.tmp")});
-        QTest::newRow("DOS wildcard") << QStringLiteral("-delete=C:\\Specs\\*.LOG") << in(lowerSpecs, twins);
-        QTest::newRow("host wildcard") << QStringLiteral("-delete=<C>/Specs/*.log") << in(specs, twins);
+                                         << in(specs + QStringLiteral("sub\\"), {QStringLiteral("c.tmp")}) << false;
+        QTest::newRow("DOS wildcard") << QStringLiteral("-delete=C:\\Specs\\*.LOG") << in(specs, twins) << false;
+        QTest::newRow("DOS name of a twin, exact") << QStringLiteral("-delete=C:\\Specs\\A.LOG")
+                                                   << in(specs, {QStringLiteral("A.LOG")}) << false;
+        QTest::newRow("relative name of a twin, exact") << QStringLiteral("-delete=a.log")
+                                                        << in(specs, {QStringLiteral("a.log")}) << false;
+        QTest::newRow("DOS name of twins, neither exact") << QStringLiteral("-delete=c:\\specs\\a.Log")
+                                                          << QStringList() << true;
+        QTest::newRow("host wildcard") << QStringLiteral("-delete=<C>/Specs/*.log") << in(specs, twins) << false;
         QTest::newRow("host names of both twins") << QStringLiteral("-delete=<C>/Specs/a.log,<C>/Specs/A.LOG")
-                                                  << in(specs, {QStringLiteral("A.LOG"), QStringLiteral("a.log")});
+                                                  << in(specs, {QStringLiteral("A.LOG"), QStringLiteral("a.log")})
+                                                  << false;
         QTest::newRow("host name is exact") << QStringLiteral("-delete=<C>/Specs/A.LOG")
-                                            << in(specs, {QStringLiteral("A.LOG")});
+                                            << in(specs, {QStringLiteral("A.LOG")}) << false;
         QTest::newRow("every name but folders and links to them")
             << QStringLiteral("-delete=C:\\Specs\\*.*")
-            << in(lowerSpecs, twins + QStringList{QStringLiteral("b.tmp"), QStringLiteral("keep")});
-        QTest::newRow("a name with a trailing dot") << QStringLiteral("-delete=C:\\Specs\\*.?") << QStringList();
-        QTest::newRow("its host name") << QStringLiteral("-delete=<C>/Specs/keep.") << QStringList();
+            << in(specs, twins + QStringList{QStringLiteral("b.tmp"), QStringLiteral("keep")}) << false;
+        QTest::newRow("a name with a trailing dot") << QStringLiteral("-delete=C:\\Specs\\*.?") << QStringList()
+                                                    << false;
+        QTest::newRow("its host name") << QStringLiteral("-delete=<C>/Specs/keep.") << QStringList() << false;
     }
     void fileSpecsReachTheirFiles()
     {
         QFETCH(QString, option);
         QFETCH(QStringList, deleted);
+        QFETCH(bool, twinsNamed);
         const QString c = kx::test::TestEnvironment::current().drivePath('C');
         const QString specs = c + QStringLiteral("/Specs");
         QDir(specs).removeRecursively();
@@ -254,11 +264,15 @@ private slots:
         const auto backHome = qScopeGuard([&startFolder] { QDir::setCurrent(startFolder); });
         QVERIFY(QDir::setCurrent(specs));
 
+        kx::platform::ScriptedAnswerer answerer;
         MainWindowUnderTest t({QStringLiteral("\\"), option.replace(QStringLiteral("<C>"), c)});
         QStringList listed = t.window.state().DeleteFileList.toStringList();
         listed.sort();
         deleted.sort();
         QCOMPARE(listed, deleted);
+        QCOMPARE(answerer.messages().size(), twinsNamed ? 1 : 0);
+        if (twinsNamed)
+            QVERIFY(answerer.messages().constFirst().text.endsWith(option.mid(8)));
     }
 
     void postStartSteps_data()
