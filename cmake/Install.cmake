@@ -33,7 +33,7 @@ kx_gzip(${KX_PACKAGING_DIR}/kestrix99.1 ${KX_GZ_DIR}/kestrix99.1.gz)
 kx_gzip(${KX_PACKAGING_DIR}/changelog ${KX_GZ_DIR}/changelog.gz)
 add_custom_target(kx_packaging_files ALL DEPENDS ${KX_GZ_DIR}/kestrix99.1.gz ${KX_GZ_DIR}/changelog.gz)
 install(FILES ${KX_GZ_DIR}/kestrix99.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${KX_PACKAGING_DIR}/copyright ${KX_GZ_DIR}/changelog.gz
+install(FILES ${KX_PACKAGING_DIR}/copyright ${KX_GZ_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrix99)
 
 # cpack -G DEB in the build folder makes the .deb; cmake/DebianDepends.cmake finds the

@@ -194,6 +194,7 @@ private slots:
         QTest::newRow("desktop entry") << QStringLiteral("share/applications/%1.desktop").arg(AppId);
         QTest::newRow("AppStream") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId);
         QTest::newRow("manual page") << QStringLiteral("share/man/man1/kestrix99.1.gz");
+        QTest::newRow("README") << QStringLiteral("share/doc/kestrix99/README.md");
         QTest::newRow("scalable icon") << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(AppId);
         for (const int size : {16, 24, 32, 48, 64, 128, 256})
             QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
