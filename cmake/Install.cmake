@@ -33,10 +33,16 @@ kx_gzip(${KX_PACKAGING_DIR}/kestrix99.1 ${KX_GZ_DIR}/kestrix99.1.gz)
 kx_gzip(${KX_PACKAGING_DIR}/changelog ${KX_GZ_DIR}/changelog.gz)
 add_custom_target(kx_packaging_files ALL DEPENDS ${KX_GZ_DIR}/kestrix99.1.gz ${KX_GZ_DIR}/changelog.gz)
 install(FILES ${KX_GZ_DIR}/kestrix99.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${KX_PACKAGING_DIR}/copyright ${KX_GZ_DIR}/changelog.gz
+install(FILES ${KX_PACKAGING_DIR}/copyright ${KX_GZ_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrix99)
 
-# cpack -G DEB in the build folder makes the .deb; dpkg-shlibdeps finds the libraries.
+# cpack -G DEB in the build folder makes the .deb; cmake/DebianDepends.cmake finds the
+# libraries it needs with dpkg-shlibdeps (from dpkg-dev) when cpack runs.
+find_program(KX_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(NOT KX_DPKG_SHLIBDEPS)
+  message(STATUS "dpkg-shlibdeps not found: the Debian package (cpack -G DEB) needs it; "
+                 "scripts/setup --packaging installs it")
+endif()
 set(CPACK_PACKAGE_NAME kestrix99)
 set(CPACK_PACKAGE_VENDOR "Norvale")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -54,10 +60,16 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kestrix 99 developers <kestrix99@example.or
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://kestrix99.example.org/)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: the window system plugins,
-# sounds through gstreamer, and type names from the MIME database.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, shared-mime-info")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/DebianDepends.cmake)
+set(CPACK_KX_SHLIBDEPS_DIR ${CMAKE_BINARY_DIR}/packaging/shlibdeps)
+set(CPACK_KX_BINARIES
+    ${CMAKE_BINARY_DIR}/kestrix99
+    ${KX_MODULE_DIR}/${CMAKE_SHARED_MODULE_PREFIX}kestrix99-smtp${CMAKE_SHARED_MODULE_SUFFIX}
+    ${KX_MODULE_DIR}/${CMAKE_SHARED_MODULE_PREFIX}kestrix99-sound${CMAKE_SHARED_MODULE_SUFFIX})
+# What no linked library brings: type names come from the MIME database.
+set(CPACK_KX_RUNTIME_DEPENDS "shared-mime-info")
+# Help pages and web pages open in the desktop's browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

@@ -194,6 +194,7 @@ private slots:
         QTest::newRow("desktop entry") << QStringLiteral("share/applications/%1.desktop").arg(AppId);
         QTest::newRow("AppStream") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId);
         QTest::newRow("manual page") << QStringLiteral("share/man/man1/kestrix99.1.gz");
+        QTest::newRow("README") << QStringLiteral("share/doc/kestrix99/README.md");
         QTest::newRow("scalable icon") << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(AppId);
         for (const int size : {16, 24, 32, 48, 64, 128, 256})
             QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
@@ -228,8 +229,9 @@ private slots:
 
     void installedProgramCleansADrive() { checkAutoDeleteRun(m_prefix + QStringLiteral("/bin/kestrix99")); }
 
-    // The package from cpack: its dependencies come from dpkg-shlibdeps, lintian finds
-    // no error in it, and its unpacked files run as they are.
+    // The package from cpack: its dependencies come from dpkg-shlibdeps and name no
+    // build or test tool, it has no maintainer scripts, lintian warns of nothing, and its
+    // unpacked files run as they are.
     void debianPackage()
     {
         const QString packages = env().root() + QStringLiteral("/packages");
@@ -242,21 +244,31 @@ private slots:
         QCOMPARE(debs.size(), 1);
         const QString deb = packages + u'/' + debs.first();
 
-        const ToolResult depends = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
-        QVERIFY2(depends.ok, depends.output.constData());
-        for (const char *library : {"libc6", "libqt6core6", "libqt6widgets6", "qt6-qpa-plugins"})
-            QVERIFY2(depends.output.contains(library), depends.output.constData());
+        const ToolResult fields = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends"),
+                                                                        QStringLiteral("Recommends")});
+        QVERIFY2(fields.ok, fields.output.constData());
+        const QByteArray depends = fields.output.split('\n').first();
+        for (const char *library : {"libc6", "libqt6core6", "libqt6widgets6", "libqt6multimedia6", "shared-mime-info"})
+            QVERIFY2(depends.contains(library), depends.constData());
+        for (const char *needless : {"-dev", "gstreamer1.0-plugins", "lintian", "xvfb"})
+            QVERIFY2(!depends.contains(needless), depends.constData());
+        QVERIFY2(fields.output.contains("Recommends: xdg-utils"), fields.output.constData());
+
+        const ToolResult info = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--info"), deb});
+        QVERIFY2(info.ok, info.output.constData());
+        for (const char *script : {"preinst", "postinst", "prerm", "postrm"})
+            QVERIFY2(!info.output.contains(script), info.output.constData());
 
         const ToolResult lintian = runTool(QStringLiteral("lintian"), {QStringLiteral("--tag-display-limit"),
                                                                        QStringLiteral("0"), deb});
-        QByteArrayList errors;
+        QByteArrayList complaints;
         for (const QByteArray &line : lintian.output.split('\n')) {
             if (!line.isEmpty())
                 qInfo("lintian: %s", line.constData());
-            if (line.startsWith("E: "))
-                errors.append(line);
+            if (line.startsWith("E: ") || line.startsWith("W: "))
+                complaints.append(line);
         }
-        QVERIFY2(errors.isEmpty(), errors.join('\n').constData());
+        QVERIFY2(complaints.isEmpty(), complaints.join('\n').constData());
 
         const QString unpacked = env().root() + QStringLiteral("/unpacked");
         const ToolResult extract = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, unpacked});
