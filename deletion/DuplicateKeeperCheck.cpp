@@ -2,6 +2,7 @@
 
 #include "FileListModel.h"
 #include "FileStamp.h"
+#include "FileTime.h"
 #include "HostNames.h"
 #include "SafeParent.h"
 
@@ -55,7 +56,7 @@ bool DuplicateKeeperCheck::unchanged(const QString &hostPath, const std::optiona
     if (!parent.isOpen() || ::fstatat(parent.fd(), parent.name().constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     const kx::scan::FileStamp now{std::int64_t(info.st_size),
-                                  std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                                  kx::platform::FileTime{info.st_mtim.tv_sec, std::int32_t(info.st_mtim.tv_nsec)}.clampedNs(),
                                   std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
     return now == *stamp;
 }

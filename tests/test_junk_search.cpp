@@ -425,7 +425,7 @@ private slots:
                                                      QStringLiteral("-autoscan")}));
         auto *list = window.findChild<TFileListView *>(QStringLiteral("FileListView1"));
         QCOMPARE(list->count(), 1);
-        QCOMPARE(list->model()->dosPath(0), QStringLiteral("c:\\temp\\keep.txt")); // arguments are lowercased
+        QCOMPARE(list->model()->dosPath(0), QStringLiteral("C:\\Temp\\keep.txt")); // as spelled on the command line
         QVERIFY(!window.state().JunkScanRunning);
     }
 
