@@ -1,15 +1,22 @@
 #!/usr/bin/env python3
-"""Writes a large hive file in Wine's registry format for kestrix-bench hive.
+"""Writes a large hive file in Wine's registry format for kestrix-bench hive, or a
+whole Wine-style prefix for kestrix-bench reg.
 
 usage: make_hive.py OUT [--keys 100000] [--values 300000]
+       make_hive.py --world PREFIX [--present 200000] [--missing 200000]
 
 Keys are spread over a tree four levels deep and written depth first, siblings and
 values in sorted order, as Wine writes them. Values cycle through every kind: strings
 (some with escapes and non-ASCII text), expandable strings, multi-strings, DWORDs and
 binary data long enough to wrap.
+
+--world makes PREFIX/dosdevices/c: (a link to PREFIX/drive_c), a folder
+drive_c/Big holding PRESENT empty files, and a user.reg whose string values name each
+of those files and MISSING names that folder does not hold, 400 values a key.
 """
 
 import argparse
+import os
 
 
 def escape(text, key_name=False):
@@ -78,12 +85,39 @@ def key_paths(count):
     return result
 
 
+def write_world(prefix, present, missing):
+    big = os.path.join(prefix, "drive_c", "Big")
+    os.makedirs(big, exist_ok=True)
+    os.makedirs(os.path.join(prefix, "dosdevices"), exist_ok=True)
+    link = os.path.join(prefix, "dosdevices", "c:")
+    if not os.path.lexists(link):
+        os.symlink("../drive_c", link)
+    for index in range(present):
+        open(os.path.join(big, "present%06d.dll" % index), "wb").close()
+    names = ["present%06d.dll" % i for i in range(present)] + ["missing%06d.dll" % i for i in range(missing)]
+    with open(os.path.join(prefix, "user.reg"), "w", encoding="ascii", newline="\n") as out:
+        out.write("WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n\n")
+        out.write("#arch=win64\n")
+        for key in range(0, len(names), 400):
+            out.write("\n[Software\\\\World\\\\Key%05d] 1700000000\n#time=1da1b6e0e4b0000\n" % (key // 400))
+            for number, name in enumerate(names[key:key + 400]):
+                out.write('"Value%03d"="C:\\\\Big\\\\%s"\n' % (number, name))
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("out")
+    parser.add_argument("out", nargs="?")
     parser.add_argument("--keys", type=int, default=100000)
     parser.add_argument("--values", type=int, default=300000)
+    parser.add_argument("--world")
+    parser.add_argument("--present", type=int, default=200000)
+    parser.add_argument("--missing", type=int, default=200000)
     args = parser.parse_args()
+    if args.world:
+        write_world(args.world, args.present, args.missing)
+        return
+    if not args.out:
+        parser.error("OUT or --world is needed")
 
     paths = key_paths(args.keys)
     per_key, extra = divmod(args.values, len(paths))

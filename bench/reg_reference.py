@@ -13,7 +13,10 @@ HKEY_LOCAL_MACHINE\\Software (system.reg), subkeys in file order, link keys not
 followed. A text is a broken reference when it is "X:\\..." on a fixed drive C to Z,
 without blanks, commas or semicolons, and its folder (or, with an extension, its folder
 or the file in it) answers "no such file or folder"; any other error, or a path that
-reaches a file system other than a fixed local disk, is not broken.
+reaches a file system other than a fixed local disk, is not broken. A part not spelled
+exactly is found without regard to case or by Wine's hashed short name (PROG~FBU). In
+a 64-bit prefix (#arch=win64 in system.reg) a value below a Wow6432Node key is a 32-bit
+program's: its C:\\windows\\system32 is tested as syswow64.
 
 Used to time the program's scan against (bench/README.md); never run by the tests.
 """
@@ -129,6 +132,21 @@ def value_of(data_text):
     return None
 
 
+def architecture(path):
+    """What "#arch=" names in a hive's header; "" when nothing does."""
+    try:
+        with open(path, "rb") as handle:
+            for raw in handle:
+                line = raw.decode("utf-8", "surrogateescape").strip()
+                if line.startswith("["):
+                    break
+                if line.startswith("#arch="):
+                    return line[6:]
+    except OSError:
+        pass
+    return ""
+
+
 def load_hive(path):
     root = Key("")
     try:
@@ -197,6 +215,71 @@ def load_hive(path):
 
 # ---------------------------------------------------------------- drives
 
+HASH_DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"
+NOT_IN_SHORT_NAMES = set('*?<>|"+=,;[]/\\:')
+
+
+def is_short_name(name):
+    if name in ("", ".", ".."):
+        return False
+    base, point, extension = name.partition(".")
+    if not base or len(base) > 8 or len(extension) > 3 or (point and not extension) or "." in extension:
+        return False
+    return all(0x20 < ord(c) < 0x7F and c not in NOT_IN_SHORT_NAMES for c in base + extension)
+
+
+def looks_hashed(name):
+    return len(name) >= 8 and name[4] == "~" and is_short_name(name)
+
+
+def short_name(name):
+    """Wine's hashed short name of a long name; "" for a valid 8.3 name."""
+    if not name or is_short_name(name):
+        return ""
+    lower = [ord(c.lower()) if len(c.lower()) == 1 else ord(c) for c in name]
+    value = 0xBEEF
+    for i in range(len(lower) - 1):
+        value = ((value << 3) ^ (value >> 5) ^ lower[i] ^ (lower[i + 1] << 8)) & 0xFFFF
+    value = ((value << 3) ^ (value >> 5) ^ lower[-1]) & 0xFFFF
+    extension = None
+    for i in range(1, len(name) - 1):
+        if name[i] == ".":
+            extension = i
+
+    def short_char(c):
+        code = ord(c)
+        if code <= 0x20 or code >= 0x7F or c in NOT_IN_SHORT_NAMES or c in ".~":
+            return "_"
+        return c.upper()
+
+    base_end = len(name) if extension is None else extension
+    out = "".join(short_char(c) for c in name[:min(4, base_end)]).ljust(5, "~")
+    out += HASH_DIGITS[(value >> 10) & 31] + HASH_DIGITS[(value >> 5) & 31] + HASH_DIGITS[value & 31]
+    if extension is not None:
+        out += "." + "".join(short_char(c) for c in name[extension + 1:extension + 4])
+    return out
+
+
+def redirected_32(text):
+    """The path a 32-bit program of a 64-bit prefix opens for text."""
+    windows = "c:\\windows\\"
+    if not text.lower().startswith(windows):
+        return text
+    rest = text[len(windows):]
+
+    def starts_with_folder(path, folder):
+        return path.lower().startswith(folder) and (len(path) == len(folder) or path[len(folder)] == "\\")
+
+    if starts_with_folder(rest, "sysnative"):
+        return text[:len(windows)] + "system32" + rest[9:]
+    if not starts_with_folder(rest, "system32"):
+        return text
+    below = rest[9:]
+    if any(starts_with_folder(below, exempt) for exempt in ("catroot", "catroot2", "drivers\\etc", "logfiles", "spool")):
+        return text
+    return text[:len(windows)] + "syswow64" + rest[8:]
+
+
 def read_mounts():
     mounts = {}
     try:
@@ -230,6 +313,7 @@ class Probe:
         self.mounts = read_mounts()
         self.trusted = {}
         self.folder_cache = {}
+        self.listings = {}
         self.roots = {}
         devices = os.path.join(prefix, "dosdevices")
         for letter in "cdefghijklmnopqrstuvwxyz":
@@ -300,12 +384,9 @@ class Probe:
             except OSError as error:
                 if error.errno != errno.ENOENT:
                     return "unknown"
-                try:
-                    entries = os.listdir(current)
-                except OSError:
+                match = self.entry_matching(current, os.fsdecode(name))
+                if match is False:
                     return "unknown"
-                wanted = os.fsdecode(name).lower()
-                match = next((e for e in entries if os.fsdecode(e).lower() == wanted), None)
                 if match is None:
                     return "missing"
                 child = os.path.join(current, match)
@@ -334,6 +415,31 @@ class Probe:
             current = child
         return "present"
 
+    def entry_matching(self, folder, wanted):
+        """The entry of folder that wanted names without regard to case or by its short
+        name (the first in folder order); None when none does, False when unreadable."""
+        listing = self.listings.get(folder)
+        if listing is None:
+            try:
+                entries = os.listdir(folder)
+            except OSError:
+                return False
+            by_name = {}
+            for position, entry in enumerate(entries):
+                by_name.setdefault(os.fsdecode(entry).lower(), position)
+            listing = self.listings[folder] = [entries, by_name, None]
+        entries, by_name, by_short_name = listing
+        position = by_name.get(wanted.lower())
+        if looks_hashed(wanted):
+            if by_short_name is None:
+                by_short_name = listing[2] = {}
+                for index, entry in enumerate(entries):
+                    by_short_name.setdefault(short_name(os.fsdecode(entry)), index)
+            by_short = by_short_name.get(wanted.upper())
+            if by_short is not None and (position is None or by_short < position):
+                position = by_short
+        return None if position is None else entries[position]
+
     def folder_state(self, dos_folder):
         key = dos_folder.upper()
         if key not in self.folder_cache:
@@ -360,16 +466,21 @@ def is_broken(text, probe):
 
 # ---------------------------------------------------------------- walk
 
-def walk(key, path, hive_name, probe, out, skip_names=()):
+def walk(key, path, hive_name, probe, out, win64, skip_names=()):
     for child in key.children:
         if child.name in skip_names or child.link:
             continue
         child_path = path + "\\" + child.name if path else child.name
+        view32 = win64 and any(part.lower() == "wow6432node" for part in child_path.split("\\"))
         for name, _kind, data in child.values:
-            if is_broken(name, probe) or is_broken(data, probe):
+            if view32:
+                name_tested, data_tested = redirected_32(name), redirected_32(data)
+            else:
+                name_tested, data_tested = name, data
+            if is_broken(name_tested, probe) or is_broken(data_tested, probe):
                 out.write(json.dumps({"key": hive_name + "\\" + child_path, "time": child.time_text(),
                                       "name": name, "data": data}, ensure_ascii=False) + "\n")
-        walk(child, child_path, hive_name, probe, out)
+        walk(child, child_path, hive_name, probe, out, win64)
 
 
 def main():
@@ -388,15 +499,16 @@ def main():
         drive_types = {name.lower(): data for name, _kind, data in drives.values}
     probe = Probe(prefix, drive_types)
 
+    win64 = architecture(os.path.join(prefix, "system.reg")) == "win64"
     out = sys.stdout
-    walk(user, "", "HKEY_CURRENT_USER", probe, out)
+    walk(user, "", "HKEY_CURRENT_USER", probe, out, win64)
     users = Key("")
     default_user.name = ".Default"
     users.children = [default_user]
-    walk(users, "", "HKEY_USERS", probe, out)
+    walk(users, "", "HKEY_USERS", probe, out, win64)
     software = machine.index.get("software")
     if software:
-        walk(software, "Software", "HKEY_LOCAL_MACHINE", probe, out)
+        walk(software, "Software", "HKEY_LOCAL_MACHINE", probe, out, win64)
 
 
 if __name__ == "__main__":

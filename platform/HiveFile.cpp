@@ -21,6 +21,7 @@ namespace {
 constexpr char kSignature[] = "WINE REGISTRY Version 2";
 constexpr qint64 kFiletimeOfUnixEpoch = 116444736000000000LL; // 100 ns units from 1601
 constexpr size_t kIndexedChildren = 16;
+constexpr size_t kIndexedValues = 16;
 
 qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
 quint64 nowFiletime() { return quint64(QDateTime::currentMSecsSinceEpoch() * 10000 + kFiletimeOfUnixEpoch); }
@@ -387,6 +388,7 @@ void HiveFile::parseItems(HiveKey *key)
         return;
     key->itemsParsed = true;
     key->items.clear();
+    key->valueIndex.reset();
     if (key->section.isValid())
         parseSpanItems(key, key->section);
     if (key->moreSections) {
@@ -464,6 +466,19 @@ void HiveFile::parseSpanItems(HiveKey *key, HiveSpan span)
 const HiveItem *HiveFile::findValue(HiveKey *key, const QString &name)
 {
     parseItems(key);
+    // A key of many values is searched by name, not value after value.
+    if (key->items.size() > kIndexedValues) {
+        if (!key->valueIndex) {
+            key->valueIndex = std::make_unique<QHash<QString, size_t>>();
+            key->valueIndex->reserve(qsizetype(key->items.size()));
+            for (size_t i = 0; i < key->items.size(); ++i) {
+                if (key->items[i].kind == HiveItem::Value)
+                    key->valueIndex->insert(key->items[i].name.toCaseFolded(), i); // the last one counts
+            }
+        }
+        const auto found = key->valueIndex->constFind(name.toCaseFolded());
+        return found == key->valueIndex->cend() ? nullptr : &key->items[*found];
+    }
     for (auto it = key->items.rbegin(); it != key->items.rend(); ++it) {
         if (it->kind == HiveItem::Value && compareNames(it->name, name) == 0)
             return &*it;
@@ -474,6 +489,7 @@ const HiveItem *HiveFile::findValue(HiveKey *key, const QString &name)
 void HiveFile::setValue(HiveKey *key, const QString &name, quint32 type, const QByteArray &data, bool isVolatile)
 {
     parseItems(key);
+    key->valueIndex.reset();
     auto &items = key->items;
     qsizetype found = -1;
     for (qsizetype i = qsizetype(items.size()) - 1; i >= 0; --i) {
@@ -531,6 +547,7 @@ void HiveFile::setValue(HiveKey *key, const QString &name, quint32 type, const Q
 bool HiveFile::deleteValue(HiveKey *key, const QString &name)
 {
     parseItems(key);
+    key->valueIndex.reset();
     bool removed = false;
     bool removedSaved = false;
     auto &items = key->items;

@@ -67,6 +67,9 @@ public:
 
     // Case-folded child names, made once a key has many children.
     std::unique_ptr<QHash<QString, HiveKey *>> childIndex;
+    // Case-folded value names -> index in items, made when a key of many values is
+    // searched; dropped when items change.
+    std::unique_ptr<QHash<QString, size_t>> valueIndex;
 };
 
 } // namespace kx::platform
