@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 using kx::test::ProgramResult;
@@ -88,6 +89,20 @@ void checkAutoDeleteRun(const QString &binary)
     QVERIFY(!QFileInfo::exists(junk + QStringLiteral("/a.tmp")));
     QVERIFY(!QFileInfo::exists(junk + QStringLiteral("/Deep/b.bak")));
     QVERIFY(QFileInfo(junk + QStringLiteral("/keep.txt")).isFile());
+}
+
+// The README's code block that contains text, without its fences.
+QString readmeBlockWith(const QString &text)
+{
+    QFile readme(qEnvironmentVariable("KX_SOURCE_DIR") + QStringLiteral("/README.md"));
+    if (!readme.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList parts = QString::fromUtf8(readme.readAll()).split(QStringLiteral("```"));
+    for (int i = 1; i < parts.size(); i += 2) {
+        if (parts.at(i).contains(text))
+            return parts.at(i);
+    }
+    return {};
 }
 
 } // namespace
@@ -228,6 +243,30 @@ private slots:
     }
 
     void installedProgramCleansADrive() { checkAutoDeleteRun(m_prefix + QStringLiteral("/bin/kestrix99")); }
+
+    // The README's example as it stands, with the installed program in place of ./run:
+    // the junk file is gone, the other file is still there.
+    void readmeExampleCleansItsFolder()
+    {
+        QString example = readmeBlockWith(QStringLiteral("-autodel"));
+        QVERIFY2(example.contains(QStringLiteral("./run ")), qPrintable(example));
+        example.replace(QStringLiteral("./run "), QStringLiteral("kestrix99 "));
+        const QString home = env().root() + QStringLiteral("/readme home");
+        QVERIFY(QDir().mkpath(home));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("PATH"), m_prefix + QStringLiteral("/bin:") + environment.value(QStringLiteral("PATH")));
+        environment.remove(QStringLiteral("WINEPREFIX"));
+        QProcess shell;
+        shell.setProcessEnvironment(environment);
+        shell.setProcessChannelMode(QProcess::MergedChannels);
+        shell.setWorkingDirectory(home);
+        shell.start(QStringLiteral("bash"), {QStringLiteral("-euc"), example});
+        QVERIFY(shell.waitForFinished(120000));
+        QVERIFY2(shell.exitCode() == 0, shell.readAll().constData());
+        QVERIFY(!QFileInfo::exists(home + QStringLiteral("/kx-try/drive/Junk/old.tmp")));
+        QVERIFY(QFileInfo(home + QStringLiteral("/kx-try/drive/Junk/keep.txt")).isFile());
+    }
 
     // The package from cpack: its dependencies come from dpkg-shlibdeps and name no
     // build or test tool, it has no maintainer scripts, lintian warns of nothing, and its
