@@ -57,6 +57,7 @@ void FileCommandsController::deleteSelected()
     deletion::DeleteEngine engine(*list.model(), *list.selectionModel(), m_options, feedback);
     engine.setDialogParent(m_widgets.dialogParent);
     engine.setEveryCopyGroups(*everyCopyGroups);
+    engine.setUnattended(m_state.AutoDelete);
     const deletion::UnattendedMessages unattended(m_state.AutoDelete);
     const deletion::DeleteOutcome outcome = engine.run();
     m_state.DeletionLeftFiles = !outcome.keptFiles.isEmpty();

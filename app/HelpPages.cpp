@@ -1,6 +1,7 @@
 #include "HelpPages.h"
 
 #include "AppFolders.h"
+#include "StartFailure.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -54,7 +55,7 @@ int HelpPages::contextOf(const QWidget *widget)
 
 bool HelpPages::open(const QUrl &page)
 {
-    return QDesktopServices::openUrl(page);
+    return kx::dialogs::reportUnopenedPage(QDesktopServices::openUrl(page), page.toDisplayString(QUrl::PreferLocalFile));
 }
 
 } // namespace kx::app

@@ -26,7 +26,7 @@ public:
     // The anchor name of a help context number.
     static QString anchorOf(int number);
 
-    // True when the page was handed to the browser.
+    // True when the page was handed to the browser; else a message says it was not.
     static bool open(const QUrl &page);
 
 private:

@@ -17,10 +17,12 @@
 
 #include "TfrmDir.h"
 
+#include <QGuiApplication>
+
 namespace kx::app {
 
 ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandLine &commandLine,
-                               QWidget *splash)
+                               TfrmSplash *splash)
 {
     auto mainWindow = std::make_unique<TfrmMain>(settings, commandLine, splash);
     m_mainWindow = mainWindow.get();
@@ -45,6 +47,12 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     auto &folderPicker = create<TfrmDir>();
     controlPanel.setFolderPicker([&folderPicker](const QString &folder) { return folderPicker.pick(folder); });
     create<TfrmLog>(m_mainWindow->registryLog());
+}
+
+void ProgramWindows::endProgramWithMainWindow()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    m_mainWindow->setEndsProgram(true);
 }
 
 ProgramWindows::~ProgramWindows()

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TfrmMain;
+class TfrmSplash;
 
 namespace kx::settings {
 class SettingsStore;
@@ -23,13 +24,17 @@ class ProgramWindows
 public:
     // The main window hides and releases the splash at the end of its creation.
     ProgramWindows(settings::SettingsStore &settings, const CommandLine &commandLine,
-                   QWidget *splash = nullptr);
+                   TfrmSplash *splash = nullptr);
     ~ProgramWindows();
 
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
     TfrmMain &mainWindow() const { return *m_mainWindow; }
+    // Only closing the main window ends the message loop: a window opened from the tray
+    // menu while the main window is hidden is the last one shown, and Qt would otherwise
+    // end the program when it closes, without the settings being written back.
+    void endProgramWithMainWindow();
     // The windows in creation order.
     std::vector<QWidget *> windows() const;
 

@@ -20,6 +20,7 @@
 #include "SettingsError.h"
 #include "SettingsStore.h"
 #include "TFileListView.h"
+#include "TfrmSplash.h"
 #include "TmpController.h"
 #include "TrayIcon.h"
 #include "UiTextTable.h"
@@ -48,7 +49,7 @@ const QColor HintColour(0xB9, 0xDC, 0xFF);
 } // namespace
 
 TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::CommandLine &commandLine,
-                   QWidget *splash, QWidget *parent)
+                   TfrmSplash *splash, QWidget *parent)
     : QMainWindow(parent),
       m_settings(settings),
       m_commandLine(commandLine),
@@ -209,6 +210,13 @@ void TfrmMain::releaseSplash()
     m_splash->hide();
     m_splash->deleteLater();
     m_splash = nullptr;
+}
+
+void TfrmMain::dismissSplash()
+{
+    if (m_splash)
+        m_splash->setHoldMs(0);
+    releaseSplash();
 }
 
 // ---------------------------------------------------------------------------------
@@ -392,7 +400,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     if (!m_endingWithoutSaving)
         m_settings.save(*m_settingsWindow);
     event->accept();
-    quitWhenClosedInTray();
+    if (m_endsProgram)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------------
@@ -413,13 +422,17 @@ void TfrmMain::CheckToolbar()
 // ---------------------------------------------------------------------------------
 // Language
 
-// CurrentLanguageFile keeps the stored name; without one the bundled English file is read.
+// CurrentLanguageFile keeps the stored name; without one, or when it is missing, the
+// bundled English file is read, and the status bar says so.
 void TfrmMain::LoadLanguage(const QString &fileName)
 {
     auto &table = kx::settings::UiTextTable::global();
     table.setCurrentLanguageFile(fileName);
-    kx::settings::LoadLanguage(kx::settings::startupLanguageFile(fileName), table);
+    bool missing = false;
+    kx::settings::LoadLanguage(kx::settings::startupLanguageFile(fileName, &missing), table);
     kx::settings::ApplyLanguage(this, table, m_settings.options());
+    if (missing)
+        setStatusText(1, table.text(kx::settings::UiTextKey::lng_lang_missing).arg(fileName));
 }
 
 // ---------------------------------------------------------------------------------

@@ -54,6 +54,7 @@ class TfrmSysInfo;
 class TfrmRuntimeError;
 class TfrmPrintStatus;
 class TfrmAbout;
+class TfrmSplash;
 class Tfilter_settings;
 
 namespace kx::platform {
@@ -105,8 +106,12 @@ public:
     // and the window, reads the command line, hides and releases the splash (when one
     // is given). The store must outlive the window.
     TfrmMain(kx::settings::SettingsStore &settings, const kx::app::CommandLine &commandLine,
-             QWidget *splash = nullptr, QWidget *parent = nullptr);
+             TfrmSplash *splash = nullptr, QWidget *parent = nullptr);
     ~TfrmMain() override;
+
+    // Makes closing this window (Exit, the close box) end the program's message loop,
+    // after the settings were written back. No other window ends the program.
+    void setEndsProgram(bool ends) { m_endsProgram = ends; }
 
     kx::app::MainState &state() { return m_state; }
     const kx::app::MainState &state() const { return m_state; }
@@ -325,7 +330,10 @@ private:
     void completeStartup();
     void showUserFilterNames();
     void setDuplicateListFiles();
+    // Hides the splash (holding it a while where somebody watches) and releases it.
     void releaseSplash();
+    // The same at once, without the hold: a message box must never open under it.
+    void dismissSplash();
 
     // Modes: leaving the old one, entering the new one (TfrmMain.cpp).
     void switchMode(kx::app::ScanMode mode);
@@ -356,9 +364,6 @@ private:
     void createHeaderAnimation();
     void showMinimiseState();
     void restoreFromTray();
-    // Closing a window hidden in the tray closes no visible window, so Qt would not end
-    // the program: it is ended here.
-    void quitWhenClosedInTray();
     // Plays animation kind 1, 2 or 3 of the scan indicator from its first frame; any
     // other kind changes nothing.
     void SetAVI(int kind);
@@ -384,7 +389,7 @@ private:
 
     kx::settings::SettingsStore &m_settings;
     kx::app::CommandLine m_commandLine;
-    QWidget *m_splash;
+    TfrmSplash *m_splash;
     kx::app::MainState m_state;
     std::unique_ptr<kx::app::MainWindowSettings> m_settingsWindow;
     std::unique_ptr<kx::settings::FilterState> m_filters;
@@ -509,6 +514,7 @@ private:
     kx::app::MinimiseToTray *m_minimiseToTray = nullptr;
     // True while the minimised window is hidden, its taskbar entry given up for the tray.
     bool m_hiddenInTray = false;
+    bool m_endsProgram = false;
     kx::app::HeaderAnimation *m_headerAnimation = nullptr;
     kx::app::SoundPlayer *m_sounds = nullptr;
     QTimer *Timer1 = nullptr;

@@ -38,6 +38,9 @@ void TfrmMain::attachRuntimeError(TfrmRuntimeError &runtimeError)
 void TfrmMain::AppException(const QString &message)
 {
     m_endingWithoutSaving = true;
+    // The splash stays on top of every window: an error during the start would open
+    // its boxes under it.
+    dismissSplash();
     const QDateTime now = QDateTime::currentDateTime();
     if (runsUnattended()) {
         QTextStream(stderr) << "Error: " << message << '\n';

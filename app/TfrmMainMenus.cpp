@@ -11,6 +11,7 @@
 #include "MaintenancePrograms.h"
 #include "PrintCommand.h"
 #include "SettingsStore.h"
+#include "StartFailure.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
 #include "TrayMenu.h"
@@ -118,10 +119,18 @@ void TfrmMain::buildMaintenanceMenu()
 
 namespace {
 
-// A maintenance program by its Windows name; a missing one does nothing, silently.
+// A maintenance program by its Windows name (its entry is disabled when it is missing).
 void launchMaintenanceProgram(const char *windowsName)
 {
-    kx::platform::launchFile(QString::fromLatin1(windowsName), QString(), QString(), kx::platform::ShowCommand::Normal);
+    const QString name = QString::fromLatin1(windowsName);
+    kx::dialogs::reportUnstartedProgram(
+        kx::platform::launchFile(name, QString(), QString(), kx::platform::ShowCommand::Normal), name);
+}
+
+// The addresses come from the settings: anything but http or https is not opened.
+void openWebPage(const QString &address)
+{
+    kx::dialogs::reportUnopenedPage(kx::platform::openWebAddress(address), address);
 }
 
 } // namespace
@@ -142,15 +151,14 @@ void TfrmMain::Howtousehelp1Click()
     kx::app::HelpPages::open(kx::app::HelpPages::installed().usingHelp());
 }
 
-// The addresses come from the settings: anything but http or https is not opened.
 void TfrmMain::NorvaleOnline1Click()
 {
-    kx::platform::openWebAddress(m_settings.options().MakerAddress);
+    openWebPage(m_settings.options().MakerAddress);
 }
 
 void TfrmMain::mnu_KestrixhomeClick()
 {
-    kx::platform::openWebAddress(m_settings.options().ProductAddress);
+    openWebPage(m_settings.options().ProductAddress);
 }
 
 void TfrmMain::attachPrintStatus(TfrmPrintStatus &printStatus)

@@ -10,7 +10,6 @@
 #include "TrayIcon.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QWindowStateChangeEvent>
 #include <QLabel>
 #include <QMenu>
@@ -88,12 +87,6 @@ void TfrmMain::restoreFromTray()
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     bringApplicationToFront();
-}
-
-void TfrmMain::quitWhenClosedInTray()
-{
-    if (m_hiddenInTray && QGuiApplication::quitOnLastWindowClosed())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TfrmMain::setTrayAnimated(bool animated)

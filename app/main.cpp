@@ -115,7 +115,8 @@ int main(int argc, char *argv[])
 
     kx::platform::installQtDialogPresenter();
     kx::settings::SettingsStore settings;
-    const kx::app::ProgramWindows windows(settings, commandLine, splash);
+    kx::app::ProgramWindows windows(settings, commandLine, splash);
+    windows.endProgramWithMainWindow();
     windows.mainWindow().show();
     const int exitCode = app.exec();
     const kx::app::MainState &state = windows.mainWindow().state();

@@ -120,12 +120,20 @@ DeleteOutcome DeleteEngine::runPlain(const QList<DeleteTarget> &targets)
 
 std::optional<QString> DeleteEngine::archivePath()
 {
+    const QString proposed = zipNameProposal(m_clock());
     const QString named = m_zipFolderResolver(m_options.ZipDir);
     const bool usable = !named.isEmpty() && ZipFolder::make(named);
+    if (m_unattended) {
+        if (usable)
+            return ZipFolder::freeName(named, proposed);
+        MessageBoxes::warning(QStringLiteral("Kestrix 99"), kx::settings::uiText(kx::settings::UiTextKey::lng_zip_nofolder)
+                                                                + QStringLiteral("\n\n") + m_options.ZipDir);
+        return std::nullopt;
+    }
     if (!named.isEmpty() && !usable)
         MessageBoxes::warning(QStringLiteral("Kestrix 99"), kx::settings::uiText(kx::settings::UiTextKey::lng_zip_missing)
                                                                 + QStringLiteral("\n\n") + m_options.ZipDir);
-    return SaveZipDialog::ask(usable ? named : QDir::homePath(), zipNameProposal(m_clock()), m_dialogParent);
+    return SaveZipDialog::ask(usable ? named : QDir::homePath(), proposed, m_dialogParent);
 }
 
 DeleteOutcome DeleteEngine::runZipBackup(const QList<DeleteTarget> &targets)

@@ -14,7 +14,8 @@
 //
 // A listed duplicate is deleted only while its file is still the one compared and an
 // unchanged copy of it stays (see DuplicateKeeperCheck); the others are kept and named
-// in one warning.
+// in one warning. Unattended, a ZIP backup asks nothing: the archive takes the proposed
+// name in the ZIP folder, which is made when missing.
 
 #include "DeleteFeedback.h"
 #include "DeleteOutcome.h"
@@ -60,6 +61,8 @@ public:
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     // The duplicate groups whose every copy the user chose to delete.
     void setEveryCopyGroups(const QSet<quint32> &groups) { m_everyCopyGroups = groups; }
+    // Nobody answers dialogs ("-autodel").
+    void setUnattended(bool unattended) { m_unattended = unattended; }
 
     DeleteOutcome run();
 
@@ -78,12 +81,14 @@ private:
     QList<DeleteTarget> archive(const QString &archivePath, const QList<DeleteTarget> &targets,
                                 QStringList &archivedFiles);
     DeleteOutcome removeEntries(const QList<DeleteTarget> &targets, const QList<int> &removedRows);
+    // The archive's host path: unattended, the proposed name in the ZIP folder (made when
+    // missing); else as the user names it in the save dialog, which opens in the ZIP
+    // folder or, when that cannot be made, in the home folder. Nothing when no archive is
+    // to be written.
+    std::optional<QString> archivePath();
     // The guard of the deletion: records the duplicates it refuses.
     PlainDeleter::Guard keeperGuard(const DuplicateKeeperCheck &check);
     void reportRefusedDuplicates();
-    // The archive's host path as the user names it in the save dialog, which opens in
-    // the ZIP folder (made when missing) or else in the home folder; nothing when cancelled.
-    std::optional<QString> archivePath();
 
     kx::scan::FileListModel &m_list;
     QItemSelectionModel &m_selection;
@@ -94,6 +99,7 @@ private:
     std::function<QString(const QString &)> m_zipFolderResolver;
     std::function<QDateTime()> m_clock;
     QSet<quint32> m_everyCopyGroups;
+    bool m_unattended = false;
     QStringList m_refusedDuplicates; // DOS paths, in the order met
 };
 

@@ -1,6 +1,7 @@
 #include "TUrlLbl.h"
 
 #include "LaunchFile.h"
+#include "StartFailure.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -45,7 +46,7 @@ void TUrlLbl::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         setLinkColour(LinkColour);
         if (rect().contains(event->position().toPoint()))
-            kx::platform::openWebAddress(text());
+            kx::dialogs::reportUnopenedPage(kx::platform::openWebAddress(text()), text());
     }
     QLabel::mouseReleaseEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "TfrmDriveInfo.h"
 
 #include "GradientGauge.h"
+#include "StartFailure.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -137,9 +138,8 @@ void TfrmDriveInfo::updateTools()
 
 void TfrmDriveInfo::runTool(const QString &windowsName)
 {
-    // As the shell's open action: the result is not looked at.
     if (const auto start = m_programs.counterpart(windowsName, {grp1->toolTip()}))
-        m_starter(*start);
+        kx::dialogs::reportUnstartedProgram(m_starter(*start), start->program);
 }
 
 void TfrmDriveInfo::SpeedButton1Click()

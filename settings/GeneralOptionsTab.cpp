@@ -219,6 +219,6 @@ void GeneralOptionsTab::lang_listChange(QListWidgetItem *current)
     if (!LanguageListReady || !current)
         return;
     const QString file = QDir(m_languagesFolder).filePath(current->text());
-    m_options.DefLanguage = file;
+    m_options.DefLanguage = kx::settings::storedLanguageName(file);
     emit languageChosen(file);
 }

@@ -7,6 +7,8 @@
 #include "LanguageFile.h"
 #include "UiTextTable.h"
 
+#include <QFileInfo>
+
 #include <sys/stat.h>
 
 namespace kx::settings {
@@ -32,13 +34,13 @@ bool isDosPath(const QString &path)
            && (path[2] == u'\\' || path[2] == u'/');
 }
 
-// True when something is at hostPath that is no regular file: a FIFO, a device, a
-// folder. stat() does not open it, so a FIFO cannot hold up the start.
-bool isThereButNoFile(const QString &hostPath)
+// True when a regular file is at hostPath. stat() does not open it, so a FIFO cannot
+// hold up the start.
+bool isRegularFile(const QString &hostPath)
 {
     struct stat info;
     return !hostPath.isEmpty() && ::stat(platform::encodeHostName(hostPath).constData(), &info) == 0
-           && !S_ISREG(info.st_mode);
+           && S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -62,11 +64,28 @@ QString bundledLanguageFile()
     return languagesFolder() + QStringLiteral("/English.nkl");
 }
 
-QString startupLanguageFile(const QString &defLanguage)
+QString startupLanguageFile(const QString &defLanguage, bool *missing)
 {
-    if (defLanguage.isEmpty() || isThereButNoFile(languageFileHostPath(defLanguage)))
+    if (missing)
+        *missing = false;
+    if (defLanguage.isEmpty())
         return bundledLanguageFile();
-    return defLanguage;
+    const bool bareName = !defLanguage.contains(u'/') && !defLanguage.contains(u'\\');
+    const QString bundledSameName = languagesFolder() + u'/' + QFileInfo(defLanguage).fileName();
+    QString file = bareName ? bundledSameName : defLanguage;
+    if (!bareName && !isRegularFile(languageFileHostPath(file)) && isRegularFile(bundledSameName))
+        file = bundledSameName;
+    if (isRegularFile(languageFileHostPath(file)))
+        return file;
+    if (missing)
+        *missing = true;
+    return bundledLanguageFile();
+}
+
+QString storedLanguageName(const QString &chosenFile)
+{
+    const QFileInfo chosen(chosenFile);
+    return chosen.absolutePath() == QFileInfo(languagesFolder()).absoluteFilePath() ? chosen.fileName() : chosenFile;
 }
 
 QString languageFileHostPath(const QString &path)

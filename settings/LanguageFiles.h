@@ -25,11 +25,18 @@ QString languagesFolder();
 // The bundled English language file (host path).
 QString bundledLanguageFile();
 
-// The language file to load at start-up for the stored DefLanguage: that file, or the
-// bundled English file when DefLanguage is missing or empty or names something that is
-// no regular file (a FIFO, a device, a folder). A file that does not exist stays: its
-// texts are empty.
-QString startupLanguageFile(const QString &defLanguage);
+// The language file to load at start-up for the stored DefLanguage. A bare file name
+// ("Deutsch.nkl", as the Options dialog stores a bundled language) is looked up in the
+// languages folder; a path is taken as it is, or, when it no longer reaches a file, as
+// the bundled file of the same name (an installation that was moved). DefLanguage
+// empty gives the bundled English file; so does a file that is missing or is no regular
+// file (a FIFO, a device, a folder), and then missing (when given) is set: the user is
+// told once instead of seeing empty captions.
+QString startupLanguageFile(const QString &defLanguage, bool *missing = nullptr);
+
+// What DefLanguage stores for a language file chosen in the languages folder: its
+// name, so that the choice survives moving or reinstalling the program.
+QString storedLanguageName(const QString &chosenFile);
 
 // The host path of a language file's (or another resource's) path: a DOS path is resolved on the program's
 // drives; any other path is returned unchanged.

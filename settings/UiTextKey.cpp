@@ -150,6 +150,10 @@ constexpr std::array<UiTextKeyEntry, UiTextKeyCount> Keys = {
     UiTextKeyEntry{UiTextKey::lng_del_nocopy, "Reg.Comp", "lng_del_nocopy"},
     UiTextKeyEntry{UiTextKey::lng_del_permanent, "Reg.Comp", "lng_del_permanent"},
     UiTextKeyEntry{UiTextKey::lng_zip_missing, "Reg.Comp", "lng_zip_missing"},
+    UiTextKeyEntry{UiTextKey::lng_zip_nofolder, "Reg.Comp", "lng_zip_nofolder"},
+    UiTextKeyEntry{UiTextKey::lng_lang_missing, "Reg.Comp", "lng_lang_missing"},
+    UiTextKeyEntry{UiTextKey::lng_err_noopen, "Reg.Comp", "lng_err_noopen"},
+    UiTextKeyEntry{UiTextKey::lng_err_nostart, "Reg.Comp", "lng_err_nostart"},
 };
 
 constexpr bool keysAreInEnumOrder()

@@ -166,9 +166,13 @@ enum class UiTextKey {
     lng_del_nocopy,
     lng_del_permanent,
     lng_zip_missing,
+    lng_zip_nofolder,
+    lng_lang_missing,
+    lng_err_noopen,
+    lng_err_nostart,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_zip_missing) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_err_nostart) + 1;
 
 struct UiTextKeyEntry
 {

@@ -2,6 +2,7 @@
 // scroll in from below again and again, and the bug page's link label.
 
 #include "CreditsScroll.h"
+#include "LanguageFiles.h"
 #include "ProgramWindows.h"
 #include "ScriptedAnswerer.h"
 #include "SettingsStore.h"
@@ -13,9 +14,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -137,6 +141,29 @@ private slots:
         QCOMPARE(entries.at(0)->text(), QStringLiteral("Copy"));
         entries.at(0)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), link.text());
+    }
+
+    // Where no program can show the page (no browser, no xdg-open), a message says so.
+    void unopenedLinkIsNamed()
+    {
+        kx::settings::LoadLanguage(kx::settings::bundledLanguageFile(), kx::settings::UiTextTable::global());
+        const QTemporaryDir emptyFolder;
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        const auto back = qScopeGuard([&] {
+            qputenv("PATH", path);
+            if (!browser.isNull())
+                qputenv("BROWSER", browser);
+        });
+        qputenv("PATH", QFile::encodeName(emptyFolder.path()));
+        qunsetenv("BROWSER");
+        kx::platform::ScriptedAnswerer answerer;
+        TUrlLbl link(QStringLiteral("https://www.example.org/kestrix99/bugreport"));
+        link.resize(300, 20);
+        QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(answerer.messages().size(), 1);
+        QCOMPARE(answerer.messages().first().text,
+                 kx::settings::uiText(kx::settings::UiTextKey::lng_err_noopen).arg(link.text()));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 #include <unistd.h>
@@ -28,8 +29,9 @@ TestEnvironment &env() { return TestEnvironment::current(); }
 
 QString homeTrash() { return env().dataHome() + QStringLiteral("/Trash"); }
 
-// The stored delete method, written where the program reads its settings.
-void storeDeleteMethod(bool useRecycleBin)
+// The stored delete method, written where the program reads its settings; with a ZIP
+// folder (its backslashes doubled, as the registry file writes them), the ZIP backup.
+void storeDeleteMethod(bool useRecycleBin, const QByteArray &zipDir = QByteArray())
 {
     const QString folder = env().configHome() + QStringLiteral("/kestrix99");
     QDir().mkpath(folder);
@@ -38,7 +40,8 @@ void storeDeleteMethod(bool useRecycleBin)
         qFatal("cannot write the settings");
     hive.write("WINE REGISTRY Version 2\n\n[Software\\\\Norvale\\\\Kestrix 99] 1797158593\n");
     hive.write(useRecycleBin ? "\"UseRecycleBin\"=\"1\"\n" : "\"UseRecycleBin\"=\"0\"\n");
-    hive.write("\"DelToZip\"=\"0\"\n");
+    hive.write(zipDir.isEmpty() ? QByteArray("\"DelToZip\"=\"0\"\n")
+                                : "\"DelToZip\"=\"1\"\n\"ZipDir\"=\"" + zipDir + "\"\n");
 }
 
 // Makes the files (relative to C:'s root) afresh, each holding its own name.
@@ -174,6 +177,50 @@ private slots:
         QVERIFY2(result.output.contains("could not be moved to the Recycle Bin"), result.output.constData());
         QVERIFY(result.output.contains("C:\\Stays\\a.tmp") && result.output.contains("C:\\Stays\\b.tmp"));
         QVERIFY(driveFileExists(QStringLiteral("Stays/a.tmp")) && driveFileExists(QStringLiteral("Stays/b.tmp")));
+    }
+
+    // With the ZIP backup nobody is asked for the archive's name: it takes the proposed
+    // name in the ZIP folder, made when missing, and the files go once it holds them. A
+    // ZIP folder that cannot be made fails the run, and nothing is deleted.
+    void zipBackupAsksNothing_data()
+    {
+        QTest::addColumn<bool>("folderCanBeMade");
+        QTest::addColumn<RunAs>("who");
+        QTest::newRow("folder made, current user") << true << RunAs::CurrentUser;
+        QTest::newRow("folder made, unprivileged") << true << RunAs::Unprivileged;
+        QTest::newRow("a file where the folder goes, unprivileged") << false << RunAs::Unprivileged;
+    }
+    void zipBackupAsksNothing()
+    {
+        QFETCH(bool, folderCanBeMade);
+        QFETCH(RunAs, who);
+        const QString c = env().drivePath('C');
+        QDir(c + QStringLiteral("/Zipped")).removeRecursively();
+        QDir(c + QStringLiteral("/Backups")).removeRecursively();
+        QFile::remove(c + QStringLiteral("/Backups"));
+        makeDriveFiles({QStringLiteral("Zipped/a.tmp"), QStringLiteral("Zipped/b.tmp")});
+        if (!folderCanBeMade)
+            makeDriveFiles({QStringLiteral("Backups")});
+        storeDeleteMethod(false, "C:\\\\Backups\\\\Zips\\\\");
+
+        const ProgramResult result = runAs(who, {QStringLiteral("\\Zipped"), QStringLiteral("-autodel")});
+        QVERIFY2(result.finished, result.output.constData());
+        QCOMPARE(result.exitCode, folderCanBeMade ? 0 : FilesLeftExitCode);
+        for (const char *file : {"Zipped/a.tmp", "Zipped/b.tmp"})
+            QCOMPARE(driveFileExists(QLatin1String(file)), !folderCanBeMade);
+        if (!folderCanBeMade) {
+            QVERIFY2(result.output.contains("ZIP backup folder"), result.output.constData());
+            return;
+        }
+        const QDir zips(c + QStringLiteral("/Backups/Zips"));
+        const QStringList archives = zips.entryList({QStringLiteral("*.zip")}, QDir::Files);
+        QCOMPARE(archives.size(), 1);
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zips.filePath(archives.constFirst())});
+        QVERIFY(unzip.waitForFinished());
+        QStringList entries = QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        entries.sort();
+        QCOMPARE(entries, (QStringList{QStringLiteral("Zipped/a.tmp"), QStringLiteral("Zipped/b.tmp")}));
     }
 
     // Qt's own options are not taken out of the program's arguments: the first

@@ -16,6 +16,7 @@
 #include "TfrmMain.h"
 #include "UiTextTable.h"
 #include "ZipBackup.h"
+#include "ZipFolder.h"
 #include "ZipNameProposal.h"
 
 #include <QAction>
@@ -990,6 +991,18 @@ private slots:
         QFETCH(QString, dosPath);
         QFETCH(QString, entryName);
         QCOMPARE(kx::deletion::ZipBackup::entryNameFor(dosPath), entryName);
+    }
+
+    // Unattended, a backup never adds to an archive of the same name (made within the minute).
+    void unattendedArchiveNameIsFree()
+    {
+        DriveFolder folder(QStringLiteral("ZipNames"));
+        QCOMPARE(kx::deletion::ZipFolder::freeName(folder.host, QStringLiteral("2026-12-13_09-05.zip")),
+                 folder.host + QStringLiteral("/2026-12-13_09-05.zip"));
+        folder.file(QStringLiteral("2026-12-13_09-05.zip"), "earlier");
+        folder.file(QStringLiteral("2026-12-13_09-05-2.zip"), "earlier still");
+        QCOMPARE(kx::deletion::ZipFolder::freeName(folder.host, QStringLiteral("2026-12-13_09-05.zip")),
+                 folder.host + QStringLiteral("/2026-12-13_09-05-3.zip"));
     }
 
     void zipNameProposalIsAValidFileName()

@@ -8,10 +8,12 @@
 #include "FormatFileTime.h"
 #include "GradientGauge.h"
 #include "HostNames.h"
+#include "LanguageFiles.h"
 #include "MaintenancePrograms.h"
 #include "NamedControl.h"
 #include "PeVersionBlock.h"
 #include "Registry.h"
+#include "ScriptedAnswerer.h"
 #include "SystemFacts.h"
 #include "SystemRecords.h"
 #include "TSysInfoComp.h"
@@ -19,6 +21,7 @@
 #include "TfrmDriveInfo.h"
 #include "TfrmFileProperties.h"
 #include "TfrmSysInfo.h"
+#include "UiTextTable.h"
 #include "VersionResource.h"
 
 #include <QApplication>
@@ -605,7 +608,8 @@ private slots:
     }
 
     // The tools start their installed counterparts, with the drive as argument where
-    // the counterpart takes one; without one the button is disabled and says why.
+    // the counterpart takes one; without one the button is disabled and says why. A
+    // counterpart that cannot be started is named in a message.
     void driveTools()
     {
         QTemporaryDir bin;
@@ -615,10 +619,13 @@ private slots:
                                  return letter == 'D' ? QStringLiteral("/dev/sdz1") : QString();
                              }));
         QList<ProgramStart> started;
+        bool starts = true;
         dialog.setProgramStarter([&](const ProgramStart &start) {
             started.append(start);
-            return true;
+            return starts;
         });
+        kx::settings::LoadLanguage(kx::settings::bundledLanguageFile(), kx::settings::UiTextTable::global());
+        kx::platform::ScriptedAnswerer answerer;
         kx::platform::DriveSpace space{1, 2};
         dialog.setFields(kx::scan::DriveInfoFields::compute("Data (D:)", space));
         auto *checker = namedControl<QPushButton>(dialog, "RxSpeedButton1");
@@ -630,6 +637,11 @@ private slots:
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.first().program, disks);
         QCOMPARE(started.first().arguments, (QStringList{"--block-device", "/dev/sdz1"}));
+        QVERIFY(answerer.messages().isEmpty());
+        starts = false;
+        checker->click();
+        QCOMPARE(answerer.messages().size(), 1);
+        QCOMPARE(answerer.messages().first().text, QStringLiteral("Could not start \"%1\".").arg(disks));
     }
 
     // ---- maintenance programs ------------------------------------------------------

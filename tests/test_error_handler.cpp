@@ -1,19 +1,25 @@
 // The application-wide error handler: an exception that escapes an event handler shows
 // the message window and the error report window, and the program ends without writing
 // its settings back; a further error while the report window is open keeps that window.
+// An error during the start shows no box under the splash.
 
 #include "AppFolders.h"
 #include "CommandLine.h"
 #include "KestrixApplication.h"
+#include "MessageBoxes.h"
 #include "Options.h"
 #include "ProgramWindows.h"
+#include "Registry.h"
 #include "ScriptedAnswerer.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
 #include "TfrmMain.h"
+#include "TfrmSplash.h"
 #include "TfrmRuntimeError.h"
 
 #include <QFile>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTest>
 
@@ -40,6 +46,37 @@ QPushButton *throwingButton(TfrmMain &window, const char *message)
     return button;
 }
 
+// Answers every box with its default button and notes whether the splash was still
+// on the screen when the box came.
+class SplashWatcher : public kx::platform::DialogPresenter
+{
+public:
+    explicit SplashWatcher(const QPointer<TfrmSplash> &splash)
+        : m_splash(splash), m_previous(kx::platform::MessageBoxes::install(this))
+    {
+    }
+    ~SplashWatcher() override { kx::platform::MessageBoxes::install(m_previous); }
+
+    kx::platform::DialogButton showMessage(const kx::platform::MessageRequest &request) override
+    {
+        splashShownUnderBoxes |= m_splash && m_splash->isVisible();
+        ++boxes;
+        return request.effectiveDefault();
+    }
+    DialogAnswer runDialog(const DialogRequest &, const std::function<DialogAnswer()> &) override
+    {
+        splashShownUnderBoxes |= m_splash && m_splash->isVisible();
+        return DialogAnswer();
+    }
+
+    int boxes = 0;
+    bool splashShownUnderBoxes = false;
+
+private:
+    QPointer<TfrmSplash> m_splash;
+    kx::platform::DialogPresenter *m_previous;
+};
+
 } // namespace
 
 class TestErrorHandler : public QObject
@@ -47,6 +84,39 @@ class TestErrorHandler : public QObject
     Q_OBJECT
 
 private slots:
+    // A start that fails (a mask list stored with the wrong type) takes the always-on-top
+    // splash away before its error box opens.
+    void failedStartClosesTheSplashFirst()
+    {
+        const QString settingsPath = kx::platform::userConfigFolder() + QStringLiteral("/user.reg");
+        const QByteArray storedBefore = settingsFile();
+        const auto restoreSettings = qScopeGuard([&] {
+            QFile::remove(settingsPath);
+            QFile file(settingsPath);
+            if (!storedBefore.isEmpty() && file.open(QIODevice::WriteOnly))
+                file.write(storedBefore);
+        });
+        {
+            kx::platform::Registry registry(kx::platform::RegistryLocation::program(), false);
+            kx::platform::RegistryKey key = registry.openKey(
+                kx::platform::RegistryRoot::CurrentUser, QStringLiteral("Software\\Norvale\\Kestrix 99"), true);
+            QVERIFY(key.writeDword(QStringLiteral("FilesToFind"), 1));
+            QVERIFY(registry.save());
+        }
+        QPointer<TfrmSplash> splash = new TfrmSplash;
+        splash->showAndPaint();
+        SplashWatcher watcher(splash);
+        {
+            kx::settings::SettingsStore store;
+            TfrmMain window(store, kx::app::CommandLine(), splash);
+            QVERIFY(!window.state().StartupComplete);
+        }
+        QCOMPARE(watcher.boxes, 1);
+        QVERIFY(!watcher.splashShownUnderBoxes);
+        QVERIFY(!splash || !splash->isVisible());
+        delete splash;
+    }
+
     void errorFromHandlerReportsAndEndsWithoutSaving()
     {
         kx::settings::SettingsStore store;

@@ -228,29 +228,41 @@ private slots:
         QCOMPARE(table.text(UiTextKey::Lang), QStringLiteral("Language"));
     }
 
-    // What the start loads for the stored DefLanguage: anything but a regular file (a
-    // FIFO would block a reader) gives the bundled English file.
+    // What the start loads for the stored DefLanguage: a bundled language by its name,
+    // also where an older setting names it by a path that moved; anything but a regular
+    // file (a FIFO would block a reader) gives the bundled English file, and a missing
+    // or unusable choice is reported.
     void startupLanguageFile_data()
     {
         auto &env = kx::test::TestEnvironment::current();
         QTest::addColumn<QString>("defLanguage");
-        QTest::addColumn<bool>("bundled");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<bool>("missing");
         const QString fifo = env.root() + "/lang/pipe.nkl";
         QDir().mkpath(env.root() + "/lang");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-        QTest::newRow("not set") << QString() << true;
-        QTest::newRow("FIFO") << fifo << true;
-        QTest::newRow("folder") << env.makeFolder("lang/folder2.nkl") << true;
-        QTest::newRow("device") << QStringLiteral("/dev/zero") << true;
-        QTest::newRow("file") << writeLanguageFile("[Language]\nName=Mine\n") << false;
-        QTest::newRow("missing file") << env.root() + "/lang/missing.nkl" << false;
+        const QString german = kx::settings::languagesFolder() + QStringLiteral("/Deutsch.nkl");
+        const QString own = writeLanguageFile("[Language]\nName=Mine\n");
+        QTest::newRow("not set") << QString() << bundledLanguageFile() << false;
+        QTest::newRow("bundled, by name") << QStringLiteral("Deutsch.nkl") << german << false;
+        QTest::newRow("bundled, by the path of a moved installation")
+            << QStringLiteral("/opt/old/share/kestrix99/languages/Deutsch.nkl") << german << false;
+        QTest::newRow("own file") << own << own << false;
+        QTest::newRow("FIFO") << fifo << bundledLanguageFile() << true;
+        QTest::newRow("folder") << env.makeFolder("lang/folder2.nkl") << bundledLanguageFile() << true;
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << bundledLanguageFile() << true;
+        QTest::newRow("missing file") << env.root() + "/lang/missing.nkl" << bundledLanguageFile() << true;
+        QTest::newRow("missing name") << QStringLiteral("Klingon.nkl") << bundledLanguageFile() << true;
     }
 
     void startupLanguageFile()
     {
         QFETCH(QString, defLanguage);
-        QFETCH(bool, bundled);
-        QCOMPARE(kx::settings::startupLanguageFile(defLanguage), bundled ? bundledLanguageFile() : defLanguage);
+        QFETCH(QString, loaded);
+        QFETCH(bool, missing);
+        bool reported = false;
+        QCOMPARE(kx::settings::startupLanguageFile(defLanguage, &reported), loaded);
+        QCOMPARE(reported, missing);
     }
 
     void readsDosPaths_data()

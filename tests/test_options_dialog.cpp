@@ -335,7 +335,7 @@ private slots:
                 QCOMPARE(t.panel().windowTitle(), QStringLiteral(" Optionen"));
             });
             QCOMPARE(german, QStringLiteral("&Suchen"));
-            QVERIFY(t.store.options().DefLanguage.endsWith(QLatin1String("/Deutsch.nkl")));
+            QCOMPARE(t.store.options().DefLanguage, QStringLiteral("Deutsch.nkl"));
             t.main().close();
         }
         kx::settings::UiTextTable::global().clearTexts();

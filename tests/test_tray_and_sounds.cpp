@@ -6,10 +6,12 @@
 #include "HeaderAnimation.h"
 #include "MinimiseToTray.h"
 #include "NamedControl.h"
+#include "ProgramWindows.h"
 #include "Registry.h"
 #include "SettingsStore.h"
 #include "SoundPlayer.h"
 #include "TestEnvironment.h"
+#include "TfrmAbout.h"
 #include "TfrmMain.h"
 #include "TrayIcon.h"
 #include "TrayMenu.h"
@@ -22,8 +24,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using kx::app::HeaderAnimation;
 using kx::app::MinimiseToTray;
@@ -206,6 +210,48 @@ private slots:
         t.window.showMinimized();
         t.window.showNormal();
         QVERIFY(!showKestrix->isEnabled());
+    }
+
+    // With the main window hidden in the tray, a window opened from the tray menu is the
+    // only one shown; closing it leaves the program running. Closing the main window
+    // then ends it, with the settings written back.
+    void onlyTheMainWindowEndsTheProgram()
+    {
+        QApplication::setQuitOnLastWindowClosed(true); // Qt's own rule, as a program starts
+        const auto back = qScopeGuard([] { QApplication::setQuitOnLastWindowClosed(false); });
+        const QString settingsFile = kx::platform::userConfigFolder() + QStringLiteral("/user.reg");
+        storeHeaderPicture(true, QString());
+        kx::settings::SettingsStore store;
+        kx::app::ProgramWindows windows(store, kx::app::CommandLine(QStringList()));
+        windows.endProgramWithMainWindow();
+        TfrmMain &mainWindow = windows.mainWindow();
+        QWidget *about = nullptr;
+        for (QWidget *window : windows.windows())
+            about = qobject_cast<TfrmAbout *>(window) ? window : about;
+        QVERIFY(about);
+
+        bool runningAfterTrayWindow = false;
+        QTimer closeTrayWindow;
+        QTimer closeMainWindow;
+        QTimer giveUp; // ends a loop that nothing ends, so the failure shows
+        for (QTimer *timer : {&closeTrayWindow, &closeMainWindow, &giveUp})
+            timer->setSingleShot(true);
+        connect(&closeTrayWindow, &QTimer::timeout, about, [&] {
+            about->show();
+            about->close();
+            closeMainWindow.start(0);
+        });
+        connect(&closeMainWindow, &QTimer::timeout, &mainWindow, [&] {
+            runningAfterTrayWindow = true;
+            QVERIFY(QFile::remove(settingsFile));
+            mainWindow.close();
+        });
+        connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+        closeTrayWindow.start(0);
+        giveUp.start(60000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(runningAfterTrayWindow);
+        QVERIFY(QFile::exists(settingsFile));
     }
 
     // Nothing to play is no error: not a word on the console either.
