@@ -4,6 +4,7 @@
 #include "FileAttributes.h"
 #include "FormatFileSize.h"
 #include "FormatFileTime.h"
+#include "UiLanguage.h"
 
 #include <QDir>
 #include <QMimeDatabase>
@@ -53,7 +54,7 @@ QString FileProperties::typeText(const QString &shellType, const QString &fileNa
 }
 
 FileProperties FileProperties::fromFacts(const platform::FileFacts &facts, const QString &location,
-                                         const QLocale &locale)
+                                         const QLocale &locale, quint16 uiLanguage)
 {
     const platform::FolderEntry &entry = facts.entry;
     FileProperties properties;
@@ -77,7 +78,7 @@ FileProperties FileProperties::fromFacts(const platform::FileFacts &facts, const
         properties.compressedSize = FormatFileSize(std::min(*facts.compressedBytes, entry.size), locale);
     if (facts.versionBlock) {
         if (const auto resource = platform::VersionResource::parse(*facts.versionBlock))
-            properties.version = VersionItems::read(*resource);
+            properties.version = VersionItems::read(*resource, uiLanguage);
     }
     return properties;
 }
@@ -88,7 +89,7 @@ std::optional<FileProperties> FileProperties::read(const QString &hostPath, cons
     const std::optional<platform::FileFacts> facts = platform::FileFacts::lookUp(hostPath);
     if (!facts)
         return std::nullopt;
-    return fromFacts(*facts, locationOf(hostPath, drives), locale);
+    return fromFacts(*facts, locationOf(hostPath, drives), locale, UiLanguage::current());
 }
 
 } // namespace kx::dialogs

@@ -36,12 +36,14 @@ struct FileProperties
     std::optional<VersionItems> version; // only with a version resource
 
     // Nothing when hostPath names nothing. The location is the DOS folder when a drive
-    // of `drives` holds the file, else the host folder.
+    // of `drives` holds the file, else the host folder. The version is read in the
+    // program's language where the file has it (UiLanguage).
     static std::optional<FileProperties> read(const QString &hostPath,
                                               const platform::DosPathResolver &drives,
                                               const QLocale &locale = QLocale());
+    // uiLanguage: see VersionItems::read().
     static FileProperties fromFacts(const platform::FileFacts &facts, const QString &location,
-                                    const QLocale &locale = QLocale());
+                                    const QLocale &locale = QLocale(), quint16 uiLanguage = 0);
 
     // The type text: the shell's type name, else the extension in upper case followed
     // by " file" (" file" for a name without extension).

@@ -6,14 +6,18 @@
 #include "MailAddress.h"
 #include "MessageBoxes.h"
 #include "Registry.h"
+#include "UiTextTable.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using kx::dialogs::MailAddress;
 using kx::dialogs::SmtpExchange;
 using kx::platform::MessageBoxes;
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
 
 namespace {
 
@@ -34,6 +38,17 @@ QString statusTextOf(SmtpExchange::Stage stage)
     case SmtpExchange::Stage::ConnectFailed: return QStringLiteral("Could not connect.");
     case SmtpExchange::Stage::SendFailed: return QStringLiteral("Could not send.");
     case SmtpExchange::Stage::Disconnecting: return QStringLiteral("Disconnecting..");
+    }
+    return QString();
+}
+
+// What is wrong with an address that cannot be sent to; empty when nothing is.
+QString problemOf(const MailAddress &address, const QString &text)
+{
+    switch (address.problem) {
+    case MailAddress::Problem::None: return QString();
+    case MailAddress::Problem::Empty: return uiText(UiTextKey::lng_err_mailempty);
+    case MailAddress::Problem::Malformed: return uiText(UiTextKey::lng_err_mailform).arg(text);
     }
     return QString();
 }
@@ -186,31 +201,44 @@ void TfrmRuntimeError::NMSMTP1Stage(SmtpExchange::Stage stage)
 
 void TfrmRuntimeError::NMSMTP1Finished(bool sent)
 {
+    endSend(sent);
+}
+
+// A window closed meanwhile was cancelled: no thanks for a send given up, and no word
+// of what went wrong.
+void TfrmRuntimeError::endSend(bool sent)
+{
     btnFind->setEnabled(true);
     emit sendFinished(sent);
-    // A window closed meanwhile was cancelled: no thanks for a send given up.
-    if (!sent || !isVisible())
+    if (!isVisible())
         return;
+    if (!sent) {
+        if (NMSMTP1->lastOutcome() == kx::dialogs::SmtpOutcome::NeedsUtf8)
+            MessageBoxes::warning(WindowTitle, uiText(UiTextKey::lng_err_mailutf8).arg(m_utf8Address));
+        return;
+    }
     showStatus(QString());
     MessageBoxes::plain(QStringLiteral("Thank you"), QStringLiteral("Thank you!"));
     accept();
 }
 
-// The address goes into the envelope and the From header: one with a line break or
-// another control character could add headers or commands, so it is refused before
-// anything is sent. The body is built anew for each Send.
+// The addresses are checked before anything is sent: an empty one, one that is no
+// address (a line break or another control character in it could even add headers or
+// commands) is refused with a word on what is wrong. The body is built anew for each
+// Send.
 void TfrmRuntimeError::sendReport()
 {
     if (NMSMTP1->isRunning())
         return;
-    if (!kx::dialogs::isSafeMailAddress(email->text())) {
-        MessageBoxes::warning(WindowTitle, QStringLiteral("The e-mail address must not contain line breaks or "
-                                                          "other control characters."));
+    const MailAddress sender = MailAddress::check(email->text());
+    if (const QString problem = problemOf(sender, email->text()); !problem.isEmpty()) {
+        MessageBoxes::warning(WindowTitle, problem);
         return;
     }
     const kx::dialogs::FeedbackSettings relay = kx::dialogs::FeedbackSettings::read();
-    if (!kx::dialogs::isSafeMailAddress(relay.recipient)) {
-        MessageBoxes::warning(WindowTitle, QStringLiteral("The feedback address is not valid."));
+    const MailAddress recipient = MailAddress::check(relay.recipient);
+    if (recipient.problem != MailAddress::Problem::None) {
+        MessageBoxes::warning(WindowTitle, uiText(UiTextKey::lng_err_feedbackaddress).arg(relay.recipient));
         return;
     }
     kx::platform::Registry registry(kx::platform::RegistryLocation::program());
@@ -224,7 +252,9 @@ void TfrmRuntimeError::sendReport()
     Memo2->setPlainText(body.join(u'\n'));
 
     btnFind->setEnabled(false);
-    NMSMTP1->start(relay, {report.email, relay.recipient, kx::dialogs::ErrorReport::Subject, body});
+    m_utf8Address = sender.needsUtf8 ? email->text().trimmed() : relay.recipient;
+    NMSMTP1->start(relay, {sender.envelope, recipient.envelope, kx::dialogs::ErrorReport::Subject, body,
+                           email->text().trimmed()});
 }
 
 void TfrmRuntimeError::showStatus(const QString &text)

@@ -51,6 +51,7 @@ private:
     void buildEntries();
     void buildButtons();
     void sendReport();
+    void endSend(bool sent);
     void showStatus(const QString &text);
 
     kx::dialogs::SmtpExchange *NMSMTP1 = nullptr;
@@ -68,4 +69,5 @@ private:
     QPushButton *ToolbarButton971 = nullptr;
     QPlainTextEdit *error_msg = nullptr;
     QPlainTextEdit *Memo2 = nullptr;
+    QString m_utf8Address; // the address of the running send that needs SMTPUTF8, if any
 };

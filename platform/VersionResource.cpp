@@ -123,11 +123,12 @@ void VersionResource::readVarFileInfo(const QByteArray &block, int begin, int en
     }
 }
 
-std::optional<quint32> VersionResource::firstTranslation() const
+QStringList VersionResource::tableNames() const
 {
-    if (m_translations.isEmpty())
-        return std::nullopt;
-    return m_translations.first();
+    QStringList names;
+    for (const StringTable &table : m_tables)
+        names.append(table.name);
+    return names;
 }
 
 QString VersionResource::tableName(quint32 translation)

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,9 +22,11 @@ public:
     // Nothing when block holds no VS_VERSION_INFO root node.
     static std::optional<VersionResource> parse(const QByteArray &block);
 
-    // The first entry of \VarFileInfo\Translation: language in the low 16 bits, code
-    // page in the high 16 bits. Nothing without a translation table.
-    std::optional<quint32> firstTranslation() const;
+    // The entries of \VarFileInfo\Translation, in order: language in the low 16 bits,
+    // code page in the high 16 bits. Empty without a translation table.
+    const QList<quint32> &translations() const { return m_translations; }
+    // The names of the string tables present ("040904E4"), in order.
+    QStringList tableNames() const;
     // The string table's name for a translation: "040904E4".
     static QString tableName(quint32 translation);
     // The text at \StringFileInfo\table\item (names compared case-insensitively);

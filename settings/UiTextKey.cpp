@@ -154,6 +154,10 @@ constexpr std::array<UiTextKeyEntry, UiTextKeyCount> Keys = {
     UiTextKeyEntry{UiTextKey::lng_lang_missing, "Reg.Comp", "lng_lang_missing"},
     UiTextKeyEntry{UiTextKey::lng_err_noopen, "Reg.Comp", "lng_err_noopen"},
     UiTextKeyEntry{UiTextKey::lng_err_nostart, "Reg.Comp", "lng_err_nostart"},
+    UiTextKeyEntry{UiTextKey::lng_err_mailempty, "Reg.Comp", "lng_err_mailempty"},
+    UiTextKeyEntry{UiTextKey::lng_err_mailform, "Reg.Comp", "lng_err_mailform"},
+    UiTextKeyEntry{UiTextKey::lng_err_mailutf8, "Reg.Comp", "lng_err_mailutf8"},
+    UiTextKeyEntry{UiTextKey::lng_err_feedbackaddress, "Reg.Comp", "lng_err_feedbackaddress"},
 };
 
 constexpr bool keysAreInEnumOrder()

@@ -170,9 +170,13 @@ enum class UiTextKey {
     lng_lang_missing,
     lng_err_noopen,
     lng_err_nostart,
+    lng_err_mailempty,
+    lng_err_mailform,
+    lng_err_mailutf8,
+    lng_err_feedbackaddress,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_err_nostart) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_err_feedbackaddress) + 1;
 
 struct UiTextKeyEntry
 {

@@ -21,6 +21,7 @@
 #include "TfrmDriveInfo.h"
 #include "TfrmFileProperties.h"
 #include "TfrmSysInfo.h"
+#include "UiLanguage.h"
 #include "UiTextTable.h"
 #include "VersionResource.h"
 
@@ -102,23 +103,36 @@ QByteArray versionNode(const QString &key, const QByteArray &value, quint16 valu
     return node;
 }
 
-QByteArray versionBlock(const QList<QPair<QString, QString>> &strings, std::optional<quint32> translation)
+using Strings = QList<QPair<QString, QString>>;
+
+// A version block with string tables of the given names and a translation table.
+QByteArray versionBlockOf(const QList<QPair<QString, Strings>> &tables, const QList<quint32> &translations)
 {
-    QList<QByteArray> stringNodes;
-    for (const auto &[name, value] : strings)
-        stringNodes.append(versionNode(name, utf16z(value), quint16(value.size() + 1), true));
-    const QByteArray table = versionNode(QStringLiteral("040904E4"), {}, 0, true, stringNodes);
-    QList<QByteArray> children{versionNode(QStringLiteral("StringFileInfo"), {}, 0, true, {table})};
-    if (translation) {
+    QList<QByteArray> tableNodes;
+    for (const auto &[tableName, strings] : tables) {
+        QList<QByteArray> stringNodes;
+        for (const auto &[name, value] : strings)
+            stringNodes.append(versionNode(name, utf16z(value), quint16(value.size() + 1), true));
+        tableNodes.append(versionNode(tableName, {}, 0, true, stringNodes));
+    }
+    QList<QByteArray> children{versionNode(QStringLiteral("StringFileInfo"), {}, 0, true, tableNodes)};
+    if (!translations.isEmpty()) {
         QByteArray value;
-        appendDword(value, *translation);
-        const QByteArray var = versionNode(QStringLiteral("Translation"), value, 4, false);
+        for (const quint32 translation : translations)
+            appendDword(value, translation);
+        const QByteArray var = versionNode(QStringLiteral("Translation"), value, quint16(value.size()), false);
         children.append(versionNode(QStringLiteral("VarFileInfo"), {}, 0, true, {var}));
     }
     QByteArray fixed;
     appendDword(fixed, 0xFEEF04BD);
     fixed.append(48, '\0');
     return versionNode(QStringLiteral("VS_VERSION_INFO"), fixed, quint16(fixed.size()), false, children);
+}
+
+QByteArray versionBlock(const Strings &strings, std::optional<quint32> translation)
+{
+    return versionBlockOf({{QStringLiteral("040904E4"), strings}},
+                          translation ? QList<quint32>{*translation} : QList<quint32>());
 }
 
 enum class Tree { Whole, LoopingNames, LoopingLanguages };
@@ -510,8 +524,9 @@ private slots:
         const QByteArray block = versionBlock(kStrings, 0x04E40409);
         const QByteArray whole = peImage(false, block);
         QTest::newRow("whole") << whole << true << "4.3.0.1";
-        QTest::newRow("no translation") << peImage(false, versionBlock(kStrings, std::nullopt)) << true << "";
-        QTest::newRow("other translation") << peImage(true, versionBlock(kStrings, 0x04B00407)) << true << "";
+        // The one table there is, whatever the translations name.
+        QTest::newRow("no translation") << peImage(false, versionBlock(kStrings, std::nullopt)) << true << "4.3.0.1";
+        QTest::newRow("other translation") << peImage(true, versionBlock(kStrings, 0x04B00407)) << true << "4.3.0.1";
         QTest::newRow("names loop to the root") << peImage(false, block, Tree::LoopingNames) << false << "";
         QTest::newRow("languages loop to themselves") << peImage(true, block, Tree::LoopingLanguages) << false << "";
         QTest::newRow("cut in the resource tree") << whole.left(0x200 + 0x20) << false << "";
@@ -538,6 +553,63 @@ private slots:
         QCOMPARE(resource.has_value(), hasResource);
         if (resource)
             QCOMPARE(VersionItems::read(*resource).fileVersion, fileVersion);
+    }
+
+    // Each table's FileVersion is its own name, so the one read shows.
+    void versionTableChoice_data()
+    {
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<QList<quint32>>("translations");
+        QTest::addColumn<int>("uiLanguage");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("the first translation's") << QStringList{"040904E4", "040704E4"}
+                                                 << QList<quint32>{0x04E40409, 0x04E40407} << 0 << "040904E4";
+        QTest::newRow("the first translation's missing") << QStringList{"080904B0"} << QList<quint32>{0x04B00409}
+                                                         << 0 << "080904B0";
+        QTest::newRow("the program's language") << QStringList{"040904B0", "040704B0"}
+                                                << QList<quint32>{0x04B00409, 0x04B00407} << 0x07 << "040704B0";
+        QTest::newRow("the program's language, other country")
+            << QStringList{"040904B0", "080704B0"} << QList<quint32>{} << 0x07 << "080704B0";
+        QTest::newRow("then language-neutral") << QStringList{"040C04B0", "000004B0", "040904B0"} << QList<quint32>{}
+                                               << 0x07 << "000004B0";
+        QTest::newRow("then English") << QStringList{"040C04B0", "041004B0", "080904B0"}
+                                      << QList<quint32>{0x04B0040C} << 0x07 << "080904B0";
+        QTest::newRow("then the first translation's") << QStringList{"040C04B0", "041004B0"}
+                                                      << QList<quint32>{0x04B00410, 0x04B0040C} << 0x07 << "041004B0";
+        QTest::newRow("no table") << QStringList{} << QList<quint32>{0x04B00409} << 0 << "";
+    }
+    void versionTableChoice()
+    {
+        QFETCH(QStringList, tables);
+        QFETCH(QList<quint32>, translations);
+        QFETCH(int, uiLanguage);
+        QFETCH(QString, chosen);
+        QList<QPair<QString, Strings>> tableStrings;
+        for (const QString &table : tables)
+            tableStrings.append({table, Strings{{"FileVersion", table}, {"CompanyName", "Norvale " + table}}});
+        const auto resource = kx::platform::VersionResource::parse(versionBlockOf(tableStrings, translations));
+        QVERIFY(resource.has_value());
+        const VersionItems items = VersionItems::read(*resource, quint16(uiLanguage));
+        QCOMPARE(items.fileVersion, chosen);
+        QCOMPARE(items.others.size(), chosen.isEmpty() ? 0 : 1);
+    }
+
+    void uiLanguageIds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("id");
+        QTest::newRow("English") << "English" << 0x09;
+        QTest::newRow("Deutsch") << "Deutsch" << 0x07;
+        QTest::newRow("in English") << "German" << 0x07;
+        QTest::newRow("Français") << "Français" << 0x0C;
+        QTest::newRow("unknown") << "Kestrixisch" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void uiLanguageIds()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, id);
+        QCOMPARE(int(UiLanguage::primaryLanguageOf(name)), id);
     }
 
     void damagedImageHidesTheVersionPage()

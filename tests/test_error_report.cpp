@@ -1,10 +1,16 @@
 // The error report window: a real SMTP exchange with a local server, the status texts,
-// and addresses that must never reach the relay.
+// addresses that must never reach the relay, lines of any length, and relays that stop
+// answering.
 
+#include "FeedbackSettings.h"
+#include "LanguageFiles.h"
 #include "ScriptedAnswerer.h"
+#include "SmtpExchange.h"
 #include "TestEnvironment.h"
 #include "TfrmRuntimeError.h"
+#include "UiTextTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -13,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,8 +28,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+using kx::dialogs::SmtpExchange;
+using kx::dialogs::SmtpOutcome;
+using kx::dialogs::SmtpTimeouts;
 using kx::platform::MessageKind;
 using kx::platform::ScriptedAnswerer;
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
 using kx::test::TestEnvironment;
 
 namespace {
@@ -34,11 +46,13 @@ constexpr int ExchangeWaitMs = 60000;
 class SmtpRecorder
 {
 public:
-    SmtpRecorder()
+    // options: "--smtputf8", "--stall-after-data" (see the script).
+    explicit SmtpRecorder(const QStringList &options = {})
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("/usr/bin/python3"),
-                        {qEnvironmentVariable("KX_SOURCE_DIR") + QStringLiteral("/tests/data/smtp_recorder.py")});
+                        QStringList{qEnvironmentVariable("KX_SOURCE_DIR") + QStringLiteral("/tests/data/smtp_recorder.py")}
+                            + options);
         if (waitForLine())
             m_port = m_process.readLine().trimmed().toUShort();
     }
@@ -95,14 +109,13 @@ void storeFeedbackSettings(quint16 port)
                "\"Account\"=\"tester-host\"\n\"Recipient\"=\"bugs@example.org\"\n");
 }
 
-// The body of a mail as lines, after the headers.
-QStringList bodyOf(const QString &data)
+// The body of a mail as lines, as a mail program reads it.
+QStringList bodyOf(const QJsonObject &mail)
 {
-    const qsizetype start = data.indexOf(QStringLiteral("\r\n\r\n"));
-    QString body = data.mid(start + 4);
-    if (body.endsWith(QStringLiteral("\r\n")))
-        body.chop(2);
-    return body.split(QStringLiteral("\r\n"));
+    QString body = mail.value("body").toString();
+    if (body.endsWith(u'\n'))
+        body.chop(1);
+    return body.split(u'\n');
 }
 
 struct ReportWindow
@@ -120,6 +133,11 @@ struct ReportWindow
         window.show();
     }
     void send() { QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btnFind")), Qt::LeftButton); }
+    void cancel()
+    {
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("ToolbarButton971")), Qt::LeftButton);
+    }
+    SmtpExchange &exchange() { return *window.findChild<SmtpExchange *>(QStringLiteral("NMSMTP1")); }
     bool sendEnabled() const { return window.findChild<QPushButton *>(QStringLiteral("btnFind"))->isEnabled(); }
     QStringList shownStatuses() const
     {
@@ -137,6 +155,11 @@ class TestErrorReport : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        kx::settings::LoadLanguage(kx::settings::bundledLanguageFile(), kx::settings::UiTextTable::global());
+    }
+
     void sendsReportThroughRelay()
     {
         SmtpRecorder relay;
@@ -165,7 +188,7 @@ private slots:
         QVERIFY(data.contains(QStringLiteral("\r\nSubject: (nqfa_v101) Bug in Kestrix 99\r\n")));
         QVERIFY(data.contains(QStringLiteral("\r\nFrom: \"user@example.org\" <user@example.org>\r\n")));
         QVERIFY(data.contains(QStringLiteral("Content-Type: text/plain; charset=UTF-8\r\n")));
-        const QStringList body = bodyOf(data);
+        const QStringList body = bodyOf(mail);
         QCOMPARE(body, report.window.reportLines());
         QCOMPARE(body.size(), 14);
         QCOMPARE(body.at(0), QStringLiteral("Genererat av NQFA V1 - Norvale Quality Feedback Agent"));
@@ -201,27 +224,39 @@ private slots:
         report.send();
         QVERIFY(report.finished.wait(ExchangeWaitMs));
         QCOMPARE(report.finished.at(1).at(0).toBool(), true);
-        const QStringList body = bodyOf(relay.nextMessage().value("data").toString());
+        const QStringList body = bodyOf(relay.nextMessage());
         QCOMPARE(body, report.window.reportLines());
         QCOMPARE(body.count(QStringLiteral("Fel: Access violation")), 1);
         QCOMPARE(body.count(QStringLiteral("Kommentar:")), 1);
     }
 
-    // An address that could add a header or an SMTP command is refused before anything
-    // is sent: the relay's first message is the one sent after the address was mended.
-    void controlCharactersInAddressRefused_data()
+    // An empty address, or one that is none (one that could add a header or an SMTP
+    // command among them), is refused before anything is sent, with a word on what is
+    // wrong: the relay's first message is the one sent after the address was mended.
+    void invalidAddressRefused_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::newRow("CR LF and a header") << QStringLiteral("a@example.org\r\nBcc: victim@example.org");
-        QTest::newRow("LF and a command") << QStringLiteral("a@example.org>\nRCPT TO:<victim@example.org");
-        QTest::newRow("tab") << QStringLiteral("a@example.org\t");
-        QTest::newRow("NUL") << QStringLiteral("a@example.org") + QChar(0) + QStringLiteral("x");
-        QTest::newRow("line separator") << QStringLiteral("a@example.org") + QChar(0x2028);
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("blanks") << QStringLiteral("   ") << true;
+        QTest::newRow("no at sign") << QStringLiteral("user.example.org") << false;
+        QTest::newRow("blank inside") << QStringLiteral("us er@example.org") << false;
+        QTest::newRow("two at signs") << QStringLiteral("a@b@example.org") << false;
+        QTest::newRow("no domain") << QStringLiteral("user@") << false;
+        QTest::newRow("no name") << QStringLiteral("@example.org") << false;
+        QTest::newRow("dot ending the name") << QStringLiteral("user.@example.org") << false;
+        QTest::newRow("bad domain") << QStringLiteral("user@exa_mple.org") << false;
+        QTest::newRow("CR LF and a header") << QStringLiteral("a@example.org\r\nBcc: victim@example.org") << false;
+        QTest::newRow("LF and a command") << QStringLiteral("a@example.org>\nRCPT TO:<victim@example.org") << false;
+        QTest::newRow("tab") << QStringLiteral("a@example.org\t") << false;
+        QTest::newRow("NUL") << QStringLiteral("a@example.org") + QChar(0) + QStringLiteral("x") << false;
+        QTest::newRow("line separator") << QStringLiteral("a@example.org") + QChar(0x2028) << false;
     }
 
-    void controlCharactersInAddressRefused()
+    void invalidAddressRefused()
     {
         QFETCH(QString, address);
+        QFETCH(bool, empty);
         SmtpRecorder relay;
         QVERIFY(relay.port() != 0);
         storeFeedbackSettings(relay.port());
@@ -233,6 +268,8 @@ private slots:
         QVERIFY(report.statuses.isEmpty());
         QCOMPARE(answers.messages().size(), 1);
         QCOMPARE(answers.messages().at(0).kind, MessageKind::Warning);
+        QCOMPARE(answers.messages().at(0).text, empty ? uiText(UiTextKey::lng_err_mailempty)
+                                                      : uiText(UiTextKey::lng_err_mailform).arg(address));
         QVERIFY(report.sendEnabled());
 
         report.window.findChild<QLineEdit *>(QStringLiteral("email"))->setText(QStringLiteral("mended@example.org"));
@@ -241,6 +278,148 @@ private slots:
         const QJsonObject mail = relay.nextMessage();
         QCOMPARE(mail.value("from").toString(), QStringLiteral("mended@example.org"));
         QVERIFY(!mail.value("data").toString().contains(QStringLiteral("victim")));
+    }
+
+    // Letters beyond ASCII: a domain goes in its ASCII form to any relay; a name goes
+    // only to a relay that offers SMTPUTF8, and to any other the user learns why not.
+    void addressBeyondAscii_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("relayTakesUtf8");
+        QTest::addColumn<QString>("envelope"); // empty: nothing is sent
+        QTest::newRow("international domain") << QStringLiteral("user@bücher.example") << false
+                                              << QStringLiteral("user@xn--bcher-kva.example");
+        QTest::newRow("name, relay without SMTPUTF8") << QStringLiteral("jürgen@example.org") << false << QString();
+        QTest::newRow("name, relay with SMTPUTF8") << QStringLiteral("jürgen@example.org") << true
+                                                   << QStringLiteral("jürgen@example.org");
+    }
+
+    void addressBeyondAscii()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, relayTakesUtf8);
+        QFETCH(QString, envelope);
+        SmtpRecorder relay(relayTakesUtf8 ? QStringList{"--smtputf8"} : QStringList());
+        QVERIFY(relay.port() != 0);
+        storeFeedbackSettings(relay.port());
+        ScriptedAnswerer answers;
+        ReportWindow report(address, QStringLiteral("comment"));
+
+        report.send();
+        QVERIFY(report.finished.wait(ExchangeWaitMs));
+        QCOMPARE(report.finished.at(0).at(0).toBool(), !envelope.isEmpty());
+        if (envelope.isEmpty()) {
+            QCOMPARE(report.exchange().lastOutcome(), SmtpOutcome::NeedsUtf8);
+            QCOMPARE(report.window.statusText(), QStringLiteral("Could not send."));
+            QCOMPARE(answers.messages().size(), 1);
+            QCOMPARE(answers.messages().at(0).text, uiText(UiTextKey::lng_err_mailutf8).arg(address));
+            QVERIFY(report.window.isVisible());
+            return;
+        }
+        const QJsonObject mail = relay.nextMessage();
+        QCOMPARE(mail.value("from").toString(), envelope);
+        QVERIFY2(bodyOf(mail).at(1).endsWith(QStringLiteral(" med hjälp av ") + address), qPrintable(bodyOf(mail).at(1)));
+    }
+
+    // Lines far over SMTP's 998 characters (a long comment, a long error) arrive whole,
+    // while no line on the wire comes near the limit.
+    void longLinesArriveWhole()
+    {
+        SmtpRecorder relay;
+        QVERIFY(relay.port() != 0);
+        storeFeedbackSettings(relay.port());
+        ScriptedAnswerer answers;
+        QString comment;
+        for (int n = 0; n < 400; ++n)
+            comment += QStringLiteral("wörd%1 ").arg(n);
+        comment += QString(1500, u'x');
+        ReportWindow report(QStringLiteral("user@example.org"), comment);
+        report.window.appendError(QString(2000, u'e') + QStringLiteral(" = end "), QDateTime::currentDateTime());
+
+        report.send();
+        QVERIFY(report.finished.wait(ExchangeWaitMs));
+        QCOMPARE(report.finished.at(0).at(0).toBool(), true);
+        const QJsonObject mail = relay.nextMessage();
+        QCOMPARE(bodyOf(mail), report.window.reportLines());
+        QVERIFY(bodyOf(mail).contains(comment));
+        for (const QString &line : mail.value("data").toString().split(QStringLiteral("\r\n")))
+            QVERIFY2(line.toUtf8().size() <= 78, qPrintable(line));
+    }
+
+    // A relay that stops answering after the message body: the step's limit or the
+    // whole send's ends the wait, the status says so, and Send can be pressed again.
+    void stalledRelayGivesUp_data()
+    {
+        QTest::addColumn<int>("stageMs");
+        QTest::addColumn<int>("sendMs");
+        QTest::newRow("a reply that never comes") << 1000 << 60000;
+        QTest::newRow("the whole send") << 30000 << 2000;
+    }
+
+    void stalledRelayGivesUp()
+    {
+        QFETCH(int, stageMs);
+        QFETCH(int, sendMs);
+        SmtpRecorder relay({QStringLiteral("--stall-after-data")});
+        QVERIFY(relay.port() != 0);
+        storeFeedbackSettings(relay.port());
+        ScriptedAnswerer answers;
+        ReportWindow report(QStringLiteral("user@example.org"), QStringLiteral("comment"));
+        report.exchange().setTimeouts(SmtpTimeouts{stageMs, sendMs, 1000});
+
+        report.send();
+        QVERIFY(report.finished.wait(ExchangeWaitMs));
+        QCOMPARE(report.finished.at(0).at(0).toBool(), false);
+        QCOMPARE(report.exchange().lastOutcome(), SmtpOutcome::SendTimedOut);
+        QCOMPARE(report.window.statusText(), QStringLiteral("Could not send."));
+        QVERIFY(report.window.isVisible());
+        QVERIFY(report.sendEnabled());
+        QVERIFY(answers.messages().isEmpty());
+    }
+
+    // Cancel while the relay keeps silent after the body: the send ends at once, not
+    // when a limit runs out, and the window closes without a word.
+    void cancelEndsAStalledSend()
+    {
+        SmtpRecorder relay({QStringLiteral("--stall-after-data")});
+        QVERIFY(relay.port() != 0);
+        storeFeedbackSettings(relay.port());
+        ScriptedAnswerer answers;
+        ReportWindow report(QStringLiteral("user@example.org"), QStringLiteral("comment"));
+
+        report.send();
+        QVERIFY(!relay.nextMessage().isEmpty()); // the body is there; the relay keeps silent
+        QVERIFY(report.window.isSending());
+        report.cancel();
+        QVERIFY(!report.window.isVisible());
+        QVERIFY(report.finished.wait(ExchangeWaitMs));
+        QCOMPARE(report.finished.at(0).at(0).toBool(), false);
+        QCOMPARE(report.exchange().lastOutcome(), SmtpOutcome::Cancelled);
+        QVERIFY(answers.messages().isEmpty());
+    }
+
+    // Quitting never waits on a mail thread stuck where nothing can stop it: the
+    // exchange goes at once, and the thread, when it ends later, reaches nothing of it.
+    void quittingLeavesAStuckMailThread()
+    {
+        static QSemaphore entered;
+        static QSemaphore released;
+        static QSemaphore left;
+        auto exchange = std::make_unique<SmtpExchange>(nullptr, [](const kx::dialogs::SmtpTransfer *) {
+            entered.release();
+            released.acquire();
+            left.release();
+            return int(SmtpOutcome::Sent);
+        });
+        exchange->setTimeouts(SmtpTimeouts{30000, 60000, 0});
+        kx::dialogs::FeedbackSettings relay;
+        exchange->start(relay, {QStringLiteral("user@example.org"), relay.recipient, QStringLiteral("subject"), {}});
+        entered.acquire();
+
+        exchange.reset();
+        released.release();
+        left.acquire();
+        QCoreApplication::processEvents();
     }
 };
 

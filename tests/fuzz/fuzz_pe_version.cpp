@@ -18,9 +18,12 @@ void queryEverything(const VersionResource &resource)
     static const QStringList items = {"LegalCopyright", "FileDescription", "FileVersion", "Comments",
                                       "CompanyName", "InternalName", "OriginalFilename",
                                       "ProductName", "ProductVersion"};
-    const QString table = VersionResource::tableName(resource.firstTranslation().value_or(0x04E40409));
-    for (const QString &item : items)
-        resource.value(table, item);
+    for (const quint32 translation : resource.translations())
+        VersionResource::tableName(translation);
+    for (const QString &table : resource.tableNames()) {
+        for (const QString &item : items)
+            resource.value(table, item);
+    }
 }
 
 void readBlock(const QByteArray &block)
