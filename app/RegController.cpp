@@ -52,7 +52,7 @@ void RegController::setUpList()
     m_cleaner->list().setEntryImage(glyphs::registryEntry());
     list.setModel(&m_cleaner->list());
     list.header()->setSectionsClickable(false);
-    const int widths[RegListModel::ColumnCount] = {300, 0, 100, 300};
+    const int widths[RegListModel::ColumnCount] = {300, 0, 100, 300, 200};
     for (int column = 0; column < RegListModel::ColumnCount; ++column)
         list.setColumnWidth(column, widths[column]);
     list.setColumnHidden(RegListModel::TimeColumn, true);

@@ -34,6 +34,10 @@ RegistryOptionsTab::RegistryOptionsTab(kx::settings::Options &options, QWidget *
     SpeedButton1->setToolTip(QStringLiteral("Select Backup directory for registry keys."));
     SpeedButton1->setProperty("helpContext", 2602);
 
+    chkRegDeepScan = new QCheckBox(QStringLiteral("Deep scan: also paths with blanks, command lines and icon references"),
+                                   this);
+    chkRegDeepScan->setObjectName(QStringLiteral("chkRegDeepScan"));
+
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(txtRegBackDir);
     folderRow->addWidget(SpeedButton1);
@@ -42,7 +46,10 @@ RegistryOptionsTab::RegistryOptionsTab(kx::settings::Options &options, QWidget *
     column->addSpacing(8);
     column->addWidget(lblRegBack);
     column->addLayout(folderRow);
+    column->addSpacing(8);
+    column->addWidget(chkRegDeepScan);
     connect(chkRegBackup, &QCheckBox::clicked, this, &RegistryOptionsTab::chkRegBackupClick);
+    connect(chkRegDeepScan, &QCheckBox::clicked, this, &RegistryOptionsTab::chkRegDeepScanClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &RegistryOptionsTab::SpeedButton1Click);
     showValues();
 }
@@ -53,12 +60,19 @@ void RegistryOptionsTab::applyTexts()
     kx::settings::setCaption(chkRegBackup, UiTextKey::lng_reg_RegBackup);
     kx::settings::setCaption(lblRegBack, UiTextKey::lng_reg_RegBackDir);
     kx::settings::setHint(SpeedButton1, UiTextKey::lng_reg_RegBackDirHint);
+    kx::settings::setCaption(chkRegDeepScan, UiTextKey::lng_reg_deepscan);
 }
 
 void RegistryOptionsTab::showValues()
 {
     chkRegBackup->setChecked(m_options.Backup);
     txtRegBackDir->setText(m_options.BackupDir);
+    chkRegDeepScan->setChecked(m_options.DeepScan);
+}
+
+void RegistryOptionsTab::chkRegDeepScanClick()
+{
+    m_options.DeepScan = chkRegDeepScan->isChecked();
 }
 
 void RegistryOptionsTab::chkRegBackupClick()

@@ -1,7 +1,7 @@
 #pragma once
-// The Registry tab of the Options dialog: "Backup Keys / Values" and the folder that
-// holds the backup files (txtRegBackDir with its folder button). The box mirrors
-// Backup at once; the folder is taken after the folder button and when the dialog
+// The Registry tab of the Options dialog: "Backup Keys / Values", the folder that
+// holds the backup files (txtRegBackDir with its folder button) and the deep scan.
+// The boxes mirror Backup and DeepScan at once; the folder is taken after the folder button and when the dialog
 // closes, with a trailing "\".
 
 #include "FolderPicker.h"
@@ -31,8 +31,9 @@ public slots:
     void applyTexts();
     void showValues();
 
-    // Handlers: chkRegBackup, SpeedButton1.
+    // Handlers: chkRegBackup, chkRegDeepScan, SpeedButton1.
     void chkRegBackupClick();
+    void chkRegDeepScanClick();
     void SpeedButton1Click();
 
 private:
@@ -43,4 +44,5 @@ private:
     QLabel *lblRegBack = nullptr;
     QLineEdit *txtRegBackDir = nullptr;
     QToolButton *SpeedButton1 = nullptr;
+    QCheckBox *chkRegDeepScan = nullptr;
 };
