@@ -6,7 +6,9 @@
 #include "MainCommands.h"
 #include "MainState.h"
 #include "Options.h"
+#include "ModalDialog.h"
 #include "Registry.h"
+#include "TfrmRestore.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -98,6 +100,17 @@ void RegController::clean()
     for (const int row : rows)
         m_widgets.SelReg->addItem(QString::number(row));
     m_cleaner->clean(rows);
+}
+
+void RegController::restore()
+{
+    if (busy())
+        return;
+    if (!m_restoreWindow)
+        m_restoreWindow = new TfrmRestore(m_options, m_widgets.window);
+    m_restoreWindow->applyTexts();
+    m_restoreWindow->reload();
+    dialogs::runModal(*m_restoreWindow);
 }
 
 QList<int> RegController::selectedRows() const
