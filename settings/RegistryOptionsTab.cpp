@@ -3,6 +3,7 @@
 #include "OptionTexts.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,9 +35,16 @@ RegistryOptionsTab::RegistryOptionsTab(kx::settings::Options &options, QWidget *
     SpeedButton1->setToolTip(QStringLiteral("Select Backup directory for registry keys."));
     SpeedButton1->setProperty("helpContext", 2602);
 
-    chkRegDeepScan = new QCheckBox(QStringLiteral("Deep scan: also paths with blanks, command lines and icon references"),
-                                   this);
+    chkRegDeepScan = new QCheckBox(this);
     chkRegDeepScan->setObjectName(QStringLiteral("chkRegDeepScan"));
+    lblRegDeepScan = new QLabel(QStringLiteral("Deep scan: also paths with blanks, command lines and icon references"), this);
+    lblRegDeepScan->setObjectName(QStringLiteral("lblRegDeepScan"));
+    lblRegDeepScan->setWordWrap(true);
+    lblRegDeepScan->setBuddy(chkRegDeepScan);
+    lblRegDeepScan->installEventFilter(this);
+    auto *deepRow = new QHBoxLayout;
+    deepRow->addWidget(chkRegDeepScan, 0, Qt::AlignTop);
+    deepRow->addWidget(lblRegDeepScan, 1);
 
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(txtRegBackDir);
@@ -47,7 +55,7 @@ RegistryOptionsTab::RegistryOptionsTab(kx::settings::Options &options, QWidget *
     column->addWidget(lblRegBack);
     column->addLayout(folderRow);
     column->addSpacing(8);
-    column->addWidget(chkRegDeepScan);
+    column->addLayout(deepRow);
     connect(chkRegBackup, &QCheckBox::clicked, this, &RegistryOptionsTab::chkRegBackupClick);
     connect(chkRegDeepScan, &QCheckBox::clicked, this, &RegistryOptionsTab::chkRegDeepScanClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &RegistryOptionsTab::SpeedButton1Click);
@@ -60,7 +68,7 @@ void RegistryOptionsTab::applyTexts()
     kx::settings::setCaption(chkRegBackup, UiTextKey::lng_reg_RegBackup);
     kx::settings::setCaption(lblRegBack, UiTextKey::lng_reg_RegBackDir);
     kx::settings::setHint(SpeedButton1, UiTextKey::lng_reg_RegBackDirHint);
-    kx::settings::setCaption(chkRegDeepScan, UiTextKey::lng_reg_deepscan);
+    kx::settings::setCaption(lblRegDeepScan, UiTextKey::lng_reg_deepscan);
 }
 
 void RegistryOptionsTab::showValues()
@@ -68,6 +76,13 @@ void RegistryOptionsTab::showValues()
     chkRegBackup->setChecked(m_options.Backup);
     txtRegBackDir->setText(m_options.BackupDir);
     chkRegDeepScan->setChecked(m_options.DeepScan);
+}
+
+bool RegistryOptionsTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblRegDeepScan && event->type() == QEvent::MouseButtonRelease)
+        chkRegDeepScan->click();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RegistryOptionsTab::chkRegDeepScanClick()

@@ -27,6 +27,10 @@ public:
     // box stays empty, as a lone "\" would name the root of whatever drive is current.
     void storeBackupDir();
 
+protected:
+    // A click on the deep scan box's caption clicks the box.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
     void applyTexts();
     void showValues();
@@ -45,4 +49,5 @@ private:
     QLineEdit *txtRegBackDir = nullptr;
     QToolButton *SpeedButton1 = nullptr;
     QCheckBox *chkRegDeepScan = nullptr;
+    QLabel *lblRegDeepScan = nullptr; // the box's caption, wrapped: it is long
 };
