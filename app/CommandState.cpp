@@ -25,6 +25,7 @@ CommandState CommandState::of(const CommandFacts &facts)
     state.registryStart = !registryBusy;
     state.registryStop = registryBusy;
     state.registryClean = facts.phase == Phase::Idle && facts.registryEntries > 0;
+    state.registryRestore = facts.mode == ScanMode::Reg && facts.phase == Phase::Idle;
     state.options = !registryBusy && facts.phase != Phase::Searching;
     return state;
 }

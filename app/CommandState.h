@@ -46,6 +46,7 @@ struct CommandState
     bool registryStart = false;   // RxSpeedButton5
     bool registryStop = false;    // RxSpeedButton6
     bool registryClean = false;   // RxSpeedButton7
+    bool registryRestore = false; // mnu_RegRestore
 
     static CommandState of(const CommandFacts &facts);
 };

@@ -25,6 +25,7 @@ void CommandStateView::apply(const CommandState &state) const
     c.RxSpeedButton5->setEnabled(state.registryStart);
     c.RxSpeedButton6->setEnabled(state.registryStop);
     c.RxSpeedButton7->setEnabled(state.registryClean);
+    c.mnu_RegRestore->setEnabled(state.registryRestore);
 }
 
 } // namespace kx::app

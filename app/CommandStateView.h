@@ -33,6 +33,7 @@ public:
         QToolButton *RxSpeedButton5 = nullptr; // registry Start
         QToolButton *RxSpeedButton6 = nullptr; // registry Stop
         QToolButton *RxSpeedButton7 = nullptr; // registry Clean
+        QAction *mnu_RegRestore = nullptr;     // registry Restore..., tools menu
     };
 
     explicit CommandStateView(const Controls &controls) : m_controls(controls) {}

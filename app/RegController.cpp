@@ -6,7 +6,9 @@
 #include "MainCommands.h"
 #include "MainState.h"
 #include "Options.h"
+#include "ModalDialog.h"
 #include "Registry.h"
+#include "TfrmRestore.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -52,7 +54,7 @@ void RegController::setUpList()
     m_cleaner->list().setEntryImage(glyphs::registryEntry());
     list.setModel(&m_cleaner->list());
     list.header()->setSectionsClickable(false);
-    const int widths[RegListModel::ColumnCount] = {300, 0, 100, 300};
+    const int widths[RegListModel::ColumnCount] = {300, 0, 100, 300, 200};
     for (int column = 0; column < RegListModel::ColumnCount; ++column)
         list.setColumnWidth(column, widths[column]);
     list.setColumnHidden(RegListModel::TimeColumn, true);
@@ -98,6 +100,17 @@ void RegController::clean()
     for (const int row : rows)
         m_widgets.SelReg->addItem(QString::number(row));
     m_cleaner->clean(rows);
+}
+
+void RegController::restore()
+{
+    if (busy())
+        return;
+    if (!m_restoreWindow)
+        m_restoreWindow = new TfrmRestore(m_options, m_widgets.window);
+    m_restoreWindow->applyTexts();
+    m_restoreWindow->reload();
+    dialogs::runModal(*m_restoreWindow);
 }
 
 QList<int> RegController::selectedRows() const

@@ -22,6 +22,7 @@ class QLineEdit;
 class QListWidget;
 class QToolButton;
 class QWidget;
+class TfrmRestore;
 
 namespace kx::platform {
 class Registry;
@@ -81,6 +82,8 @@ public slots:
     void start();
     void stop();
     void clean();
+    // Restore...: the restore window over the backup folder, modal.
+    void restore();
 
     // RegListSelectItem: with exactly one entry selected its texts go into the panel's
     // fields; with any selection the list's hint is the first selected caption.
@@ -106,6 +109,7 @@ private:
     MainCommands &m_commands;
     std::unique_ptr<platform::Registry> m_registry;
     std::unique_ptr<registry::RegistryCleaner> m_cleaner;
+    TfrmRestore *m_restoreWindow = nullptr; // made at first use
     QElapsedTimer m_sinceEvents;
 };
 

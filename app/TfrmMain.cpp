@@ -333,6 +333,7 @@ void TfrmMain::showModeButtons(ScanMode mode)
     btnDelete->setVisible(!reg);
     for (QToolButton *button : {RxSpeedButton5, RxSpeedButton6, RxSpeedButton7})
         button->setVisible(reg);
+    mnu_RegRestore->setVisible(reg);
 }
 
 void TfrmMain::clearFoundFiles()

@@ -198,6 +198,8 @@ public slots:
     void RxSpeedButton5Click();
     void RxSpeedButton6Click();
     void RxSpeedButton7Click();
+    // mnu_RegRestore: the registry backup files, to restore values from.
+    void mnu_RegRestoreClick();
 
     // The three mode buttons.
     void RxSpeedButton2Click(); // Tmp
@@ -498,6 +500,7 @@ private:
     QAction *mnu_Prop = nullptr;
     QAction *Options1 = nullptr;
     QAction *Printfoundfiles1 = nullptr;
+    QAction *mnu_RegRestore = nullptr;
     QAction *Scan1 = nullptr;
     QAction *ShowKestrix1 = nullptr;
     QAction *Options2 = nullptr;

@@ -52,6 +52,7 @@ void TfrmMain::createCommandState()
     controls.RxSpeedButton5 = RxSpeedButton5;
     controls.RxSpeedButton6 = RxSpeedButton6;
     controls.RxSpeedButton7 = RxSpeedButton7;
+    controls.mnu_RegRestore = mnu_RegRestore;
     m_commandView = std::make_unique<kx::app::CommandStateView>(controls);
     connect(m_commands, &kx::app::MainCommands::changed, this, &TfrmMain::applyCommandState);
 }
@@ -215,6 +216,11 @@ void TfrmMain::RxSpeedButton6Click()
 void TfrmMain::RxSpeedButton7Click()
 {
     m_reg->clean();
+}
+
+void TfrmMain::mnu_RegRestoreClick()
+{
+    m_reg->restore();
 }
 
 // ---------------------------------------------------------------------------------

@@ -85,6 +85,10 @@ void TfrmMain::buildToolsMenu()
     Printfoundfiles1 = addMenuEntry(tools_popup, "Printfoundfiles1", QStringLiteral("&Print \"Found-files\".."));
     Printfoundfiles1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(Printfoundfiles1, &QAction::triggered, this, &TfrmMain::Printfoundfiles1Click);
+    // Reg mode only: brings values back from the registry backup files.
+    mnu_RegRestore = addMenuEntry(tools_popup, "mnu_RegRestore", QStringLiteral("Restore..."));
+    mnu_RegRestore->setVisible(false);
+    connect(mnu_RegRestore, &QAction::triggered, this, &TfrmMain::mnu_RegRestoreClick);
     Label12->setMenu(tools_popup);
 }
 

@@ -14,7 +14,8 @@ int screenshotCommand(const QStringList &arguments); // screenshot FILE [tmp|dup
 int fileListCommand(const QStringList &arguments); // filelist N
 int junkCommand(const QStringList &arguments);     // junk [--drives L] [--mask M] [--filter F] [--print FILE]
 int dupCommand(const QStringList &arguments);      // dup [--drives L] [--find M] [--in R] [--skip S]
-int regCommand(const QStringList &arguments);      // reg [--clean-all]
+int regCommand(const QStringList &arguments);      // reg [--deep] [--clean-all]
+int regRestoreCommand(const QStringList &arguments); // reg-restore FILE [--overwrite]
 int propertiesCommand(const QStringList &arguments); // properties PATH
 int sysinfoCommand(const QStringList &arguments);    // sysinfo
 int dialogShotCommand(const QStringList &arguments);  // dialogshot FILE about|credits|info|...

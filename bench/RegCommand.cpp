@@ -1,9 +1,10 @@
-// reg [--clean-all]
+// reg [--deep] [--clean-all]
 //
 // Runs the real Start of the main window's Reg mode, headless, on the registry of the
 // environment (the Wine prefix of WINEPREFIX, else the program's own) with the settings
 // of the environment. Prints the registry list as JSON lines, one object per entry in
-// list order: {"key": caption, "time": ..., "name": ..., "data": ...}, written as
+// list order: {"key": caption, "time": ..., "name": ..., "data": ...}, with --deep (the
+// deep scan, whatever the settings say) also "missing": the path that is missing; written as
 // Python's json.dumps(..., ensure_ascii=False) writes them, so that the output of
 // reg_reference.py compares byte for byte. With --clean-all it then selects every
 // entry, presses Clean, answers the backup folder question with Yes, prints the
@@ -13,10 +14,13 @@
 // alone goes to stderr.
 
 #include "BenchCommand.h"
+#include "JsonText.h"
 
 #include "FileReportView.h"
 #include "MainWindowHarness.h"
+#include "Options.h"
 #include "ScriptedAnswerer.h"
+#include "SettingsStore.h"
 #include "TfrmMain.h"
 
 #include <QAbstractItemModel>
@@ -25,46 +29,19 @@
 #include <QTextStream>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace kx::bench {
 
 namespace {
 
-void appendJsonString(QString &out, const QString &text)
-{
-    out += u'"';
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const char16_t code = c.unicode();
-        switch (code) {
-        case u'"': out += QLatin1String("\\\""); break;
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        case u'\r': out += QLatin1String("\\r"); break;
-        case u'\t': out += QLatin1String("\\t"); break;
-        case u'\b': out += QLatin1String("\\b"); break;
-        case u'\f': out += QLatin1String("\\f"); break;
-        default:
-            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                out += c;
-                out += text[++i];
-            } else if (code < 0x20 || c.isSurrogate()) {
-                // Control characters, and halves of a pair standing alone (UTF-8
-                // cannot hold them).
-                out += QStringLiteral("\\u%1").arg(unsigned(code), 4, 16, QLatin1Char('0'));
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += u'"';
-}
-
 void printEntries(const QAbstractItemModel &model, QFile &out)
 {
-    const char *fields[] = {"key", "time", "name", "data"};
+    const char *fields[] = {"key", "time", "name", "data", "missing"};
+    const int columns = std::min(model.columnCount(), 5);
     for (int row = 0; row < model.rowCount(); ++row) {
         QString line = QStringLiteral("{");
-        for (int column = 0; column < 4; ++column) {
+        for (int column = 0; column < columns; ++column) {
             if (column > 0)
                 line += QLatin1String(", ");
             line += u'"' + QLatin1String(fields[column]) + QLatin1String("\": ");
@@ -85,14 +62,18 @@ QToolButton *button(TfrmMain &window, const char *name)
 
 int regCommand(const QStringList &arguments)
 {
-    const bool cleanAll = arguments == QStringList{QStringLiteral("--clean-all")};
-    if (!arguments.isEmpty() && !cleanAll) {
-        QTextStream(stderr) << "usage: kestrix-bench reg [--clean-all]\n";
+    const bool cleanAll = arguments.contains(QStringLiteral("--clean-all"));
+    const bool deep = arguments.contains(QStringLiteral("--deep"));
+    if (arguments.size() != int(cleanAll) + int(deep)) {
+        QTextStream(stderr) << "usage: kestrix-bench reg [--deep] [--clean-all]\n";
         return 2;
     }
     kx::platform::ScriptedAnswerer answers;
     MainWindowHarness harness;
     TfrmMain &window = harness.window();
+    // --deep is for this run: the settings the window writes at its close keep theirs.
+    bool &deepOption = window.settings().options().DeepScan;
+    const bool savedDeep = std::exchange(deepOption, deepOption || deep);
     window.RxSpeedButton4Click();
     auto *list = window.findChild<kx::scan::FileReportView *>(QStringLiteral("RegList"));
 
@@ -117,6 +98,7 @@ int regCommand(const QStringList &arguments)
     for (const kx::platform::MessageRequest &message : answers.messages())
         QTextStream(stderr) << "reg: message: " << message.text << '\n';
     QTextStream(stderr) << "reg: " << list->model()->rowCount() << " entries left after Clean\n";
+    deepOption = savedDeep;
     window.close();
     return 0;
 }

@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
         {"junk", junkCommand},
         {"dup", dupCommand},
         {"reg", regCommand},
+        {"reg-restore", regRestoreCommand},
         {"properties", propertiesCommand},
         {"sysinfo", sysinfoCommand},
         {"error-report", errorReportCommand},

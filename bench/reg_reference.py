@@ -10,7 +10,8 @@ One object per entry, in the order the program lists them, with the string field
 HKEY_CURRENT_USER (user.reg), HKEY_USERS\\.Default (userdef.reg; the current user's key
 under HKEY_USERS is HKEY_CURRENT_USER again and is not listed twice) and
 HKEY_LOCAL_MACHINE\\Software (system.reg), subkeys in file order, link keys not
-followed. A text is a broken reference when it is "X:\\..." on a fixed drive C to Z,
+followed, and Wine's keys (Software\\Wine) and the program's own key are not walked.
+A text is a broken reference when it is "X:\\..." on a fixed drive C to Z,
 without blanks, commas or semicolons, and its folder (or, with an extension, its folder
 or the file in it) answers "no such file or folder"; any other error, or a path that
 reaches a file system other than a fixed local disk, is not broken. A part not spelled
@@ -466,11 +467,24 @@ def is_broken(text, probe):
 
 # ---------------------------------------------------------------- walk
 
+EXCLUDED_KEYS = {
+    "HKEY_CURRENT_USER": ("software\\wine", "software\\wow6432node\\wine", "software\\norvale\\kestrix 99"),
+    "HKEY_USERS": (".default\\software\\wine", ".default\\software\\wow6432node\\wine",
+                   ".default\\software\\norvale\\kestrix 99"),
+    "HKEY_LOCAL_MACHINE": ("software\\wine", "software\\wow6432node\\wine"),
+}
+
+
+def is_excluded(hive_name, path):
+    path = path.lower()
+    return any(path == key or path.startswith(key + "\\") for key in EXCLUDED_KEYS[hive_name])
+
+
 def walk(key, path, hive_name, probe, out, win64, skip_names=()):
     for child in key.children:
-        if child.name in skip_names or child.link:
-            continue
         child_path = path + "\\" + child.name if path else child.name
+        if child.name in skip_names or child.link or is_excluded(hive_name, child_path):
+            continue
         view32 = win64 and any(part.lower() == "wow6432node" for part in child_path.split("\\"))
         for name, _kind, data in child.values:
             if view32:

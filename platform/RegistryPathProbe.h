@@ -48,6 +48,7 @@ public:
 
     // True when the drive of that letter is a fixed disk whose root exists.
     bool isFixedDrive(QChar letter) const;
+    const DriveTable &drives() const { return m_drives; }
 
     // Whether the folder at dosFolder ("C:\dir\", "C:\dir") exists. A file in its place
     // is Unknown.

@@ -33,10 +33,12 @@ public:
     // The question's text.
     static QString missingFolderQuestion();
 
+    // The host folder BackupDir names when it exists; nothing asked, nothing made.
+    std::optional<QString> existingHostFolder() const;
+
 private:
     std::optional<QString> useFallback();
     std::optional<QString> hostFolder() const;
-    std::optional<QString> existingHostFolder() const;
 
     QString &m_backupDir;
     CleanLog &m_log;

@@ -2,9 +2,12 @@
 // Decides whether a registry text names a file or folder that no longer exists on a
 // fixed drive: "C:\dir" or "C:\dir\file.ext", without blanks, commas or semicolons,
 // on drives C to Z. The cheap text rules come first; the file system is asked only
-// for texts that pass them, and only a clear "missing" makes a reference broken.
+// for texts that pass them, and only a clear "missing" makes a reference broken. A
+// missing file inside a trash folder is no broken reference: it is the trash's.
 
+#include "DosPathResolver.h"
 #include "RegistryPathProbe.h"
+#include "TrashFolders.h"
 
 #include <QString>
 
@@ -23,8 +26,20 @@ public:
     // or more, a drive letter C to Z, ":\", no blank, comma or semicolon).
     static bool looksLikePath(const QString &text);
 
+    // The existence rules alone, for a path "X:\..." that may hold blanks and commas:
+    // true when its drive is a fixed one from C to Z and the folder, or the file with
+    // an extension in an existing folder, is missing, outside any trash folder.
+    bool isMissingPath(const QString &dosPath);
+    // True when dosPath names an existing file (not a folder).
+    bool isExistingFile(const QString &dosPath);
+
 private:
+    // True when the deepest existing folder of dosPath is a trash folder or lies in one.
+    bool isInTrash(const QString &dosPath) const;
+
     kx::platform::RegistryPathProbe m_probe;
+    kx::platform::DosPathResolver m_resolver;
+    kx::platform::TrashFolders m_trash;
 };
 
 } // namespace kx::registry

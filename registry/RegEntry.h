@@ -16,6 +16,7 @@ struct RegEntry
     QString data;       // the text as stored (an expandable string is not expanded)
     quint32 type = 0;   // RegType::String or RegType::ExpandString
     QByteArray rawData; // the data as the scan read it, to notice a change before Clean
+    QString missingPath; // deep scan: the path the name or text names that is missing
 
     // "yyyy-mm-dd hh.nn:ss" of keyTime, not converted to local time.
     QString timeText() const { return keyTime.toString(QStringLiteral("yyyy-MM-dd hh.mm:ss")); }

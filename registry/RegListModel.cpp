@@ -14,7 +14,9 @@ int RegListModel::rowCount(const QModelIndex &parent) const
 
 int RegListModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    if (parent.isValid())
+        return 0;
+    return m_showsMissing ? ColumnCount : MissingColumn;
 }
 
 QVariant RegListModel::data(const QModelIndex &index, int role) const
@@ -31,21 +33,33 @@ QVariant RegListModel::data(const QModelIndex &index, int role) const
     case TimeColumn: return row.timeText();
     case NameColumn: return row.valueName;
     case DataColumn: return row.data;
+    case MissingColumn: return row.missingPath;
     }
     return QVariant();
 }
 
 QVariant RegListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= columnCount())
         return QVariant();
     switch (section) {
     case KeyColumn: return uiText(UiTextKey::lng_reg_regkey);
     case TimeColumn: return uiText(UiTextKey::lng_reg_lmod);
     case NameColumn: return uiText(UiTextKey::lng_reg_string);
     case DataColumn: return uiText(UiTextKey::lng_reg_reference);
+    case MissingColumn: return uiText(UiTextKey::lng_reg_missing);
     }
     return QVariant();
+}
+
+void RegListModel::setShowsMissing(bool shows)
+{
+    if (shows == m_showsMissing)
+        return clear();
+    beginResetModel();
+    m_entries.clear();
+    m_showsMissing = shows;
+    endResetModel();
 }
 
 void RegListModel::clear()

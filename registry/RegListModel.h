@@ -1,8 +1,9 @@
 #pragma once
 // The registry list (RegList) as a model: one row per broken reference, in the order
 // the scan found them, with the columns "Registry Key", "Last Modification",
-// "String/Value" and "File/Path Reference" (captions from the UI text table). Every
-// entry shows the same image before its key.
+// "String/Value" and "File/Path Reference" (captions from the UI text table), and
+// after a deep scan "Missing", the path that made the entry. Every entry shows the
+// same image before its key.
 
 #include "RegEntry.h"
 
@@ -17,7 +18,7 @@ class RegListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { KeyColumn, TimeColumn, NameColumn, DataColumn, ColumnCount };
+    enum Column { KeyColumn, TimeColumn, NameColumn, DataColumn, MissingColumn, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -27,6 +28,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void setEntryImage(const QIcon &image) { m_entryImage = image; }
+    // With true the "Missing" column is there (a deep scan's list); the list is emptied.
+    void setShowsMissing(bool shows);
+    bool showsMissing() const { return m_showsMissing; }
 
     void clear();
     void append(RegEntry entry);
@@ -37,6 +41,7 @@ public:
 private:
     std::vector<RegEntry> m_entries;
     QIcon m_entryImage;
+    bool m_showsMissing = false;
 };
 
 } // namespace kx::registry

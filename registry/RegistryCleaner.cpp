@@ -1,6 +1,8 @@
 #include "RegistryCleaner.h"
 
 #include "BrokenReferenceTest.h"
+#include "DeepReferenceTest.h"
+#include "Options.h"
 #include "Registry.h"
 #include "RegistryHost.h"
 
@@ -8,8 +10,19 @@ namespace kx::registry {
 
 using kx::platform::Registry;
 
+namespace {
+
+// Wine names the user's profile after the Unix user.
+QString windowsUserName()
+{
+    const QString user = qEnvironmentVariable("USER");
+    return user.isEmpty() ? QStringLiteral("user") : user;
+}
+
+} // namespace
+
 RegistryCleaner::RegistryCleaner(RegistryHost &host, kx::settings::Options &options, QObject *parent)
-    : QObject(parent), m_host(host), m_location(kx::platform::RegistryLocation::cleanerTarget()),
+    : QObject(parent), m_host(host), m_options(options), m_location(kx::platform::RegistryLocation::cleanerTarget()),
       m_probeFactory(&kx::platform::RegistryPathProbe::fromEnvironment), m_scan(host, m_list),
       m_clean(host, m_list, m_log, options)
 {
@@ -27,14 +40,18 @@ void RegistryCleaner::start()
 {
     if (m_phase != Phase::Idle)
         return;
-    m_list.clear();
+    const bool deep = m_options.DeepScan;
+    m_list.setShowsMissing(deep);
     m_scan.setRegFoundCount(0);
     // Live keys are facts of this machine, not of the hives: they are neither listed nor cleaned.
     Registry registry(m_location, false);
     BrokenReferenceTest test(m_probeFactory());
+    std::optional<DeepReferenceTest> deepTest;
+    if (deep)
+        deepTest.emplace(test, EnvironmentStrings::fromRegistry(registry, windowsUserName()));
     setPhase(Phase::Scanning);
     m_host.scanStarted();
-    m_scan.ScanRegistry(registry, test);
+    m_scan.ScanRegistry(registry, test, deepTest ? &*deepTest : nullptr);
     setPhase(Phase::Idle);
 }
 

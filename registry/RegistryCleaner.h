@@ -4,7 +4,8 @@
 // start(), stop() and clean(), shows list() in RegList and follows phaseChanged()
 // to enable its commands; RegistryHost gives it the status bar and event processing.
 //
-// A scan reads the hives anew (a Wine prefix's when WINEPREFIX is set, else the
+// With the option DeepScan on, a scan is a deep one (DeepReferenceTest) and the list
+// shows the missing path of each entry. A scan reads the hives anew (a Wine prefix's when WINEPREFIX is set, else the
 // program's own); a Clean reads them again, so it acts on what the files hold then.
 // While a scan or a Clean runs, start() and clean() do nothing; stop() must be called,
 // and the scan or Clean left to return, before the owner goes away.
@@ -66,6 +67,7 @@ private:
     void setPhase(Phase phase);
 
     RegistryHost &m_host;
+    kx::settings::Options &m_options;
     kx::platform::RegistryLocation m_location;
     std::function<kx::platform::RegistryPathProbe()> m_probeFactory;
     RegListModel m_list;

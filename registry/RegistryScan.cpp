@@ -1,6 +1,8 @@
 #include "RegistryScan.h"
 
 #include "BrokenReferenceTest.h"
+#include "DeepReferenceTest.h"
+#include "ExcludedKeys.h"
 #include "HiveFormat.h"
 #include "MessageBoxes.h"
 #include "RegListModel.h"
@@ -26,10 +28,11 @@ QString MakeAbsoluteKeyPath(const QString &path)
 
 RegistryScan::RegistryScan(RegistryHost &host, RegListModel &list) : m_host(host), m_list(list) {}
 
-bool RegistryScan::ScanRegistry(Registry &registry, BrokenReferenceTest &test)
+bool RegistryScan::ScanRegistry(Registry &registry, BrokenReferenceTest &test, DeepReferenceTest *deep)
 {
     m_registry = &registry;
     m_test = &test;
+    m_deep = deep;
     m_stopRequested = false;
     m_win64 = registry.machineArchitecture() == "win64";
     m_currentUserRoot = registry.openKey(RegistryRoot::CurrentUser, QString());
@@ -40,6 +43,7 @@ bool RegistryScan::ScanRegistry(Registry &registry, BrokenReferenceTest &test)
         completed = scanHive(RegistryRoot::LocalMachine, QStringLiteral("\\Software"));
     m_registry = nullptr;
     m_test = nullptr;
+    m_deep = nullptr;
     closingSteps(completed);
     return completed;
 }
@@ -59,7 +63,7 @@ bool RegistryScan::ScanKeyTree(const RegistryKey &key)
     for (const QString &name : key.subkeyNames()) {
         const RegistryKey child = current.openSubkey(name);
         const bool walked = m_root == RegistryRoot::Users && child.isSameKey(m_currentUserRoot);
-        if (child.isValid() && !walked && !child.isLink()) {
+        if (child.isValid() && !walked && !child.isLink() && !ExcludedKeys::contains(m_root, child.path())) {
             ScanKeyValues(child, name);
             if (m_stopRequested)
                 return true;
@@ -83,9 +87,6 @@ void RegistryScan::ScanKeyValues(const RegistryKey &key, const QString &name)
 {
     // A 32-bit program's paths are tested as that program opens them.
     const bool view32 = m_win64 && Wow64View::isWow64Key(key.path());
-    const auto isBroken = [this, view32](const QString &text) {
-        return m_test->IsBrokenReference(view32 ? Wow64View::redirected(text) : text);
-    };
     for (const RegistryValueInfo &value : key.values()) {
         if (value.kind() == RegistryValueKind::Other)
             continue;
@@ -99,11 +100,30 @@ void RegistryScan::ScanKeyValues(const RegistryKey &key, const QString &name)
         if (!data)
             continue;
         const QString text = kx::platform::hiveformat::stringFromData(*data);
-        if (isBroken(value.name) || isBroken(text)) {
-            m_list.append({m_hiveName + u'\\' + key.path(), key.lastWriteTime(), value.name, text, type, *data});
+        if (const std::optional<QString> missing = missingReference(value.name, text, type, view32)) {
+            m_list.append({m_hiveName + u'\\' + key.path(), key.lastWriteTime(), value.name, text, type, *data,
+                           m_deep ? *missing : QString()});
             ++m_foundCount;
         }
     }
+}
+
+std::optional<QString> RegistryScan::missingReference(const QString &name, const QString &text, quint32 type,
+                                                      bool view32)
+{
+    if (m_deep) {
+        if (std::optional<QString> missing = m_deep->missingPath(name, false, view32))
+            return missing;
+        return m_deep->missingPath(text, type == kx::platform::RegType::ExpandString, view32);
+    }
+    const auto isBroken = [this, view32](const QString &candidate) {
+        return m_test->IsBrokenReference(view32 ? Wow64View::redirected(candidate) : candidate);
+    };
+    if (isBroken(name))
+        return name;
+    if (isBroken(text))
+        return text;
+    return std::nullopt;
 }
 
 void RegistryScan::closingSteps(bool completed)

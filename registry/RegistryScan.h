@@ -9,7 +9,9 @@
 // very keys of HKEY_CURRENT_USER: it is passed over there, so each value is listed
 // once. Link keys are not followed. In a 64-bit Wine prefix the values under a
 // Wow6432Node key are 32-bit programs' and their paths are tested as those programs
-// see them (Wow64View).
+// see them (Wow64View). Wine's own keys and the program's key are not walked
+// (ExcludedKeys). A deep scan tests the texts with DeepReferenceTest instead and
+// keeps the missing path of each entry.
 
 #include "RegistryKey.h"
 
@@ -22,6 +24,7 @@ class Registry;
 namespace kx::registry {
 
 class BrokenReferenceTest;
+class DeepReferenceTest;
 class RegistryHost;
 class RegListModel;
 
@@ -33,7 +36,8 @@ public:
     // Runs a whole scan into the list (which it does not clear). True when it ran to
     // its end (or was stopped); false when it was abandoned because a key could not be
     // reopened (the message has been shown).
-    bool ScanRegistry(kx::platform::Registry &registry, BrokenReferenceTest &test);
+    // deep: the deep scan's test, or null for the plain one.
+    bool ScanRegistry(kx::platform::Registry &registry, BrokenReferenceTest &test, DeepReferenceTest *deep = nullptr);
     void stop() { m_stopRequested = true; }
 
     bool RegStopRequested() const { return m_stopRequested; }
@@ -45,6 +49,9 @@ private:
     bool scanHive(kx::platform::RegistryRoot root, const QString &path);
     bool ScanKeyTree(const kx::platform::RegistryKey &key);
     void ScanKeyValues(const kx::platform::RegistryKey &key, const QString &name);
+    // The missing path a value's name or text names (the text itself for the plain
+    // test); nullopt when it names none.
+    std::optional<QString> missingReference(const QString &name, const QString &text, quint32 type, bool view32);
     // The status texts and looks after a scan; the "nothing found" message only after
     // a scan that was not abandoned.
     void closingSteps(bool completed);
@@ -53,6 +60,7 @@ private:
     RegListModel &m_list;
     kx::platform::Registry *m_registry = nullptr;
     BrokenReferenceTest *m_test = nullptr;
+    DeepReferenceTest *m_deep = nullptr;
     kx::platform::RegistryKey m_currentUserRoot;
     kx::platform::RegistryRoot m_root = kx::platform::RegistryRoot::CurrentUser;
     QString m_hiveName;

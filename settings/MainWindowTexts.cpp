@@ -83,6 +83,7 @@ constexpr MainWindowText Texts[] = {
     {UiTextKey::lng_reg_clean, "RxSpeedButton7", Caption},
     {UiTextKey::lng_reg_clean, "RxSpeedButton7", Hint},
     {UiTextKey::lng_reg_hint, "RxSpeedButton4", Hint},
+    {UiTextKey::lng_reg_restore, "mnu_RegRestore", Caption},
 };
 
 } // namespace

@@ -25,6 +25,8 @@ inline constexpr int UserFilterCount = 5;
 // The web addresses of the help menu until the settings name others.
 inline constexpr const char *DefaultMakerAddress = "https://norvale.example.org/";
 inline constexpr const char *DefaultProductAddress = "https://kestrix99.example.org/";
+// The program's own key below HKEY_CURRENT_USER.
+inline constexpr const char *ProductKeyPath = "Software\\Norvale\\Kestrix 99";
 
 struct Options
 {
@@ -42,6 +44,7 @@ struct Options
     // Registry key: registry-cleaner options.
     bool Backup = false;
     QString BackupDir;
+    bool DeepScan = false; // paths with blanks, command lines and icon references too
 
     // Main key. UserFilterName[N-1] is stored as FilterN.
     std::array<QString, UserFilterCount> UserFilterName;

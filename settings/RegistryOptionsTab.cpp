@@ -3,6 +3,7 @@
 #include "OptionTexts.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,17 @@ RegistryOptionsTab::RegistryOptionsTab(kx::settings::Options &options, QWidget *
     SpeedButton1->setToolTip(QStringLiteral("Select Backup directory for registry keys."));
     SpeedButton1->setProperty("helpContext", 2602);
 
+    chkRegDeepScan = new QCheckBox(this);
+    chkRegDeepScan->setObjectName(QStringLiteral("chkRegDeepScan"));
+    lblRegDeepScan = new QLabel(QStringLiteral("Deep scan: also paths with blanks, command lines and icon references"), this);
+    lblRegDeepScan->setObjectName(QStringLiteral("lblRegDeepScan"));
+    lblRegDeepScan->setWordWrap(true);
+    lblRegDeepScan->setBuddy(chkRegDeepScan);
+    lblRegDeepScan->installEventFilter(this);
+    auto *deepRow = new QHBoxLayout;
+    deepRow->addWidget(chkRegDeepScan, 0, Qt::AlignTop);
+    deepRow->addWidget(lblRegDeepScan, 1);
+
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(txtRegBackDir);
     folderRow->addWidget(SpeedButton1);
@@ -42,7 +54,10 @@ RegistryOptionsTab::RegistryOptionsTab(kx::settings::Options &options, QWidget *
     column->addSpacing(8);
     column->addWidget(lblRegBack);
     column->addLayout(folderRow);
+    column->addSpacing(8);
+    column->addLayout(deepRow);
     connect(chkRegBackup, &QCheckBox::clicked, this, &RegistryOptionsTab::chkRegBackupClick);
+    connect(chkRegDeepScan, &QCheckBox::clicked, this, &RegistryOptionsTab::chkRegDeepScanClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &RegistryOptionsTab::SpeedButton1Click);
     showValues();
 }
@@ -53,12 +68,26 @@ void RegistryOptionsTab::applyTexts()
     kx::settings::setCaption(chkRegBackup, UiTextKey::lng_reg_RegBackup);
     kx::settings::setCaption(lblRegBack, UiTextKey::lng_reg_RegBackDir);
     kx::settings::setHint(SpeedButton1, UiTextKey::lng_reg_RegBackDirHint);
+    kx::settings::setCaption(lblRegDeepScan, UiTextKey::lng_reg_deepscan);
 }
 
 void RegistryOptionsTab::showValues()
 {
     chkRegBackup->setChecked(m_options.Backup);
     txtRegBackDir->setText(m_options.BackupDir);
+    chkRegDeepScan->setChecked(m_options.DeepScan);
+}
+
+bool RegistryOptionsTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblRegDeepScan && event->type() == QEvent::MouseButtonRelease)
+        chkRegDeepScan->click();
+    return QWidget::eventFilter(watched, event);
+}
+
+void RegistryOptionsTab::chkRegDeepScanClick()
+{
+    m_options.DeepScan = chkRegDeepScan->isChecked();
 }
 
 void RegistryOptionsTab::chkRegBackupClick()

@@ -1,7 +1,7 @@
 #pragma once
-// The Registry tab of the Options dialog: "Backup Keys / Values" and the folder that
-// holds the backup files (txtRegBackDir with its folder button). The box mirrors
-// Backup at once; the folder is taken after the folder button and when the dialog
+// The Registry tab of the Options dialog: "Backup Keys / Values", the folder that
+// holds the backup files (txtRegBackDir with its folder button) and the deep scan.
+// The boxes mirror Backup and DeepScan at once; the folder is taken after the folder button and when the dialog
 // closes, with a trailing "\".
 
 #include "FolderPicker.h"
@@ -27,12 +27,17 @@ public:
     // box stays empty, as a lone "\" would name the root of whatever drive is current.
     void storeBackupDir();
 
+protected:
+    // A click on the deep scan box's caption clicks the box.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
     void applyTexts();
     void showValues();
 
-    // Handlers: chkRegBackup, SpeedButton1.
+    // Handlers: chkRegBackup, chkRegDeepScan, SpeedButton1.
     void chkRegBackupClick();
+    void chkRegDeepScanClick();
     void SpeedButton1Click();
 
 private:
@@ -43,4 +48,6 @@ private:
     QLabel *lblRegBack = nullptr;
     QLineEdit *txtRegBackDir = nullptr;
     QToolButton *SpeedButton1 = nullptr;
+    QCheckBox *chkRegDeepScan = nullptr;
+    QLabel *lblRegDeepScan = nullptr; // the box's caption, wrapped: it is long
 };

@@ -115,6 +115,7 @@ void SettingsStore::loadRegistryCleaner(Registry &registry)
     variable.setWriteListener(m_listener);
     m_options.Backup = variable.readBool(QStringLiteral("Backup"), true);
     m_options.BackupDir = variable.readString(QStringLiteral("BackupDir"), defaultBackupDir());
+    m_options.DeepScan = variable.readBool(QStringLiteral("DeepScan"), false);
 }
 
 void SettingsStore::loadMainValues(const IniRegistryView &view, SettingsWindow &window)
@@ -265,6 +266,7 @@ void SettingsStore::saveRegistryCleaner(Registry &registry)
     variable.setWriteListener(m_listener);
     variable.writeBool(QStringLiteral("Backup"), m_options.Backup);
     variable.writeString(QStringLiteral("BackupDir"), m_options.BackupDir);
+    variable.writeBool(QStringLiteral("DeepScan"), m_options.DeepScan);
 }
 
 IniRegistryView SettingsStore::openMainView(Registry &registry) const

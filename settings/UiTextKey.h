@@ -174,9 +174,28 @@ enum class UiTextKey {
     lng_err_mailform,
     lng_err_mailutf8,
     lng_err_feedbackaddress,
+    lng_reg_deepscan,
+    lng_reg_missing,
+    lng_reg_restore,
+    lng_reg_restoretitle,
+    lng_reg_backupfiles,
+    lng_reg_file,
+    lng_reg_date,
+    lng_reg_values,
+    lng_reg_type,
+    lng_reg_data,
+    lng_reg_restorebtn,
+    lng_reg_close,
+    lng_reg_overwrite,
+    lng_reg_restorestarted,
+    lng_reg_restored,
+    lng_reg_alreadythere,
+    lng_reg_keptother,
+    lng_reg_notrestored,
+    lng_reg_badbackup,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_err_feedbackaddress) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_reg_badbackup) + 1;
 
 struct UiTextKeyEntry
 {

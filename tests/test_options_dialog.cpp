@@ -209,6 +209,15 @@ private slots:
         QCOMPARE(t.store.options().BackupDir, stored);
     }
 
+    // The deep scan box is the option at once, off by default.
+    void deepScanBox()
+    {
+        ProgramUnderTest t;
+        QVERIFY(!t.store.options().DeepScan);
+        t.withOptionsOpen([&] { t.inPanel<QCheckBox>("chkRegDeepScan")->click(); });
+        QVERIFY(t.store.options().DeepScan);
+    }
+
     // The ZIP folder is taken on double-click, not by closing.
     void zipFolderOnDoubleClick()
     {

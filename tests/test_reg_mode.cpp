@@ -22,9 +22,11 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using kx::app::CommandFacts;
 using kx::app::CommandState;
@@ -267,6 +269,33 @@ private slots:
         QVERIFY(log.isVisible());
         QVERIFY(t.rows().isEmpty());
         QCOMPARE(t.enabledCommands(), QStringLiteral("TMN"));
+    }
+
+    // Restore..., a command of the Reg mode alone, brings a cleaned value back.
+    void restoreBringsACleanedValueBack()
+    {
+        writeHives(oneBrokenPerHive());
+        RegWindow t;
+        auto *restore = t.control<QAction>("mnu_RegRestore");
+        QVERIFY(restore->isVisible() && restore->isEnabled());
+        t.control<QToolButton>("RxSpeedButton5")->click();
+        t.list()->selectAll();
+        t.control<QToolButton>("RxSpeedButton7")->click();
+        QVERIFY(!valueExists(RegistryRoot::CurrentUser, QStringLiteral("Software\\Acme"), QStringLiteral("Path")));
+
+        t.answers.queueDialog([](const kx::platform::DialogRequest &request) {
+            request.dialog->findChild<QTreeWidget *>(QStringLiteral("lstFiles"))->selectAll();
+            request.dialog->findChild<QPushButton *>(QStringLiteral("btnRestore"))->click();
+            return kx::platform::DialogAnswer{};
+        });
+        restore->trigger();
+        QCOMPARE(t.answers.dialogs().size(), 1);
+        QCOMPARE(t.answers.dialogs().first().name, QStringLiteral("frmRestore"));
+        QVERIFY(valueExists(RegistryRoot::CurrentUser, QStringLiteral("Software\\Acme"), QStringLiteral("Path")));
+        QVERIFY(valueExists(RegistryRoot::LocalMachine, QStringLiteral("Software\\Acme"), QStringLiteral("Dll")));
+
+        t.window.RxSpeedButton2Click();
+        QVERIFY(!restore->isVisible());
     }
 
     // When the backup folder falls back, the folder actually used is what exit stores.

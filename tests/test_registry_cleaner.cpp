@@ -11,6 +11,7 @@
 #include "Registry.h"
 #include "RegistryCleaner.h"
 #include "RegistryHost.h"
+#include "RegistryFixture.h"
 #include "RegistryPathProbe.h"
 #include "ScriptedAnswerer.h"
 #include "TestEnvironment.h"
@@ -42,102 +43,9 @@ using namespace kx::registry;
 using kx::settings::UiTextKey;
 using kx::settings::UiTextTable;
 using kx::test::TestEnvironment;
+using namespace kx::test;
 
 namespace {
-
-const QDateTime kCleanTime(QDate(1999, 9, 16), QTime(14, 5, 30));
-
-QByteArray utf16z(const QString &text)
-{
-    return hiveformat::stringData(text);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-struct HiveValue
-{
-    RegistryRoot root;
-    QString key;
-    QString name;
-    quint32 type;
-    QByteArray data;
-};
-
-HiveValue text(RegistryRoot root, const QString &key, const QString &name, const QString &data,
-               quint32 type = RegType::String)
-{
-    return {root, key, name, type, utf16z(data)};
-}
-
-// A folder of hives holding the values, written through the registry API.
-QString makeHives(const QList<HiveValue> &values, const QByteArray &extraSystemText = QByteArray())
-{
-    static int count = 0;
-    const QString folder = TestEnvironment::current().makeFolder(QStringLiteral("hives-%1").arg(++count));
-    Registry registry(RegistryLocation{folder, false}, false);
-    for (const HiveValue &value : values) {
-        RegistryKey key = registry.openKey(value.root, value.key, true);
-        if (!key.writeData(value.name, value.type, value.data))
-            qFatal("cannot write a test value");
-    }
-    if (!registry.save())
-        qFatal("cannot save test hives");
-    if (!extraSystemText.isEmpty()) {
-        QFile file(folder + "/system.reg");
-        if (!file.open(QIODevice::Append) || file.write(extraSystemText) != extraSystemText.size())
-            qFatal("cannot append to system.reg");
-    }
-    return folder;
-}
-
-// What a test sees of the window: status texts, event processing with a hook.
-class RecordingHost : public RegistryHost
-{
-public:
-    void setStatusText(int panel, const QString &text) override { status[panel] = text; }
-    void processEvents() override
-    {
-        ++eventRounds;
-        if (onEvents)
-            onEvents();
-    }
-    void scanStarted() override { ++started; }
-    void scanEnded() override { ++ended; }
-
-    QMap<int, QString> status;
-    std::function<void()> onEvents;
-    int eventRounds = 0;
-    int started = 0;
-    int ended = 0;
-};
-
-// A cleaner over a folder of hives, backups into a folder of its own, clock fixed.
-struct Cleaner
-{
-    explicit Cleaner(const QString &hiveFolder, bool winePrefix = false)
-        : folder(hiveFolder)
-    {
-        options.Backup = true;
-        options.BackupDir = TestEnvironment::current().makeFolder(QStringLiteral("backup-%1").arg(++count)) + '/';
-        cleaner.setLocation(RegistryLocation{hiveFolder, winePrefix});
-        cleaner.cleaning().setClock([] { return kCleanTime; });
-    }
-
-    QStringList backupFiles() const
-    {
-        return QDir(options.BackupDir).entryList(QDir::Files, QDir::Name);
-    }
-
-    static inline int count = 0;
-    QString folder;
-    RecordingHost host;
-    kx::settings::Options options;
-    RegistryCleaner cleaner{host, options};
-};
 
 // One backup file read back with a parser of its own.
 struct ParsedBackup
@@ -239,36 +147,6 @@ ParsedBackup parseBackup(const QByteArray &bytes)
     parsed.ok = okType;
     return parsed;
 }
-
-// Holds a write lock on the lock file the way a running wineserver does.
-class FakeWineServer
-{
-public:
-    explicit FakeWineServer(const QString &prefix)
-    {
-        QFile marker(prefix + "/wineserver");
-        if (marker.open(QIODevice::WriteOnly))
-            marker.write("wine-kxcleaner\n");
-        const QString folder = qEnvironmentVariable("TMPDIR") + "/wine-kxcleaner/" + WineServer::serverFolderName(prefix);
-        QDir().mkpath(folder);
-        m_fd = ::open(QFile::encodeName(folder + "/lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        struct flock lock = {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        lock.l_len = 1;
-        m_locked = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
-    }
-    ~FakeWineServer()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool locked() const { return m_locked; }
-
-private:
-    int m_fd = -1;
-    bool m_locked = false;
-};
 
 // Answers Yes to every box, and changes a file on disk when a question comes.
 class ChangingAnswerer : public kx::platform::DialogPresenter

@@ -113,6 +113,7 @@ QVariantMap snapshot(const Options &o, const FakeWindow &window)
     m["WTSF.Skip"] = window.skip;
     m["Backup"] = o.Backup;
     m["BackupDir"] = o.BackupDir;
+    m["DeepScan"] = o.DeepScan;
     for (int n = 1; n <= UserFilterCount; ++n)
         m[QStringLiteral("Filter%1").arg(n)] = o.UserFilterName[n - 1];
     m["DirectoryMask"] = window.mask;
@@ -159,7 +160,7 @@ QVariantMap defaultValues()
                              "IgnoreReadOnlyFiles", "IgnoreSystemFiles", "IgnoreZeroLengthFiles",
                              "UseRecycleBin", "MoveToZIP", "PlaySounds", "FlatScroll", "ToolIntUse"})
         m[name] = true;
-    for (const char *name : {"REQ.SameName", "DelToZip", "GridLines", "FormMax", "Maximized"})
+    for (const char *name : {"REQ.SameName", "DeepScan", "DelToZip", "GridLines", "FormMax", "Maximized"})
         m[name] = false;
     m["WTSF.Find"] = "*.*";
     m["WTSF.In"] = "\\";
@@ -182,11 +183,11 @@ QVariantMap defaultValues()
     return m;
 }
 
-// Rows 1 to 37 in the order of loading (FormH last; the mask lists follow outside).
+// Rows 1 to 38 in the order of loading (FormH last; the mask lists follow outside).
 const QStringList GuardedLoadOrder = {
     "REQ.SameDateTime", "REQ.SameName", "REQ.SkipZero", "ADV.FloppyAsMaster", "ADV.SkipSysBackup",
     "ADV.SkipDesktopINI", "ADV.ReqSameSize", "WTSF.Find", "WTSF.In", "WTSF.Skip", "Backup", "BackupDir",
-    "Filter1", "Filter2", "Filter3", "Filter4", "Filter5", "DirectoryMask", "IgnoreHiddenFiles",
+    "DeepScan", "Filter1", "Filter2", "Filter3", "Filter4", "Filter5", "DirectoryMask", "IgnoreHiddenFiles",
     "IgnoreReadOnlyFiles", "IgnoreSystemFiles", "IgnoreZeroLengthFiles", "UseRecycleBin", "DelToZip",
     "ZipDir", "MoveToZIP", "InstPath", "PlaySounds", "DefLanguage", "FlatScroll", "GridLines", "PosX",
     "PosY", "FormMax", "ToolIntUse", "ToolExtPic", "FormH"};
@@ -287,6 +288,7 @@ private:
         o.ADV_ReqSameSize = false;
         o.Backup = false;
         o.BackupDir = "E:\\Reg backups\\";
+        o.DeepScan = true;
         for (int n = 1; n <= UserFilterCount; ++n) {
             o.UserFilterName[n - 1] = QStringLiteral("My \"filter\" %1").arg(n);
             o.UserMaskList[n - 1].fromCommaText(QStringLiteral("*.f%1,\"my file.*\"").arg(n));
@@ -404,7 +406,7 @@ private slots:
         settings.setWriteListener([&](const QString &key, const QString &name) { written << key + ':' + name; });
         FakeWindow window;
         settings.load(window);
-        QCOMPARE(written.size(), 12);
+        QCOMPARE(written.size(), 13);
 
         using Stored = QPair<quint32, QVariant>;
         const QMap<QString, Stored> duplicates = {
@@ -415,7 +417,8 @@ private slots:
             {"WTSF.In", {RegType::String, "\\"}},       {"WTSF.Skip", {RegType::String, ""}}};
         QCOMPARE(storedValues(DuplicatesKey), duplicates);
         const QMap<QString, Stored> registry = {{"Backup", {RegType::Dword, 1u}},
-                                                {"BackupDir", {RegType::String, defaultBackupDir()}}};
+                                                {"BackupDir", {RegType::String, defaultBackupDir()}},
+                                                {"DeepScan", {RegType::Dword, 0u}}};
         QCOMPARE(storedValues(RegistryKeyPath), registry);
         QVERIFY(storedValues(MainKey).isEmpty());
     }
@@ -554,7 +557,7 @@ private slots:
                                  "ADV.SkipSysBackup", "ADV.SkipDesktopINI", "ADV.ReqSameSize", "WTSF.Find",
                                  "WTSF.In", "WTSF.Skip"})
             after << QStringLiteral("Duplicates:") + name;
-        after << "Registry:Backup" << "Registry:BackupDir";
+        after << "Registry:Backup" << "Registry:BackupDir" << "Registry:DeepScan";
 
         QTest::addColumn<QStringList>("order");
         QTest::newRow("normal window") << false << (before + QStringList{"FormW", "FormH", "FormMax"} + after);
