@@ -6,7 +6,6 @@
 #include "TFileListView.h"
 #include "UiTextTable.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -19,7 +18,6 @@ using kx::settings::UiTextKey;
 using kx::settings::uiText;
 
 namespace {
-constexpr qint64 kEventIntervalMs = 10;
 }
 
 DuplicateWindowHost::DuplicateWindowHost(const Widgets &widgets, Actions actions)
@@ -36,14 +34,9 @@ void DuplicateWindowHost::repaintStatus()
 {
 }
 
-// The first call of a search always handles what is pending: a command given as the
-// search starts (Stop, closing the window) is not held back by the interval.
 void DuplicateWindowHost::processEvents()
 {
-    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kEventIntervalMs)
-        return;
-    QCoreApplication::processEvents();
-    m_sinceEvents.start();
+    m_events.handleEventsWhenDue();
 }
 
 void DuplicateWindowHost::showScannedFolders(std::int64_t count)
@@ -85,7 +78,7 @@ void DuplicateWindowHost::showMessage(const QString &text)
 
 void DuplicateWindowHost::searchStarted()
 {
-    m_sinceEvents.invalidate();
+    m_events.restart();
     m_widgets.searchButton->setIcon(glyphs::stop());
     m_widgets.searchButton->setText(uiText(UiTextKey::lng_btn_stop));
     m_widgets.searchButton->setToolTip(uiText(UiTextKey::lng_btn_stop_hint));

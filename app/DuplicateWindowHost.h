@@ -5,8 +5,8 @@
 // spend its time in the event loop while a Stop still arrives at once for the eye.
 
 #include "DuplicateHost.h"
+#include "EventThrottle.h"
 
-#include <QElapsedTimer>
 
 #include <functional>
 
@@ -59,7 +59,7 @@ public:
 private:
     Widgets m_widgets;
     Actions m_actions;
-    QElapsedTimer m_sinceEvents;
+    EventThrottle m_events;
 };
 
 } // namespace kx::app

@@ -3,8 +3,6 @@
 #include "CounterLabels.h"
 #include "UiTextTable.h"
 
-#include <QCoreApplication>
-
 using kx::settings::UiTextKey;
 using kx::settings::uiText;
 
@@ -13,7 +11,6 @@ namespace kx::app {
 JunkScanStatus::JunkScanStatus(CounterLabels &counters, StatusSetter setStatus, const bool &stopRequested)
     : m_counters(counters), m_setStatus(std::move(setStatus)), m_stopRequested(stopRequested)
 {
-    m_sinceMessages.start();
 }
 
 void JunkScanStatus::folderEntered(const QString &folder, int scannedFolders)
@@ -32,11 +29,10 @@ void JunkScanStatus::foundFilesChanged(int foundFiles, std::int64_t foundKB)
 
 void JunkScanStatus::processEvents()
 {
-    if (m_sinceMessages.elapsed() < MessageIntervalMs)
+    if (!m_events.due())
         return;
     show();
-    QCoreApplication::processEvents();
-    m_sinceMessages.restart();
+    m_events.handleEvents();
 }
 
 void JunkScanStatus::show()

@@ -4,14 +4,12 @@
 // search reports them and put on the window when it handles its messages (the only
 // moments it repaints), and once more when the search ends.
 //
-// The search offers to handle messages once per mask and folder, tens of thousands of
-// times a second on a fast disk; asking the system for messages costs a system call
-// each time, so they are handled at most once per MessageInterval. The window still
-// repaints many times a second and a Stop press arrives within that interval.
+// The search offers to handle messages once per mask and folder; they are handled as
+// the EventThrottle allows.
 
+#include "EventThrottle.h"
 #include "JunkSearchHost.h"
 
-#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
@@ -24,7 +22,6 @@ class JunkScanStatus final : public kx::scan::JunkSearchHost
 {
 public:
     using StatusSetter = std::function<void(int panel, const QString &text)>;
-    static constexpr qint64 MessageIntervalMs = 15;
 
     JunkScanStatus(CounterLabels &counters, StatusSetter setStatus, const bool &stopRequested);
 
@@ -40,7 +37,7 @@ private:
     CounterLabels &m_counters;
     StatusSetter m_setStatus;
     const bool &m_stopRequested;
-    QElapsedTimer m_sinceMessages;
+    EventThrottle m_events;
     QString m_folder;
     int m_scannedFolders = 0;
     int m_foundFiles = 0;

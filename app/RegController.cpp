@@ -10,7 +10,6 @@
 #include "Registry.h"
 #include "TfrmRestore.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -27,7 +26,6 @@ using registry::RegistryCleaner;
 namespace {
 // A scan checks for events once per value and per key; a walk of many thousand keys
 // would otherwise spend most of its time in the event loop.
-constexpr qint64 kEventIntervalMs = 10;
 } // namespace
 
 RegController::RegController(const Widgets &widgets, MainState &state, settings::Options &options,
@@ -159,19 +157,14 @@ void RegController::setStatusText(int panel, const QString &text)
     emit statusTextChanged(panel, text);
 }
 
-// The first check of a scan always handles events, so a Stop or a close that is
-// already waiting takes effect at once.
 void RegController::processEvents()
 {
-    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kEventIntervalMs)
-        return;
-    QCoreApplication::processEvents();
-    m_sinceEvents.start();
+    m_events.handleEventsWhenDue();
 }
 
 void RegController::scanStarted()
 {
-    m_sinceEvents.invalidate();
+    m_events.restart();
     emit animationChanged(indicator::Searching);
     emit trayAnimationChanged(true);
 }

@@ -9,11 +9,11 @@
 // Start, Stop, Clean, the mode buttons and Options follow. The log window is made once
 // and shows itself at each Clean.
 
+#include "EventThrottle.h"
 #include "ModeController.h"
 #include "RegistryCleaner.h"
 #include "RegistryHost.h"
 
-#include <QElapsedTimer>
 
 #include <memory>
 
@@ -110,7 +110,7 @@ private:
     std::unique_ptr<platform::Registry> m_registry;
     std::unique_ptr<registry::RegistryCleaner> m_cleaner;
     TfrmRestore *m_restoreWindow = nullptr; // made at first use
-    QElapsedTimer m_sinceEvents;
+    EventThrottle m_events;
 };
 
 } // namespace kx::app
