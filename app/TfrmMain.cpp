@@ -9,6 +9,7 @@
 #include "CounterLabels.h"
 #include "DeleteMethodState.h"
 #include "DupController.h"
+#include "FileCommandsController.h"
 #include "FilePatternExpansion.h"
 #include "FilterState.h"
 #include "HeaderPictureFile.h"
@@ -166,7 +167,7 @@ void TfrmMain::ReadCommandLine()
         case Kind::AutoScan:
             // The drive list is still empty here: this scan lists the "-delete=" files only.
             restoreApplication();
-            btnFind2Click();
+            scanOrStopJunkSearch();
             bringApplicationToFront();
             break;
         }
@@ -230,10 +231,10 @@ void TfrmMain::Timer1Timer()
     followDriveSelection(selectedDriveLetters());
     if (!m_commandLine.hasArguments())
         return;
-    btnFind2Click();
+    scanOrStopJunkSearch();
     if (m_state.AutoDelete) {
-        btnSelectAll2Click();
-        btnDelete2Click();
+        m_fileCommands->selectAll();
+        m_fileCommands->deleteSelected();
         close();
     }
 }
@@ -334,11 +335,6 @@ void TfrmMain::showModeButtons(ScanMode mode)
     for (QToolButton *button : {RxSpeedButton5, RxSpeedButton6, RxSpeedButton7})
         button->setVisible(reg);
     mnu_RegRestore->setVisible(reg);
-}
-
-void TfrmMain::clearFoundFiles()
-{
-    FileListView1->clear();
 }
 
 int TfrmMain::foundFileCount() const

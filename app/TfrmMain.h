@@ -9,8 +9,7 @@
 //
 // The window's own files:
 //   TfrmMain.cpp            creation and post-start steps, command line, modes, command
-//                           state, status bar, quit flow, header picture, language, and
-//                           the entry points of the components still to come
+//                           state, status bar, quit flow, header picture and language
 //   TfrmMainLayout.cpp      the regions and their controls
 //   TfrmMainMenus.cpp       the menus and the wiring of the commands
 //   TfrmMainControllers.cpp the controllers and the handlers that forward to them
@@ -145,8 +144,7 @@ public:
     // and the tray icon's hint; driveLetters as "CD".
     void showSelectedDrives(const QString &driveLetters);
 
-    // The found-files list: emptied by the mode switches; its entries count.
-    void clearFoundFiles();
+    // The found-files list's entries count.
     int foundFileCount() const;
 
     // Expands a comma text of file specifications into full file names (see
@@ -317,6 +315,9 @@ private:
     // Status texts and animations; the scans' tray animation and sounds too.
     template <typename Controller>
     void connectWindowSignals(Controller *controller);
+    // Starts a junk-file scan, or asks the running one to stop; nothing while the
+    // registry is scanned or cleaned.
+    void scanOrStopJunkSearch();
 
     // Creation steps, in order (TfrmMain.cpp).
     void FormCreate();

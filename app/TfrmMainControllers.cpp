@@ -172,6 +172,11 @@ kx::duplicates::DuplicateSearch *TfrmMain::duplicateSearch() const
 // a junk scan would take over the command state it holds.
 void TfrmMain::btnFind2Click()
 {
+    scanOrStopJunkSearch();
+}
+
+void TfrmMain::scanOrStopJunkSearch()
+{
     if (m_reg->busy())
         return;
     m_tmp->scanOrStop();
