@@ -2,23 +2,37 @@
 
 #include "AppFolders.h"
 #include "StartFailure.h"
+#include "UiLanguage.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace kx::app {
 
-HelpPages::HelpPages(QString helpFolder) : m_helpFolder(std::move(helpFolder)) {}
+HelpPages::HelpPages(QString helpFolder, QString languageCode)
+    : m_helpFolder(std::move(helpFolder)), m_languageCode(std::move(languageCode))
+{
+}
 
 HelpPages HelpPages::installed()
 {
-    return HelpPages(kx::platform::resourceFolder() + QStringLiteral("/help"));
+    return HelpPages(kx::platform::resourceFolder() + QStringLiteral("/help"), kx::dialogs::UiLanguage::currentCode());
 }
 
 QUrl HelpPages::page(const QString &fileName) const
 {
-    return QUrl::fromLocalFile(QDir(m_helpFolder).filePath(fileName));
+    const QDir folder(m_helpFolder);
+    // A plain code only: a language's name never leads out of the help folder.
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2}$"));
+    if (code.match(m_languageCode).hasMatch()) {
+        const QString translated = folder.filePath(m_languageCode + u'/' + fileName);
+        if (QFileInfo::exists(translated))
+            return QUrl::fromLocalFile(translated);
+    }
+    return QUrl::fromLocalFile(folder.filePath(fileName));
 }
 
 QUrl HelpPages::contents() const

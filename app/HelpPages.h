@@ -1,7 +1,9 @@
 #pragma once
 // The program's own help: HTML pages in the help folder of its resources, opened in
 // the user's browser. Each help context number of a window is an anchor
-// "context-<number>" on the contents page.
+// "context-<number>" on the contents page. A page translated into the language in use
+// lies in the sub-folder of the language's ISO 639 code ("de/index.html"); a page
+// without a translation is the English one in the help folder itself.
 
 #include <QString>
 #include <QUrl>
@@ -13,8 +15,9 @@ namespace kx::app {
 class HelpPages
 {
 public:
-    explicit HelpPages(QString helpFolder);
-    // The help folder of the installed (or built) program.
+    // languageCode: "de", or empty for English.
+    explicit HelpPages(QString helpFolder, QString languageCode = QString());
+    // The help folder of the installed (or built) program, in the language in use.
     static HelpPages installed();
 
     QUrl contents() const;
@@ -33,6 +36,7 @@ private:
     QUrl page(const QString &fileName) const;
 
     QString m_helpFolder;
+    QString m_languageCode;
 };
 
 } // namespace kx::app

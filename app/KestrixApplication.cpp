@@ -1,5 +1,7 @@
 #include "KestrixApplication.h"
 
+#include "UiTextTable.h"
+
 #include <QTextStream>
 
 #include <exception>
@@ -27,7 +29,7 @@ bool KestrixApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &error) {
         handleError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        handleError(QStringLiteral("Unknown error"));
+        handleError(kx::settings::uiText(kx::settings::UiTextKey::lng_err_unknown));
     }
     return false;
 }

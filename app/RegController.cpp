@@ -52,7 +52,8 @@ void RegController::setUpList()
     m_cleaner->list().setEntryImage(glyphs::registryEntry());
     list.setModel(&m_cleaner->list());
     list.header()->setSectionsClickable(false);
-    const int widths[RegListModel::ColumnCount] = {300, 0, 100, 300, 200};
+    // "String/Value" is wide enough for its caption in the bundled languages.
+    const int widths[RegListModel::ColumnCount] = {300, 0, 130, 300, 200};
     for (int column = 0; column < RegListModel::ColumnCount; ++column)
         list.setColumnWidth(column, widths[column]);
     list.setColumnHidden(RegListModel::TimeColumn, true);

@@ -186,11 +186,25 @@ void TfrmMain::completeStartup()
     m_state.StartupComplete = true;
 }
 
+// The table's texts on the window, with the filter names that come from it.
+void TfrmMain::applyLanguage()
+{
+    kx::settings::ApplyLanguage(this, kx::settings::UiTextTable::global(), m_settings.options());
+    if (!m_filters)
+        return;
+    // Until a filter is chosen the label keeps the design's caption.
+    if (m_activeFilterNamed)
+        showActiveFilterName(m_filters->activeFilter());
+    else
+        lbl_active_filter->setText(kx::settings::uiText(kx::settings::UiTextKey::lng_mnu_normalsearch));
+    showUserFilterNames();
+}
+
 void TfrmMain::showUserFilterNames()
 {
     const auto &names = m_settings.options().UserFilterName;
     for (std::size_t n = 0; n < mnuFilter.size(); ++n)
-        mnuFilter[n]->setText(names[n]);
+        mnuFilter[n]->setText(kx::settings::FilterState::userFilterCaption(names[n]));
 }
 
 void TfrmMain::setDuplicateListFiles()
@@ -375,6 +389,24 @@ void TfrmMain::setStatusText(int panel, const QString &text)
     if (panel < 0 || panel >= StatusPanelCount)
         return;
     m_statusPanels[panel]->setText(text);
+    if (panel == 0)
+        fitFirstStatusPanel();
+}
+
+// A long hint or activity in panel 0 spreads over panel 1 while it shows, left-aligned,
+// rather than being cut at both ends; panel 1 comes back with the next text that fits.
+void TfrmMain::fitFirstStatusPanel()
+{
+    QLabel *first = m_statusPanels[0];
+    QLabel *second = m_statusPanels[1];
+    const QRect normal(0, first->y(), second->x(), first->height());
+    const int room = normal.width() - first->contentsMargins().left() - first->contentsMargins().right()
+                     - 2 * first->frameWidth();
+    const bool spread = first->fontMetrics().horizontalAdvance(first->text()) > room;
+    first->setGeometry(spread ? normal.adjusted(0, 0, second->width(), 0) : normal);
+    first->setAlignment(spread ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    second->setVisible(!spread);
+    first->raise();
 }
 
 // ---------------------------------------------------------------------------------
@@ -427,7 +459,7 @@ void TfrmMain::LoadLanguage(const QString &fileName)
     table.setCurrentLanguageFile(fileName);
     bool missing = false;
     kx::settings::LoadLanguage(kx::settings::startupLanguageFile(fileName, &missing), table);
-    kx::settings::ApplyLanguage(this, table, m_settings.options());
+    applyLanguage();
     if (missing)
         setStatusText(1, table.text(kx::settings::UiTextKey::lng_lang_missing).arg(fileName));
 }

@@ -332,6 +332,8 @@ private:
     void ReadCommandLine();
     void completeStartup();
     void showUserFilterNames();
+    void applyLanguage();
+    void fitFirstStatusPanel();
     void setDuplicateListFiles();
     // Hides the splash (holding it a while where somebody watches) and releases it.
     void releaseSplash();
@@ -404,6 +406,7 @@ private:
     TfrmSysInfo *m_sysInfo = nullptr;
     QString m_helpFile;
     bool m_activatedOnce = false;
+    bool m_activeFilterNamed = false; // lbl_active_filter names a chosen filter
     TfrmRuntimeError *m_runtimeError = nullptr;
     TfrmAbout *m_about = nullptr;
     std::unique_ptr<kx::dialogs::PrintCommand> m_printCommand;

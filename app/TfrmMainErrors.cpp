@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "ModalDialog.h"
 #include "TfrmRuntimeError.h"
+#include "UiTextTable.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -68,7 +69,7 @@ void TfrmMain::AppException(const QString &message)
 
 void TfrmMain::showErrorMessage(const QString &message)
 {
-    kx::platform::MessageBoxes::error(QStringLiteral("Error"), message);
+    kx::platform::MessageBoxes::error(kx::settings::uiText(kx::settings::UiTextKey::lng_err_title), message);
 }
 
 // Nobody answers windows during an "-autodel" run.

@@ -55,9 +55,7 @@ void TfrmMain::attachControlPanel(TfrmControlPanel &controlPanel)
             mnuFilter[n]->setEnabled(m_controlPanel->userFilterEnabled(n));
     });
     connect(m_controlPanel, &TfrmControlPanel::listLooksChanged, this, &TfrmMain::applyListLooks);
-    connect(m_controlPanel, &TfrmControlPanel::languageApplied, this, [this] {
-        kx::settings::ApplyLanguage(this, kx::settings::UiTextTable::global(), m_settings.options());
-    });
+    connect(m_controlPanel, &TfrmControlPanel::languageApplied, this, &TfrmMain::applyLanguage);
     // A null picture brings back the standard one kept in back_pic.
     connect(m_controlPanel, &TfrmControlPanel::headerPictureChanged, this, [this](const QPixmap &picture) {
         Image2->setPixmap(picture.isNull() ? back_pic->pixmap() : picture);
@@ -73,6 +71,7 @@ void TfrmMain::attachFilterSettings(Tfilter_settings &filterSettings)
 void TfrmMain::showActiveFilterName(Filter filter)
 {
     lbl_active_filter->setText(m_filters->caption(filter));
+    m_activeFilterNamed = true;
 }
 
 // ---------------------------------------------------------------------------------

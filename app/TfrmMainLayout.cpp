@@ -143,6 +143,8 @@ void TfrmMain::buildHeader(QWidget *parent)
     setHint(del_combo, QStringLiteral("Also located at the \"Options\" Panel"));
 
     btnExit = makeButton(header, "btnExit", QString(), QRect(612, 4, 22, 22));
+    // A picture button: its caption from the language file is its name, not shown.
+    btnExit->setToolButtonStyle(Qt::ToolButtonIconOnly);
     btnExit->setIcon(kx::app::glyphs::close());
 
     buildCommandRow(header);
@@ -151,7 +153,7 @@ void TfrmMain::buildHeader(QWidget *parent)
 
 void TfrmMain::buildModeButtons(QWidget *header)
 {
-    Label29 = makeLabel(header, "Label29", QStringLiteral("Mode"), QRect(136, 4, 34, 22));
+    Label29 = makeLabel(header, "Label29", QStringLiteral("Mode"), QRect(128, 4, 42, 22));
     setHint(Label29, QStringLiteral("Scan Mode: Temp. Files (default) / Duplicates."));
 
     modeButtons = new QButtonGroup(this);
@@ -258,12 +260,16 @@ void TfrmMain::buildDupPanel(QWidget *panel)
     dup_panel->setGeometry(180, 2, 214, InputPanelHeight - 4);
     dup_panel->setAutoFillBackground(true);
     makeLabel(dup_panel, "Label25", QStringLiteral("What to search for:"), QRect(4, 4, 200, 16));
-    makeLabel(dup_panel, "Label26", QStringLiteral("Find: "), QRect(4, 28, 40, 22));
-    edtFileMask = makeEdit(dup_panel, "edtFileMask", QStringLiteral("*.*"), QRect(46, 28, 164, 22));
-    makeLabel(dup_panel, "Label27", QStringLiteral("In: "), QRect(4, 56, 40, 22));
-    edtRootDir = makeEdit(dup_panel, "edtRootDir", QStringLiteral("\\"), QRect(46, 56, 164, 22));
-    makeLabel(dup_panel, "Label28", QStringLiteral("Skip: "), QRect(4, 84, 40, 22));
-    edtSkipFolder = makeEdit(dup_panel, "edtSkipFolder", QString(), QRect(46, 84, 164, 22));
+    // The captions' column holds "Suchen: " of the German texts.
+    constexpr int CaptionWidth = 54;
+    constexpr int EditLeft = 4 + CaptionWidth + 2;
+    constexpr int EditWidth = 210 - EditLeft;
+    makeLabel(dup_panel, "Label26", QStringLiteral("Find: "), QRect(4, 28, CaptionWidth, 22));
+    edtFileMask = makeEdit(dup_panel, "edtFileMask", QStringLiteral("*.*"), QRect(EditLeft, 28, EditWidth, 22));
+    makeLabel(dup_panel, "Label27", QStringLiteral("In: "), QRect(4, 56, CaptionWidth, 22));
+    edtRootDir = makeEdit(dup_panel, "edtRootDir", QStringLiteral("\\"), QRect(EditLeft, 56, EditWidth, 22));
+    makeLabel(dup_panel, "Label28", QStringLiteral("Skip: "), QRect(4, 84, CaptionWidth, 22));
+    edtSkipFolder = makeEdit(dup_panel, "edtSkipFolder", QString(), QRect(EditLeft, 84, EditWidth, 22));
     dup_panel->hide();
 }
 

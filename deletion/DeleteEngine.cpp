@@ -252,8 +252,7 @@ DeleteOutcome DeleteEngine::removeEntries(const QList<DeleteTarget> &targets, co
 
 QString DeleteEngine::notArchivedText(const QStringList &dosPaths)
 {
-    return QStringLiteral("These files did not reach the ZIP archive and were not deleted:\n\n")
-        + namedFilesText(dosPaths);
+    return kx::settings::uiText(kx::settings::UiTextKey::lng_del_nozip) + QStringLiteral("\n\n") + namedFilesText(dosPaths);
 }
 
 } // namespace kx::deletion

@@ -22,6 +22,7 @@
 #include "DeleteTarget.h"
 #include "DuplicateKeeperCheck.h"
 #include "PlainDeleter.h"
+#include "UiTextTable.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -67,7 +68,7 @@ public:
     DeleteOutcome run();
 
     // Texts of the ZIP backup.
-    static QString addingFilesText() { return QStringLiteral("Adding files to ZIP.."); }
+    static QString addingFilesText() { return kx::settings::uiText(kx::settings::UiTextKey::lng_zip_adding); }
     static QString addingText() { return QStringLiteral("Adding.."); }
     static QString zipErrorTitle() { return QStringLiteral("ZIP ERROR"); }
     static QString zipErrorText() { return QStringLiteral("Error in Add; Fatal DLL Exception in mainunit"); }

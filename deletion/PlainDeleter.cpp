@@ -2,6 +2,7 @@
 
 #include "MessageBoxes.h"
 #include "PlainDelete.h"
+#include "UiTextTable.h"
 
 namespace kx::deletion {
 
@@ -29,8 +30,8 @@ QList<int> PlainDeleter::run(const QList<DeleteTarget> &targets) const
 
 QString PlainDeleter::failureText(const QString &dosPath)
 {
-    return QStringLiteral("Unable to delete the file: \n\n") + dosPath
-        + QStringLiteral("\n\nPerhaps this file is still in use, ") + QStringLiteral("or is write-protected ?");
+    return kx::settings::uiText(kx::settings::UiTextKey::lng_del_unable) + QStringLiteral("\n\n") + dosPath + QStringLiteral("\n\n")
+        + kx::settings::uiText(kx::settings::UiTextKey::lng_del_inuse);
 }
 
 } // namespace kx::deletion

@@ -3,6 +3,7 @@
 #include "MessageBoxes.h"
 #include "NamedFiles.h"
 #include "Trash.h"
+#include "UiTextTable.h"
 
 #include <memory>
 
@@ -43,10 +44,9 @@ QList<int> RecycleBinDeleter::run(const QList<DeleteTarget> &targets) const
 
 QString RecycleBinDeleter::stayedText(const QStringList &dosPaths, const QString &reason)
 {
-    QString text = QStringLiteral("These files could not be moved to the Recycle Bin and were not deleted:\n\n")
-        + namedFilesText(dosPaths);
+    QString text = kx::settings::uiText(kx::settings::UiTextKey::lng_del_notrash) + QStringLiteral("\n\n") + namedFilesText(dosPaths);
     if (!reason.isEmpty())
-        text += QStringLiteral("\n\nReason: ") + reason;
+        text += QStringLiteral("\n\n") + kx::settings::uiText(kx::settings::UiTextKey::lng_del_reason) + reason;
     return text;
 }
 

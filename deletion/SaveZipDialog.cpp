@@ -1,5 +1,7 @@
 #include "SaveZipDialog.h"
 
+#include "UiTextTable.h"
+
 #include "MessageBoxes.h"
 
 #include <QDir>
@@ -19,7 +21,9 @@ bool confirmCreation(const QString &fileName)
 {
     if (QFileInfo::exists(fileName))
         return true;
-    const QString text = fileName + QStringLiteral("\nThis file does not exist.\nDo you want to create it?");
+    using kx::settings::UiTextKey;
+    using kx::settings::uiText;
+    const QString text = fileName + u'\n' + uiText(UiTextKey::lng_zip_create) + u'\n' + uiText(UiTextKey::lng_zip_create2);
     return MessageBoxes::question(SaveZipDialog::title(), text) == DialogButton::Yes;
 }
 
@@ -40,7 +44,7 @@ DialogAnswer runRealDialog(QFileDialog &dialog)
 
 QString SaveZipDialog::title()
 {
-    return QStringLiteral("Create ZIP archive");
+    return kx::settings::uiText(kx::settings::UiTextKey::lng_zip_caption);
 }
 
 QString SaveZipDialog::withZipExtension(const QString &fileName)
@@ -56,7 +60,7 @@ std::optional<QString> SaveZipDialog::ask(const QString &hostFolder, const QStri
     dialog.setObjectName(QStringLiteral("SaveZIP"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("ZIP files (*.zip)"));
+    dialog.setNameFilter(kx::settings::uiText(kx::settings::UiTextKey::lng_zip_files) + QStringLiteral(" (*.zip)"));
     dialog.setDefaultSuffix(QStringLiteral("zip"));
     dialog.setSizeGripEnabled(true);
     if (!hostFolder.isEmpty() && QFileInfo(hostFolder).isDir())

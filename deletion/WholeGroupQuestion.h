@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include "UiTextTable.h"
 
 namespace kx::scan {
 class FileListModel;
@@ -33,7 +34,7 @@ public:
     static Answers ask(const kx::scan::FileListModel &list, const QList<int> &selectedRows);
 
     static QString title() { return QStringLiteral("Kestrix 99"); }
-    static QString text(const QString &name) { return QStringLiteral("Delete every copy of %1?").arg(name); }
+    static QString text(const QString &name) { return kx::settings::uiText(kx::settings::UiTextKey::lng_del_everycopy).arg(name); }
 };
 
 } // namespace kx::deletion

@@ -5,6 +5,7 @@
 #include "FormatFileSize.h"
 #include "FormatFileTime.h"
 #include "UiLanguage.h"
+#include "UiTextTable.h"
 
 #include <QDir>
 #include <QMimeDatabase>
@@ -50,7 +51,7 @@ QString FileProperties::typeText(const QString &shellType, const QString &fileNa
         return shellType;
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : fileName.mid(dot + 1);
-    return extension.toUpper() + QStringLiteral(" file");
+    return settings::uiText(settings::UiTextKey::lng_prop_filetype).arg(extension.toUpper());
 }
 
 FileProperties FileProperties::fromFacts(const platform::FileFacts &facts, const QString &location,
@@ -59,7 +60,7 @@ FileProperties FileProperties::fromFacts(const platform::FileFacts &facts, const
     const platform::FolderEntry &entry = facts.entry;
     FileProperties properties;
     properties.name = entry.name();
-    properties.caption = properties.name + QStringLiteral(" properties");
+    properties.caption = settings::uiText(settings::UiTextKey::lng_prop_caption).arg(properties.name);
     properties.type = typeText(shellTypeOf(properties.name), properties.name);
     properties.location = location;
     properties.size = FormatFileSize(entry.size, locale);

@@ -1,5 +1,7 @@
 #include "FormatFileTime.h"
 
+#include "UiTextTable.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -33,7 +35,10 @@ QString dateText(const QDate &date, const QLocale &locale)
         .arg(date.day(), 2, 10, QLatin1Char('0'));
 }
 
-const QString kUnknown = QStringLiteral("(unknown)");
+QString unknownTime()
+{
+    return settings::uiText(settings::UiTextKey::lng_prop_unknown);
+}
 
 } // namespace
 
@@ -50,14 +55,14 @@ QString FormatFileTime(std::int64_t fileTime, const QLocale &locale)
 {
     const std::optional<QDateTime> time = utcTime(fileTime);
     if (!time)
-        return kUnknown;
+        return unknownTime();
     return dateText(time->date(), locale) + QLatin1Char(' ') + time->time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString FormatFileDate(std::int64_t fileTime, const QLocale &locale)
 {
     const std::optional<QDateTime> time = utcTime(fileTime);
-    return time ? dateText(time->date(), locale) : kUnknown;
+    return time ? dateText(time->date(), locale) : unknownTime();
 }
 
 } // namespace kx::dialogs

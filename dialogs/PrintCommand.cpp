@@ -58,8 +58,9 @@ void PrintCommand::run(const QStringList &lines)
 
 void PrintCommand::writeToFile(const QStringList &lines)
 {
-    QFileDialog dialog(m_dialogParent, QStringLiteral("Print to File: "), printer().outputFileName(),
-                       QStringLiteral("Kestrix 99 Log (*.klg)"));
+    QFileDialog dialog(m_dialogParent, settings::uiText(settings::UiTextKey::lng_print_tofile),
+                       printer().outputFileName(),
+                       settings::uiText(settings::UiTextKey::lng_print_logfiles) + QStringLiteral(" (*.klg)"));
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(LogSuffix);

@@ -1,5 +1,7 @@
 #include "ReportPrinter.h"
 
+#include "UiTextTable.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -11,8 +13,8 @@ namespace {
 QString failureOf(const QPrinter &printer)
 {
     if (!printer.outputFileName().isEmpty())
-        return QStringLiteral("Could not write \"%1\".").arg(printer.outputFileName());
-    return QStringLiteral("Could not print on \"%1\".").arg(printer.printerName());
+        return settings::uiText(settings::UiTextKey::lng_print_nowrite).arg(printer.outputFileName());
+    return settings::uiText(settings::UiTextKey::lng_print_noprint).arg(printer.printerName());
 }
 
 // Shaping would join letters such as "fi" into one glyph in fonts with ligatures, and the

@@ -1,12 +1,18 @@
 #include "SystemFacts.h"
 
 #include "Registry.h"
+#include "UiTextTable.h"
 
 namespace kx::dialogs {
 
 namespace {
 
 using platform::RegistryRoot;
+
+QString unknown()
+{
+    return settings::uiText(settings::UiTextKey::lng_sys_unknown);
+}
 
 // One key's values as text, "Unknown" for whatever cannot be read as text.
 class TextValues
@@ -19,8 +25,8 @@ public:
     QString read(const QString &name) const
     {
         if (!m_key.isValid())
-            return QStringLiteral("Unknown");
-        return m_key.readString(name).value_or(QStringLiteral("Unknown"));
+            return unknown();
+        return m_key.readString(name).value_or(unknown());
     }
 
 private:
@@ -31,7 +37,7 @@ private:
 
 QString SystemFacts::memoryText(quint64 totalPhys)
 {
-    return QStringLiteral("Available to Windows: ") + QString::number(totalPhys / 1024 / 1000) + QStringLiteral("MB");
+    return settings::uiText(settings::UiTextKey::lng_sys_available).arg(totalPhys / 1024 / 1000);
 }
 
 SystemFacts SystemFacts::read(platform::Registry &registry, quint64 totalPhys)
@@ -41,14 +47,14 @@ SystemFacts SystemFacts::read(platform::Registry &registry, quint64 totalPhys)
     const TextValues display(registry, RegistryRoot::CurrentConfig, QStringLiteral("\\Display\\Settings"));
     SystemFacts facts;
     facts.productName = version.read(QStringLiteral("ProductName"));
-    facts.version = QStringLiteral("Version ") + version.read(QStringLiteral("VersionNumber"));
+    facts.version = settings::uiText(settings::UiTextKey::lng_sys_version).arg(version.read(QStringLiteral("VersionNumber")));
     facts.productId = version.read(QStringLiteral("ProductId"));
     facts.memory = memoryText(totalPhys);
     facts.vendor = processor.read(QStringLiteral("VendorIdentifier"));
     facts.identifier = processor.read(QStringLiteral("Identifier"));
     facts.mmx = processor.read(QStringLiteral("MMXIdentifier"));
-    facts.resolution = QStringLiteral("Resolution: ") + display.read(QStringLiteral("Resolution"));
-    facts.bitsPerPixel = QStringLiteral("Bits per pixel: ") + display.read(QStringLiteral("BitsPerPixel"));
+    facts.resolution = settings::uiText(settings::UiTextKey::lng_sys_resolution) + display.read(QStringLiteral("Resolution"));
+    facts.bitsPerPixel = settings::uiText(settings::UiTextKey::lng_sys_bitsperpixel) + display.read(QStringLiteral("BitsPerPixel"));
     return facts;
 }
 

@@ -2,6 +2,7 @@
 
 #include "LaunchFile.h"
 #include "StartFailure.h"
+#include "UiTextTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ TUrlLbl::TUrlLbl(const QString &address, QWidget *parent) : QLabel(address, pare
     setFont(underlined);
     setLinkColour(LinkColour);
     m_popup = new QMenu(this);
-    QAction *copy = m_popup->addAction(QStringLiteral("Copy"));
+    QAction *copy = m_popup->addAction(kx::settings::uiText(kx::settings::UiTextKey::lng_url_copy));
     copy->setObjectName(QStringLiteral("Copy1"));
     connect(copy, &QAction::triggered, this, &TUrlLbl::CopyClick);
     setContextMenuPolicy(Qt::CustomContextMenu);

@@ -4,7 +4,9 @@
 #include "ModalDialog.h"
 #include "TfrmCredits.h"
 #include "TfrmInfo.h"
+#include "UiTextTable.h"
 
+#include <QShowEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -13,6 +15,7 @@
 namespace {
 
 using kx::dialogs::art::Glyph;
+using kx::settings::UiTextKey;
 
 QToolButton *makeButton(QWidget *parent, const char *name, const QString &caption, kx::dialogs::art::Glyph picture,
                         const QRect &geometry)
@@ -56,7 +59,8 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     small.setPointSize(7);
     Label25->setFont(small);
     Label25->setStyleSheet(QStringLiteral("color: white;"));
-    Label3 = new QLabel(QStringLiteral("Version 4.3 - (September 16th 1999)"), this);
+    Label3 = new QLabel(this);
+    m_texts.caption(Label3, UiTextKey::lng_about_version);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(0, 140, 410, 18);
     Label3->setAlignment(Qt::AlignCenter);
@@ -66,14 +70,16 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
 
 void TfrmAbout::buildButtons()
 {
-    SpeedButton1 = makeButton(this, "SpeedButton1", QStringLiteral("OK"), Glyph::Ok,
+    SpeedButton1 = makeButton(this, "SpeedButton1", QString(), Glyph::Ok,
                               QRect(330, 6, 74, 24));
     SpeedButton2 = makeButton(this, "SpeedButton2", QStringLiteral("Credits"), Glyph::Credits,
                               QRect(80, 166, 120, 24));
     SpeedButton3 = makeButton(this, "SpeedButton3", QStringLiteral("Bugs && Stuff"), Glyph::Bug,
                               QRect(210, 166, 120, 24));
-    SpeedButton5 = makeButton(this, "SpeedButton5", QStringLiteral("Systeminfo"), Glyph::Computer,
+    SpeedButton5 = makeButton(this, "SpeedButton5", QString(), Glyph::Computer,
                               QRect(80, 194, 120, 24));
+    m_texts.caption(SpeedButton1, UiTextKey::lng_btn_ok);
+    m_texts.caption(SpeedButton5, UiTextKey::lng_about_sysinfo);
     connect(SpeedButton1, &QToolButton::clicked, this, &TfrmAbout::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfrmAbout::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TfrmAbout::SpeedButton3Click);
@@ -124,4 +130,10 @@ void TfrmAbout::SpeedButton5Click()
         kx::dialogs::runModal(*m_sysInfo);
     } catch (const std::exception &) {
     }
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    m_texts.apply();
+    QDialog::showEvent(event);
 }

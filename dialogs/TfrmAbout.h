@@ -2,6 +2,8 @@
 // The about box: the version on the program's picture, and buttons for the credits,
 // the page on reporting bugs and the system information.
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -24,7 +26,11 @@ public:
     void prepare(const QString &caption, const QString &version, const QString &bugsCaption,
                  const QString &creditsCaption);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    kx::dialogs::WindowTexts m_texts;
     // Handlers
     void SpeedButton1Click(); // SpeedButton1 ("OK")
     void SpeedButton2Click(); // SpeedButton2 ("Credits")

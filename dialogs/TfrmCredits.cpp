@@ -1,10 +1,14 @@
 #include "TfrmCredits.h"
 
+#include "UiTextTable.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
+
+using kx::settings::UiTextKey;
 
 namespace {
 
@@ -42,13 +46,12 @@ QLabel *whiteLabel(const QString &text, QWidget *parent)
 TfrmCredits::TfrmCredits(QWidget *parent) : QDialog(parent), m_scroll(ListHeight)
 {
     setObjectName(QStringLiteral("frmCredits"));
-    setWindowTitle(QStringLiteral("Credits"));
+    m_texts.windowTitle(this, UiTextKey::lng_btn_credits);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(399, 297);
-    Label1 = new QLabel(QStringLiteral("Here are the listing of the people involved in the production of this "
-                                       "application."),
-                        this);
+    Label1 = new QLabel(this);
+    m_texts.caption(Label1, UiTextKey::lng_cred_intro);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 6, 383, 32);
     Label1->setWordWrap(true);
@@ -63,8 +66,8 @@ TfrmCredits::TfrmCredits(QWidget *parent) : QDialog(parent), m_scroll(ListHeight
     rule->setGeometry(7, 263, 385, 2);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("Close"));
-    SpeedButton1->setToolTip(QStringLiteral("Close"));
+    m_texts.caption(SpeedButton1, UiTextKey::lng_btn_close);
+    m_texts.hint(SpeedButton1, UiTextKey::lng_btn_close);
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     SpeedButton1->setGeometry(312, 268, 80, 24);
@@ -83,7 +86,8 @@ void TfrmCredits::buildList()
     memo->setStyleSheet(QStringLiteral("QFrame#memo { background: black; }"));
     auto *layout = new QGridLayout(memo);
     layout->setHorizontalSpacing(12);
-    QLabel *heading = whiteLabel(QStringLiteral("Product Team"), memo);
+    QLabel *heading = whiteLabel(QString(), memo);
+    m_texts.caption(heading, UiTextKey::lng_cred_team);
     QFont large = heading->font();
     large.setBold(true);
     large.setPointSize(large.pointSize() + 4);
@@ -106,6 +110,7 @@ void TfrmCredits::buildList()
 
 void TfrmCredits::showEvent(QShowEvent *event)
 {
+    m_texts.apply();
     QDialog::showEvent(event);
     FormActivate();
 }

@@ -4,6 +4,8 @@
 
 #include "CreditsScroll.h"
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -24,6 +26,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    kx::dialogs::WindowTexts m_texts;
     // Handlers
     void FormActivate();
     void Timer0Timer();         // Timer0

@@ -3,9 +3,12 @@
 #include "MessageBoxes.h"
 #include "TDirTree.h"
 
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+using kx::settings::UiTextKey;
 
 namespace {
 
@@ -26,7 +29,7 @@ QToolButton *makeButton(QWidget *parent, const char *name, const QString &captio
 TfrmDir::TfrmDir(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDir"));
-    setWindowTitle(QStringLiteral("Select directory.."));
+    m_texts.windowTitle(this, UiTextKey::lng_dir_caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(303, 201);
 
@@ -39,8 +42,10 @@ TfrmDir::TfrmDir(QWidget *parent) : QDialog(parent)
     DirTree1->setDirType(kx::dialogs::dtReadOnly | kx::dialogs::dtHidden | kx::dialogs::dtNormal | kx::dialogs::dtAll);
     DirTree1->setAllowNetwork(true);
     DirTree1->setGoBelowRecycleBin(true);
-    RxSpeedButton1 = makeButton(this, "RxSpeedButton1", QStringLiteral("&OK"));
-    RxSpeedButton2 = makeButton(this, "RxSpeedButton2", QStringLiteral("Cancel"));
+    RxSpeedButton1 = makeButton(this, "RxSpeedButton1", QString());
+    RxSpeedButton2 = makeButton(this, "RxSpeedButton2", QString());
+    m_texts.caption(RxSpeedButton1, UiTextKey::lng_btn_ok);
+    m_texts.caption(RxSpeedButton2, UiTextKey::lng_btn_cancel);
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(RxSpeedButton1);
@@ -78,4 +83,10 @@ std::optional<QString> TfrmDir::pick(const QString &folder)
     if (chosen == NothingSelected)
         return std::nullopt;
     return chosen;
+}
+
+void TfrmDir::showEvent(QShowEvent *event)
+{
+    m_texts.apply();
+    QDialog::showEvent(event);
 }

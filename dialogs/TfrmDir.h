@@ -3,6 +3,8 @@
 // "Cancel". One instance lives as long as the program, so the tree keeps its nodes and
 // its selection from one use to the next.
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 
 #include <optional>
@@ -28,7 +30,11 @@ public slots:
     void RxSpeedButton1Click();
     void RxSpeedButton2Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    kx::dialogs::WindowTexts m_texts;
     TDirTree *DirTree1 = nullptr;
     QToolButton *RxSpeedButton1 = nullptr;
     QToolButton *RxSpeedButton2 = nullptr;

@@ -2,7 +2,9 @@
 
 #include "GradientGauge.h"
 #include "StartFailure.h"
+#include "UiTextTable.h"
 
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +12,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
 
 namespace {
 
@@ -52,7 +57,7 @@ TfrmDriveInfo::TfrmDriveInfo(QWidget *parent, kx::platform::MaintenancePrograms 
     , m_starter(startDetached)
 {
     setObjectName(QStringLiteral("frmDriveInfo"));
-    setWindowTitle(QStringLiteral("Information"));
+    setWindowTitle(uiText(UiTextKey::lng_drv_title));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setModal(true);
     buildFigures();
@@ -69,14 +74,19 @@ void TfrmDriveInfo::buildFigures()
     Label5 = named(new QLabel, "Label5");
     Label5->setAlignment(Qt::AlignCenter);
 
+    const auto caption = [this](UiTextKey key) {
+        auto *label = new QLabel;
+        m_texts.caption(label, key);
+        return label;
+    };
     auto *figures = new QGridLayout;
     figures->addWidget(legendSquare(Qt::blue), 0, 0);
-    figures->addWidget(new QLabel(QStringLiteral("Used Space:")), 0, 1);
+    figures->addWidget(caption(UiTextKey::lng_drv_used), 0, 1);
     figures->addWidget(uSpace, 0, 2);
     figures->addWidget(legendSquare(Qt::magenta), 1, 0);
-    figures->addWidget(new QLabel(QStringLiteral("Free Space:")), 1, 1);
+    figures->addWidget(caption(UiTextKey::lng_drv_free), 1, 1);
     figures->addWidget(fSpace, 1, 2);
-    figures->addWidget(new QLabel(QStringLiteral("Capacity:")), 2, 1);
+    figures->addWidget(caption(UiTextKey::lng_drv_capacity), 2, 1);
     figures->addWidget(capa, 2, 2);
 
     auto *layout = new QVBoxLayout(this);
@@ -87,9 +97,12 @@ void TfrmDriveInfo::buildFigures()
 
 void TfrmDriveInfo::buildTools()
 {
-    grp1 = named(new QGroupBox(QStringLiteral(" Tools ")), "grp1");
-    RxSpeedButton1 = named(new QPushButton(QStringLiteral("Run Scandisk")), "RxSpeedButton1");
-    RxSpeedButton2 = named(new QPushButton(QStringLiteral("Defrag Now")), "RxSpeedButton2");
+    grp1 = named(new QGroupBox, "grp1");
+    RxSpeedButton1 = named(new QPushButton, "RxSpeedButton1");
+    RxSpeedButton2 = named(new QPushButton, "RxSpeedButton2");
+    m_texts.title(grp1, UiTextKey::lng_drv_tools);
+    m_texts.caption(RxSpeedButton1, UiTextKey::lng_drv_scandisk);
+    m_texts.caption(RxSpeedButton2, UiTextKey::lng_drv_defrag);
     auto *tools = new QHBoxLayout(grp1);
     tools->addWidget(RxSpeedButton1);
     tools->addWidget(RxSpeedButton2);
@@ -97,8 +110,9 @@ void TfrmDriveInfo::buildTools()
     connect(RxSpeedButton2, &QPushButton::clicked, this, &TfrmDriveInfo::RxSpeedButton2Click);
 
     lblVersion = named(new QLabel(QStringLiteral("Version 1.02")), "lblVersion");
-    SpeedButton1 = named(new QPushButton(QStringLiteral("OK")), "SpeedButton1");
-    SpeedButton1->setToolTip(QStringLiteral("Close this dialog"));
+    SpeedButton1 = named(new QPushButton, "SpeedButton1");
+    m_texts.caption(SpeedButton1, UiTextKey::lng_btn_ok);
+    m_texts.hint(SpeedButton1, UiTextKey::lng_drv_close_hint);
     connect(SpeedButton1, &QPushButton::clicked, this, &TfrmDriveInfo::SpeedButton1Click);
 
     auto *bottom = new QHBoxLayout;
@@ -113,12 +127,12 @@ void TfrmDriveInfo::buildTools()
 void TfrmDriveInfo::setFields(const kx::scan::DriveInfoFields &fields)
 {
     m_fields = fields;
-    setWindowTitle(fields.caption);
+    setWindowTitle(uiText(UiTextKey::lng_drv_caption).arg(fields.rowCaption));
     uSpace->setText(fields.usedText);
     fSpace->setText(fields.freeText);
     capa->setText(fields.capacityText);
     pie_prog->setRange(fields.gaugePosition, fields.gaugeMaximum);
-    Label5->setText(fields.driveName);
+    Label5->setText(uiText(UiTextKey::lng_drv_drive).arg(fields.letter.isNull() ? QString() : QString(fields.letter)));
     grp1->setToolTip(fields.toolsArgument);
     updateTools();
 }
@@ -128,12 +142,10 @@ void TfrmDriveInfo::updateTools()
     // Whether a counterpart is installed does not depend on the drive.
     const bool checker = m_programs.counterpart(kDiskChecker).has_value();
     RxSpeedButton1->setEnabled(checker);
-    RxSpeedButton1->setToolTip(checker ? QStringLiteral("Run \"Scandisk\" on this drive")
-                                       : QStringLiteral("No disk checker is installed"));
+    RxSpeedButton1->setToolTip(uiText(checker ? UiTextKey::lng_drv_scandisk_hint : UiTextKey::lng_drv_nochecker));
     const bool defragmenter = m_programs.counterpart(kDefragmenter).has_value();
     RxSpeedButton2->setEnabled(defragmenter);
-    RxSpeedButton2->setToolTip(defragmenter ? QStringLiteral("Defrag this drive")
-                                            : QStringLiteral("No defragmenter is installed"));
+    RxSpeedButton2->setToolTip(uiText(defragmenter ? UiTextKey::lng_drv_defrag_hint : UiTextKey::lng_drv_nodefrag));
 }
 
 void TfrmDriveInfo::runTool(const QString &windowsName)
@@ -155,4 +167,13 @@ void TfrmDriveInfo::RxSpeedButton1Click()
 void TfrmDriveInfo::RxSpeedButton2Click()
 {
     runTool(kDefragmenter);
+}
+
+void TfrmDriveInfo::showEvent(QShowEvent *event)
+{
+    m_texts.apply();
+    setWindowTitle(uiText(UiTextKey::lng_drv_caption).arg(m_fields.rowCaption));
+    Label5->setText(uiText(UiTextKey::lng_drv_drive).arg(m_fields.letter.isNull() ? QString() : QString(m_fields.letter)));
+    updateTools();
+    QDialog::showEvent(event);
 }

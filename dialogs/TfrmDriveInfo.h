@@ -7,6 +7,8 @@
 #include "DriveInfoFields.h"
 #include "MaintenancePrograms.h"
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -33,7 +35,11 @@ public:
     // Replaces the detached start of the tools (tests watch what would start).
     void setProgramStarter(ProgramStarter starter) { m_starter = std::move(starter); }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    kx::dialogs::WindowTexts m_texts;
     // Handlers
     void SpeedButton1Click();     // SpeedButton1 ("OK")
     void RxSpeedButton1Click();   // RxSpeedButton1 ("Run Scandisk")

@@ -5,6 +5,7 @@
 #include "FileFacts.h"
 #include "FileTypeIcons.h"
 #include "FileTypeTable.h"
+#include "UiTextTable.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -19,6 +20,8 @@
 
 using kx::dialogs::FileProperties;
 using kx::dialogs::VersionItems;
+using kx::settings::UiTextKey;
+using kx::settings::uiText;
 
 namespace {
 
@@ -49,8 +52,10 @@ TfrmFileProperties::TfrmFileProperties(QWidget *parent)
     PageControl1->setDocumentMode(true);
     tabGeneral = buildGeneralPage();
     tabVersion = buildVersionPage();
-    PageControl1->addTab(tabGeneral, QStringLiteral("General"));
-    PageControl1->addTab(tabVersion, QStringLiteral("Version"));
+    PageControl1->addTab(tabGeneral, QString());
+    PageControl1->addTab(tabVersion, QString());
+    m_texts.tab(PageControl1, tabGeneral, UiTextKey::lng_prop_general);
+    m_texts.tab(PageControl1, tabVersion, UiTextKey::lng_prop_version);
     PageControl1->hide();
 
     pnlError = named(new QLabel, "pnlError");
@@ -58,7 +63,8 @@ TfrmFileProperties::TfrmFileProperties(QWidget *parent)
     pnlError->setAlignment(Qt::AlignCenter);
     pnlError->hide();
 
-    btnOK = named(new QPushButton(QStringLiteral("OK")), "btnOK");
+    btnOK = named(new QPushButton, "btnOK");
+    m_texts.caption(btnOK, UiTextKey::lng_btn_ok);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmFileProperties::btnOKClick);
 
@@ -80,18 +86,24 @@ QWidget *TfrmFileProperties::buildGeneralPage()
     lblType = valueLabel("lblType");
     lblLocation = valueLabel("lblLocation");
     lblSize = valueLabel("lblSize");
-    lblCompressedSizeCaption = named(new QLabel(QStringLiteral("Compressed Size: ")), "lblCompressedSizeCaption");
+    lblCompressedSizeCaption = named(new QLabel, "lblCompressedSizeCaption");
+    m_texts.caption(lblCompressedSizeCaption, UiTextKey::lng_prop_compressedsize);
     lblCompressedSize = valueLabel("lblCompressedSize");
     lblDOSName = valueLabel("lblDOSName");
     lblCreated = valueLabel("lblCreated");
     lblModified = valueLabel("lblModified");
     lblAccessed = valueLabel("lblAccessed");
 
-    chkReadOnly = named(new QCheckBox(QStringLiteral("Read-only")), "chkReadOnly");
-    chkArchive = named(new QCheckBox(QStringLiteral("Archive")), "chkArchive");
-    chkHidden = named(new QCheckBox(QStringLiteral("Hidden")), "chkHidden");
-    chkSystem = named(new QCheckBox(QStringLiteral("System")), "chkSystem");
-    chkCompressed = named(new QCheckBox(QStringLiteral("Compressed")), "chkCompressed");
+    chkReadOnly = named(new QCheckBox, "chkReadOnly");
+    m_texts.caption(chkReadOnly, UiTextKey::lng_prop_readonly);
+    chkArchive = named(new QCheckBox, "chkArchive");
+    m_texts.caption(chkArchive, UiTextKey::lng_prop_archive);
+    chkHidden = named(new QCheckBox, "chkHidden");
+    m_texts.caption(chkHidden, UiTextKey::lng_prop_hidden);
+    chkSystem = named(new QCheckBox, "chkSystem");
+    m_texts.caption(chkSystem, UiTextKey::lng_prop_system);
+    chkCompressed = named(new QCheckBox, "chkCompressed");
+    m_texts.caption(chkCompressed, UiTextKey::lng_prop_compressed);
     auto *attributes = new QHBoxLayout;
     for (QCheckBox *box : {chkReadOnly, chkArchive, chkHidden, chkSystem, chkCompressed}) {
         attributes->addWidget(box);
@@ -103,15 +115,15 @@ QWidget *TfrmFileProperties::buildGeneralPage()
     heading->addWidget(Image1);
     heading->addWidget(lblName, 1);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Type:"), lblType);
-    form->addRow(QStringLiteral("Location:"), lblLocation);
-    form->addRow(QStringLiteral("Size:"), lblSize);
+    form->addRow(rowCaption(UiTextKey::lng_prop_type), lblType);
+    form->addRow(rowCaption(UiTextKey::lng_prop_location), lblLocation);
+    form->addRow(rowCaption(UiTextKey::lng_prop_size), lblSize);
     form->addRow(lblCompressedSizeCaption, lblCompressedSize);
-    form->addRow(QStringLiteral("MS-DOS name:"), lblDOSName);
-    form->addRow(QStringLiteral("Created:"), lblCreated);
-    form->addRow(QStringLiteral("Modified:"), lblModified);
-    form->addRow(QStringLiteral("Accessed:"), lblAccessed);
-    form->addRow(QStringLiteral("Attributes:"), attributes);
+    form->addRow(rowCaption(UiTextKey::lng_prop_dosname), lblDOSName);
+    form->addRow(rowCaption(UiTextKey::lng_prop_created), lblCreated);
+    form->addRow(rowCaption(UiTextKey::lng_prop_modified), lblModified);
+    form->addRow(rowCaption(UiTextKey::lng_prop_accessed), lblAccessed);
+    form->addRow(rowCaption(UiTextKey::lng_prop_attributes), attributes);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(heading);
     layout->addLayout(form);
@@ -131,17 +143,25 @@ QWidget *TfrmFileProperties::buildVersionPage()
     connect(lbxNames, &QListWidget::currentRowChanged, this, &TfrmFileProperties::lbxNamesClick);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("File version:"), lblFileVersion);
-    form->addRow(QStringLiteral("Description:"), lblFileDescription);
-    form->addRow(QStringLiteral("Copyright:"), lblLegalCopyright);
-    auto *other = named(new QGroupBox(QStringLiteral(" Other version information ")), "grpOther");
+    form->addRow(rowCaption(UiTextKey::lng_prop_fileversion), lblFileVersion);
+    form->addRow(rowCaption(UiTextKey::lng_prop_description), lblFileDescription);
+    form->addRow(rowCaption(UiTextKey::lng_prop_copyright), lblLegalCopyright);
+    auto *other = named(new QGroupBox, "grpOther");
+    m_texts.title(other, UiTextKey::lng_prop_otherversion);
     auto *otherLayout = new QFormLayout(other);
-    otherLayout->addRow(QStringLiteral("Item name:"), lbxNames);
-    otherLayout->addRow(QStringLiteral("Value:"), memValues);
+    otherLayout->addRow(rowCaption(UiTextKey::lng_prop_itemname), lbxNames);
+    otherLayout->addRow(rowCaption(UiTextKey::lng_prop_value), memValues);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(form);
     layout->addWidget(other, 1);
     return page;
+}
+
+QLabel *TfrmFileProperties::rowCaption(UiTextKey key)
+{
+    auto *label = new QLabel;
+    m_texts.caption(label, key);
+    return label;
 }
 
 bool TfrmFileProperties::fileExists(const QString &hostPath)
@@ -182,7 +202,7 @@ void TfrmFileProperties::loadFile()
 void TfrmFileProperties::showError()
 {
     PageControl1->hide();
-    setWindowTitle(QStringLiteral("Error - can't find this file"));
+    setWindowTitle(uiText(UiTextKey::lng_prop_notfound));
     pnlError->setText(m_fileName);
     pnlError->show();
 }
@@ -233,6 +253,7 @@ void TfrmFileProperties::restoreAttributeBoxes()
 
 void TfrmFileProperties::showEvent(QShowEvent *event)
 {
+    m_texts.apply();
     loadFile();
     QDialog::showEvent(event);
 }

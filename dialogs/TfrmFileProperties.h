@@ -5,6 +5,8 @@
 
 #include "FileProperties.h"
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -45,12 +47,14 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    kx::dialogs::WindowTexts m_texts;
     // Handlers
     void lbxNamesClick(int row);        // lbxNames
     void attributeBoxClick();           // chkReadOnly, chkArchive, chkHidden, chkSystem, chkCompressed
     void btnOKClick();                  // btnOK
 
     QWidget *buildGeneralPage();
+    QLabel *rowCaption(kx::settings::UiTextKey key);
     QWidget *buildVersionPage();
     void showError();
     void showGeneral(const kx::dialogs::FileProperties &properties);

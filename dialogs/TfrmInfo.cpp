@@ -3,9 +3,12 @@
 #include "DialogArt.h"
 #include "TUrlLbl.h"
 
+#include <QShowEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+using kx::settings::UiTextKey;
 
 const QString TfrmInfo::BugReportAddress = QStringLiteral("https://www.example.org/kestrix99/bugreport");
 
@@ -24,12 +27,13 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmInfo"));
-    setWindowTitle(QStringLiteral("Information"));
+    m_texts.windowTitle(this, UiTextKey::lng_info_caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(400, 413);
     buildBugPage();
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk = new QPushButton(this);
+    m_texts.caption(btnOk, UiTextKey::lng_btn_ok);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setGeometry((width() - 305) / 2, 380, 305, 26);
     btnOk->setFlat(true);
@@ -45,21 +49,22 @@ void TfrmInfo::buildBugPage()
     panel_bug->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Image1 = makeLabel(panel_bug, "Image1", QString(), QRect(10, 10, 32, 32));
     Image1->setPixmap(kx::dialogs::art::productIcon());
-    Label4 = makeLabel(panel_bug, "Label4", QStringLiteral("Bugs & Stuff"), QRect(50, 10, 332, 28));
+    Label4 = makeLabel(panel_bug, "Label4", QString(), QRect(50, 10, 332, 28));
+    m_texts.caption(Label4, UiTextKey::lng_info_bugs);
     Label4->setStyleSheet(QStringLiteral("background: #E6E6E6; font-weight: bold; padding-left: 6px;"));
     auto *rule = new QFrame(panel_bug);
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     rule->setGeometry(10, 46, 372, 2);
-    Label17 = makeLabel(panel_bug, "Label17",
-                        QStringLiteral("If you run into a problem with Kestrix 99, such as a bug, please tell us by "
-                                       "e-mail at bugs@example.org. Please include the product name and the "
-                                       "version number (Help, About) in your message."),
-                        QRect(10, 58, 372, 90));
+    Label17 = makeLabel(panel_bug, "Label17", QString(), QRect(10, 58, 372, 90));
+    m_texts.caption(Label17, UiTextKey::lng_info_text);
     Label17->setWordWrap(true);
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label18 = makeLabel(panel_bug, "Label18", QStringLiteral("KNOWN BUGS!"), QRect(10, 160, 372, 18));
-    Label19 = makeLabel(panel_bug, "Label19", QStringLiteral("* None"), QRect(20, 180, 362, 18));
-    Label20 = makeLabel(panel_bug, "Label20", QStringLiteral("Bugreport!"), QRect(10, 214, 372, 18));
+    Label18 = makeLabel(panel_bug, "Label18", QString(), QRect(10, 160, 372, 18));
+    Label19 = makeLabel(panel_bug, "Label19", QString(), QRect(20, 180, 362, 18));
+    Label20 = makeLabel(panel_bug, "Label20", QString(), QRect(10, 214, 372, 18));
+    m_texts.caption(Label18, UiTextKey::lng_info_knownbugs);
+    m_texts.caption(Label19, UiTextKey::lng_info_none);
+    m_texts.caption(Label20, UiTextKey::lng_info_bugreport);
     UrlLbl1 = new TUrlLbl(BugReportAddress, panel_bug);
     UrlLbl1->setObjectName(QStringLiteral("UrlLbl1"));
     UrlLbl1->setGeometry(20, 234, 362, 18);
@@ -73,4 +78,10 @@ void TfrmInfo::showBugPage()
 void TfrmInfo::btnOkClick()
 {
     accept();
+}
+
+void TfrmInfo::showEvent(QShowEvent *event)
+{
+    m_texts.apply();
+    QDialog::showEvent(event);
 }

@@ -2,6 +2,8 @@
 // The information window of the about box: the page on reporting bugs, with the
 // address of the bug-report web page as a link.
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -20,7 +22,11 @@ public:
     // Makes the bug page the one shown.
     void showBugPage();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    kx::dialogs::WindowTexts m_texts;
     // Handlers
     void btnOkClick(); // btnOk
 

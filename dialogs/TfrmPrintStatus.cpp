@@ -2,17 +2,21 @@
 
 #include "ModalDialog.h"
 
+#include <QShowEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QTimer>
 
+using kx::settings::UiTextKey;
+
 TfrmPrintStatus::TfrmPrintStatus(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPrintStatus"));
-    setWindowTitle(QStringLiteral("Printing.."));
+    m_texts.windowTitle(this, UiTextKey::lng_print_printing);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(200, 60);
-    Label1 = new QLabel(QStringLiteral("Printing.."), this);
+    Label1 = new QLabel(this);
+    m_texts.caption(Label1, UiTextKey::lng_print_printing);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(rect());
@@ -37,4 +41,10 @@ void TfrmPrintStatus::print_timerTimer()
         return;
     print_timer->stop();
     accept();
+}
+
+void TfrmPrintStatus::showEvent(QShowEvent *event)
+{
+    m_texts.apply();
+    QDialog::showEvent(event);
 }

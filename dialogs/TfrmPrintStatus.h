@@ -2,6 +2,8 @@
 // The small "Printing.." window shown while a print job is handed to the printer; its
 // timer closes it as soon as the printer has no job in progress.
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -19,7 +21,11 @@ public:
     // Shows the window modally until the printer's job is no longer in progress.
     void showWhilePrinting(const QPrinter &printer);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    kx::dialogs::WindowTexts m_texts;
     // Handlers
     void print_timerTimer(); // print_timer
 

@@ -8,6 +8,7 @@
 #include "Registry.h"
 #include "UiTextTable.h"
 
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,12 +33,12 @@ QStringList linesOf(const QPlainTextEdit *memo)
 QString statusTextOf(SmtpExchange::Stage stage)
 {
     switch (stage) {
-    case SmtpExchange::Stage::Connected: return QStringLiteral("Connecting..");
-    case SmtpExchange::Stage::Sending: return QStringLiteral("Sending..");
-    case SmtpExchange::Stage::Accepted: return QStringLiteral("Successfully Sent");
-    case SmtpExchange::Stage::ConnectFailed: return QStringLiteral("Could not connect.");
-    case SmtpExchange::Stage::SendFailed: return QStringLiteral("Could not send.");
-    case SmtpExchange::Stage::Disconnecting: return QStringLiteral("Disconnecting..");
+    case SmtpExchange::Stage::Connected: return uiText(UiTextKey::lng_rep_connecting);
+    case SmtpExchange::Stage::Sending: return uiText(UiTextKey::lng_rep_sending);
+    case SmtpExchange::Stage::Accepted: return uiText(UiTextKey::lng_rep_sent);
+    case SmtpExchange::Stage::ConnectFailed: return uiText(UiTextKey::lng_rep_noconnect);
+    case SmtpExchange::Stage::SendFailed: return uiText(UiTextKey::lng_rep_nosend);
+    case SmtpExchange::Stage::Disconnecting: return uiText(UiTextKey::lng_rep_disconnecting);
     }
     return QString();
 }
@@ -92,16 +93,15 @@ void TfrmRuntimeError::build()
 
 void TfrmRuntimeError::buildTexts()
 {
-    Label3 = new QLabel(QStringLiteral("The Norvale Quality Feedback Agent has captured information that Norvale needs "
-                                       "to help improve Kestrix 99's quality."),
-                        this);
+    Label3 = new QLabel(this);
+    m_texts.caption(Label3, UiTextKey::lng_rep_captured);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(180, 8, 270, 44);
     Label3->setWordWrap(true);
-    Label4 = new QLabel(QStringLiteral("Make sure that you are connected to the Internet.") + QString(21, u' ')
-                            + QStringLiteral("Enter your email address, and how you were using Kestrix 99 when the "
-                                             "error occured. Then click \"Send\"."),
-                        this);
+    Label4 = new QLabel(this);
+    m_texts.add(UiTextKey::lng_rep_instructions, [this](const QString &instructions) {
+        Label4->setText(uiText(UiTextKey::lng_rep_connect) + u' ' + instructions);
+    });
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(140, 54, 310, 60);
     Label4->setWordWrap(true);
@@ -109,13 +109,15 @@ void TfrmRuntimeError::buildTexts()
 
 void TfrmRuntimeError::buildEntries()
 {
-    Label1 = new QLabel(QStringLiteral("Your email address:"), this);
+    Label1 = new QLabel(this);
+    m_texts.caption(Label1, UiTextKey::lng_rep_email);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(140, 116, 200, 16);
     email = new QLineEdit(this);
     email->setObjectName(QStringLiteral("email"));
     email->setGeometry(140, 134, 313, 22);
-    Label2 = new QLabel(QStringLiteral("Comments:"), this);
+    Label2 = new QLabel(this);
+    m_texts.caption(Label2, UiTextKey::lng_rep_comments);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(140, 160, 200, 16);
     comment = new QPlainTextEdit(this);
@@ -135,11 +137,13 @@ void TfrmRuntimeError::buildEntries()
 
 void TfrmRuntimeError::buildButtons()
 {
-    btnFind = new QPushButton(QStringLiteral("&Send"), this);
+    btnFind = new QPushButton(this);
+    m_texts.caption(btnFind, UiTextKey::lng_rep_send);
     btnFind->setObjectName(QStringLiteral("btnFind"));
     btnFind->setGeometry(270, 296, 88, 26);
     btnFind->setDefault(true);
-    ToolbarButton971 = new QPushButton(QStringLiteral("&Cancel"), this);
+    ToolbarButton971 = new QPushButton(this);
+    m_texts.caption(ToolbarButton971, UiTextKey::lng_rep_cancel);
     ToolbarButton971->setObjectName(QStringLiteral("ToolbarButton971"));
     ToolbarButton971->setGeometry(364, 296, 88, 26);
 }
@@ -218,7 +222,7 @@ void TfrmRuntimeError::endSend(bool sent)
         return;
     }
     showStatus(QString());
-    MessageBoxes::plain(QStringLiteral("Thank you"), QStringLiteral("Thank you!"));
+    MessageBoxes::plain(uiText(UiTextKey::lng_rep_thanks_caption), uiText(UiTextKey::lng_rep_thanks));
     accept();
 }
 
@@ -261,4 +265,10 @@ void TfrmRuntimeError::showStatus(const QString &text)
 {
     status_lbl->setText(text);
     emit statusShown(text);
+}
+
+void TfrmRuntimeError::showEvent(QShowEvent *event)
+{
+    m_texts.apply();
+    QDialog::showEvent(event);
 }

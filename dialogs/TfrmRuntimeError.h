@@ -6,6 +6,8 @@
 
 #include "SmtpExchange.h"
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -39,7 +41,11 @@ signals:
 protected:
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    kx::dialogs::WindowTexts m_texts;
     // Handlers
     void btnFindClick();             // btnFind ("&Send")
     void ToolbarButton971Click();    // ToolbarButton971 ("&Cancel")

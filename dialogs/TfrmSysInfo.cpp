@@ -4,12 +4,15 @@
 #include "SystemFacts.h"
 #include "TSysInfoComp.h"
 
+#include <QShowEvent>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using kx::settings::UiTextKey;
 
 namespace {
 
@@ -40,9 +43,10 @@ TfrmSysInfo::TfrmSysInfo(kx::platform::Registry &registry, const TSysInfoComp &i
     FormCreate(registry, info);
 }
 
-QWidget *TfrmSysInfo::groupHeading(const QString &text)
+QWidget *TfrmSysInfo::groupHeading(kx::settings::UiTextKey key)
 {
-    auto *band = new QLabel(text);
+    auto *band = new QLabel;
+    m_texts.caption(band, key);
     QFont bold = band->font();
     bold.setBold(true);
     band->setFont(bold);
@@ -54,7 +58,7 @@ QWidget *TfrmSysInfo::groupHeading(const QString &text)
 void TfrmSysInfo::build()
 {
     setObjectName(QStringLiteral("frmSysInfo"));
-    setWindowTitle(QStringLiteral("Systeminformation.."));
+    m_texts.windowTitle(this, UiTextKey::lng_sys_caption);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     resize(563, 289);
@@ -70,26 +74,31 @@ void TfrmSysInfo::build()
     Label15 = valueLabel("Label15");
 
     auto *left = new QVBoxLayout;
-    left->addWidget(groupHeading(QStringLiteral("OS:")));
+    left->addWidget(groupHeading(UiTextKey::lng_sys_os));
     left->addWidget(Label1);
     left->addWidget(Label2);
-    left->addWidget(new QLabel(QStringLiteral("Product ID:")));
+    auto *productId = new QLabel;
+    m_texts.caption(productId, UiTextKey::lng_sys_productid);
+    left->addWidget(productId);
     left->addWidget(Label12);
-    left->addWidget(groupHeading(QStringLiteral("Memory:")));
+    left->addWidget(groupHeading(UiTextKey::lng_sys_memory));
     left->addWidget(Label6);
     left->addStretch();
     auto *right = new QVBoxLayout;
-    right->addWidget(groupHeading(QStringLiteral("CPU:")));
+    right->addWidget(groupHeading(UiTextKey::lng_sys_cpu));
     right->addWidget(Label7);
     right->addWidget(Label8);
     right->addWidget(Label9);
-    right->addWidget(groupHeading(QStringLiteral("Display:")));
+    right->addWidget(groupHeading(UiTextKey::lng_sys_display));
     right->addWidget(Label14);
     right->addWidget(Label15);
-    right->addWidget(new QLabel(QStringLiteral("More information coming up..")));
+    auto *more = new QLabel;
+    m_texts.caption(more, UiTextKey::lng_sys_more);
+    right->addWidget(more);
     right->addStretch();
 
-    btnExit = new QPushButton(QStringLiteral("Close"));
+    btnExit = new QPushButton;
+    m_texts.caption(btnExit, UiTextKey::lng_btn_close);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     connect(btnExit, &QPushButton::clicked, this, &TfrmSysInfo::btnExitClick);
 
@@ -136,4 +145,10 @@ QList<QPair<QString, QString>> TfrmSysInfo::facts() const
 void TfrmSysInfo::btnExitClick()
 {
     accept();
+}
+
+void TfrmSysInfo::showEvent(QShowEvent *event)
+{
+    m_texts.apply();
+    QDialog::showEvent(event);
 }

@@ -2,6 +2,8 @@
 // The system information dialog: the operating system, memory, processor and display
 // facts, filled once when the dialog is made and never refreshed.
 
+#include "WindowTexts.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -24,13 +26,17 @@ public:
     // Every shown fact by the caption of its line ("OS", "Version", "Product ID", ...).
     QList<QPair<QString, QString>> facts() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    kx::dialogs::WindowTexts m_texts;
     // Handlers
     void btnExitClick(); // btnExit
 
     void build();
     void FormCreate(kx::platform::Registry &registry, const TSysInfoComp &info);
-    QWidget *groupHeading(const QString &text);
+    QWidget *groupHeading(kx::settings::UiTextKey key);
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;

@@ -30,24 +30,36 @@ quint16 primaryLanguageOfCode(const QString &code)
 
 quint16 UiLanguage::primaryLanguageOf(const QString &languageName)
 {
+    return primaryLanguageOfCode(codeOf(languageName));
+}
+
+QString UiLanguage::codeOf(const QString &languageName)
+{
     const QString name = languageName.trimmed();
     if (name.isEmpty())
-        return 0;
-    static QHash<QString, quint16> known;
+        return QString();
+    static QHash<QString, QString> known;
     if (const auto found = known.constFind(name); found != known.constEnd())
         return *found;
-    quint16 id = 0;
+    QString code;
     const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     for (const QLocale &locale : locales) {
         if (locale.nativeLanguageName().compare(name, Qt::CaseInsensitive) == 0
             || QLocale::languageToString(locale.language()).compare(name, Qt::CaseInsensitive) == 0) {
-            id = primaryLanguageOfCode(QLocale::languageToCode(locale.language(), QLocale::ISO639Part1));
-            if (id != 0)
+            const QString candidate = QLocale::languageToCode(locale.language(), QLocale::ISO639Part1);
+            if (primaryLanguageOfCode(candidate) != 0) {
+                code = candidate;
                 break;
+            }
         }
     }
-    known.insert(name, id);
-    return id;
+    known.insert(name, code);
+    return code;
+}
+
+QString UiLanguage::currentCode()
+{
+    return codeOf(settings::uiText(settings::UiTextKey::Name));
 }
 
 quint16 UiLanguage::current()

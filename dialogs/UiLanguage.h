@@ -15,6 +15,11 @@ public:
 
     // The primary language id of a language's name; 0 when the name is no known language.
     static quint16 primaryLanguageOf(const QString &languageName);
+    // The two-letter ISO 639 code of a language's name ("de" for "Deutsch"); empty when
+    // the name is no known language.
+    static QString codeOf(const QString &languageName);
+    // The code of the language file in use.
+    static QString currentCode();
     // The same for the language file in use.
     static quint16 current();
 };

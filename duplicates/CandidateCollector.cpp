@@ -159,7 +159,7 @@ void CandidateCollector::TreeScanner1DirectoryFound(TTreeScanner *sender)
     m_openFolders.push_back(m_currentFolder);
     m_skipCurrentFolder = isFolderSkipped(folder, sender->FolderHoldsMarker());
     if (m_skipCurrentFolder) {
-        m_host.setStatusText(1, QStringLiteral("Skipping ") + folder);
+        m_host.setStatusText(1, uiText(UiTextKey::lng_dup_skipping) + folder);
         return;
     }
     m_host.setStatusText(1, folder);

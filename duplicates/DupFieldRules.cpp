@@ -3,6 +3,7 @@
 #include "CommaText.h"
 #include "SortedStringList.h"
 #include "TextOrder.h"
+#include "UiTextTable.h"
 
 #include <algorithm>
 
@@ -43,9 +44,9 @@ QString DupFieldRules::normaliseRoot(const QString &item)
 
 QString DupFieldRules::overlapMessage(const QString &removed, const QString &kept)
 {
-    return QStringLiteral("Folder: ") + removed.toUpper() + QStringLiteral("  is already included in ")
-        + u'\n' + QStringLiteral("folder: ") + kept.toUpper()
-        + QStringLiteral("  and will therefore be removed.");
+    using settings::UiTextKey;
+    return settings::uiText(UiTextKey::lng_dup_included).arg(removed.toUpper()) + u'\n'
+        + settings::uiText(UiTextKey::lng_dup_included2).arg(kept.toUpper());
 }
 
 DupFieldRules::Roots DupFieldRules::roots(const QString &fieldText, const Spelling &spelling)

@@ -136,7 +136,7 @@ void DuplicateComparer::countListed()
 
 QString DuplicateComparer::sizeText(std::int64_t bytes)
 {
-    return QStringLiteral("Bytes: ") + QLocale().toString(qlonglong(bytes));
+    return uiText(UiTextKey::lng_dup_bytes) + QLocale().toString(qlonglong(bytes));
 }
 
 QString DuplicateComparer::foundText(std::int64_t found)

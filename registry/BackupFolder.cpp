@@ -4,6 +4,7 @@
 #include "CleanLog.h"
 #include "DosPathResolver.h"
 #include "MessageBoxes.h"
+#include "UiTextTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,7 +52,8 @@ QString BackupFolder::fallbackHostFolder()
 
 QString BackupFolder::missingFolderQuestion()
 {
-    return QStringLiteral("The Directory you specified doesn't exist.\nDo you want to create it?");
+    using kx::settings::UiTextKey;
+    return kx::settings::uiText(UiTextKey::lng_reg_createdir) + u'\n' + kx::settings::uiText(UiTextKey::lng_reg_createdir2);
 }
 
 std::optional<QString> BackupFolder::hostFolder() const
@@ -82,7 +84,7 @@ std::optional<QString> BackupFolder::prepare()
     if (host && QDir().mkpath(*host))
         return host;
     const std::optional<QString> fallback = useFallback();
-    m_log.append(QStringLiteral("The specified directory didn't exist, switching to: ") + m_backupDir);
+    m_log.append(kx::settings::uiText(kx::settings::UiTextKey::lng_reg_switchdir) + m_backupDir);
     return fallback;
 }
 

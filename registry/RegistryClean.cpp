@@ -9,7 +9,9 @@
 #include "RegistryHost.h"
 #include "RegistryScan.h"
 #include "UiTextTable.h"
+#include "WineServer.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -46,18 +48,32 @@ QString RegistryClean::valueText(const RegEntry &entry)
     return entry.keyText + QStringLiteral("\\") + (entry.valueName.isEmpty() ? QStringLiteral("@") : entry.valueName);
 }
 
+// Why the registry must not be written now, in the language in use; empty when it may.
+QString RegistryClean::writeRefusal(const Registry &registry)
+{
+    const QString reason = registry.writeBlockReason();
+    if (reason.isEmpty())
+        return reason;
+    const QString prefix = registry.location().folder;
+    const std::optional<kx::platform::WineServerInfo> server = kx::platform::WineServer::find(prefix);
+    if (!server)
+        return reason;
+    const QString process = server->pid > 0 ? uiText(UiTextKey::lng_reg_process).arg(server->pid) : QString();
+    return uiText(UiTextKey::lng_reg_wineserver).arg(QDir::toNativeSeparators(prefix), process);
+}
+
 void RegistryClean::clean(Registry &registry, QList<int> rows, int &foundCount)
 {
     const QString started = m_clock().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
     m_log.open();
-    m_log.append(QStringLiteral("Registry Cleaner Log Started."));
-    m_log.append(QStringLiteral("Started: ") + started);
+    m_log.append(uiText(UiTextKey::lng_log_started));
+    m_log.append(uiText(UiTextKey::lng_log_startedat) + started);
     m_log.append(QString());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (!rows.isEmpty()) {
         // A running wineserver would overwrite the hive files: delete nothing.
-        const QString reason = registry.writeBlockReason();
+        const QString reason = writeRefusal(registry);
         if (!reason.isEmpty()) {
             m_log.append(reason);
             kx::platform::MessageBoxes::error(QStringLiteral("Kestrix 99"), reason);
@@ -121,15 +137,15 @@ RegistryClean::Outcome RegistryClean::DelRegKey(Registry &registry, int index)
     if (!data)
         return Outcome::Gone;
     if (type != entry.type || *data != entry.rawData) {
-        m_log.append(QStringLiteral("Skipped, changed since the scan: ") + valueText(entry));
+        m_log.append(uiText(UiTextKey::lng_log_changed) + valueText(entry));
         return Outcome::Kept;
     }
     if (m_options.Backup && !WriteRegFiles(entry, index)) {
-        m_log.append(QStringLiteral("Not deleted, its backup could not be written: ") + valueText(entry));
+        m_log.append(uiText(UiTextKey::lng_log_nobackup) + valueText(entry));
         return Outcome::Kept;
     }
     if (!key.deleteValue(entry.valueName)) {
-        m_log.append(QStringLiteral("Not deleted: ") + valueText(entry) + QStringLiteral(" (") + key.lastError() + u')');
+        m_log.append(uiText(UiTextKey::lng_log_notdeleted) + valueText(entry) + QStringLiteral(" (") + key.lastError() + u')');
         return Outcome::Kept;
     }
     m_deleted.append({location->root, location->path, entry.valueName, type, *data});
@@ -165,7 +181,7 @@ bool RegistryClean::WriteRegFiles(const RegEntry &entry, int index)
         const QString &dir = m_options.BackupDir;
         const bool separated = dir.endsWith(u'\\') || dir.endsWith(u'/');
         const QChar separator = dir.startsWith(u'/') ? u'/' : u'\\';
-        m_log.append(QStringLiteral("Wrote ") + dir + (separated ? QString() : QString(separator)) + fileName);
+        m_log.append(uiText(UiTextKey::lng_log_wrote) + dir + (separated ? QString() : QString(separator)) + fileName);
         return true;
     }
 }
@@ -179,7 +195,7 @@ bool RegistryClean::saveOrUndo(Registry &registry)
         RegistryKey key = registry.openKey(value.root, value.keyPath);
         key.writeData(value.name, value.type, value.data);
     }
-    m_log.append(QStringLiteral("The registry could not be saved, nothing was deleted: ") + error);
+    m_log.append(uiText(UiTextKey::lng_log_notsaved) + error);
     kx::platform::MessageBoxes::warning(QStringLiteral("Kestrix 99"), error);
     return false;
 }

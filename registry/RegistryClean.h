@@ -80,6 +80,7 @@ private:
     // True when the deletions reached the hive files; else they are undone in memory.
     bool saveOrUndo(kx::platform::Registry &registry);
     static QString valueText(const RegEntry &entry);
+    static QString writeRefusal(const kx::platform::Registry &registry);
 
     RegistryHost &m_host;
     RegListModel &m_list;

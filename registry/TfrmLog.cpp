@@ -1,6 +1,7 @@
 #include "TfrmLog.h"
 
 #include "CleanLog.h"
+#include "UiTextTable.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -12,7 +13,7 @@ using kx::registry::CleanLog;
 TfrmLog::TfrmLog(CleanLog &log, QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmLog"));
-    setWindowTitle(QStringLiteral("Registry Deletion Log"));
+    setWindowTitle(kx::settings::uiText(kx::settings::UiTextKey::lng_log_caption));
     resize(460, 300);
     txtLog = new QPlainTextEdit(this);
     txtLog->setObjectName(QStringLiteral("txtLog"));
@@ -28,7 +29,7 @@ TfrmLog::TfrmLog(CleanLog &log, QWidget *parent) : QWidget(parent, Qt::Window)
 QWidget *TfrmLog::buildButtonStrip()
 {
     auto *strip = new QWidget(this);
-    btnClose = new QPushButton(QStringLiteral("Close"), strip);
+    btnClose = new QPushButton(kx::settings::uiText(kx::settings::UiTextKey::lng_btn_close), strip);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     auto *layout = new QHBoxLayout(strip);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -45,6 +46,9 @@ void TfrmLog::btnCloseClick()
 
 void TfrmLog::showEmptied()
 {
+    // A language chosen since the last Clean shows.
+    setWindowTitle(kx::settings::uiText(kx::settings::UiTextKey::lng_log_caption));
+    btnClose->setText(kx::settings::uiText(kx::settings::UiTextKey::lng_btn_close));
     txtLog->clear();
     show();
     raise();

@@ -32,6 +32,7 @@ DriveInfoFields DriveInfoFields::compute(const QString &rowCaption, const platfo
 
     fields.hint = letter + QStringLiteral(": - Free: ") + QString::number(fields.freeMb)
         + QStringLiteral(" Mb, Total: ") + QString::number(fields.totalMb) + QStringLiteral(" Mb");
+    fields.rowCaption = rowCaption;
     fields.caption = QStringLiteral("Properties for ") + rowCaption;
     fields.usedText = mbText(fields.usedMb);
     fields.freeText = mbText(fields.freeMb);

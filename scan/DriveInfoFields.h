@@ -21,6 +21,7 @@ struct DriveInfoFields
     std::int64_t usedMb = 0;      // totalMb - freeMb
 
     QString hint;                 // "C: - Free: 812 Mb, Total: 2047 Mb"
+    QString rowCaption;           // the drive list row's caption, "System (C:)"
     QString caption;              // "Properties for " + the row's caption
     QString usedText;             // "1235 Mb"
     QString freeText;             // "812 Mb"

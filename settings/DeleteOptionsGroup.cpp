@@ -99,6 +99,7 @@ void DeleteOptionsGroup::applyTexts()
     btnUseZIP->setText(uiText(UiTextKey::lng_btn_ziparchive));
     btnMoveToZIP->setText(uiText(UiTextKey::lng_btn_movetozip));
     Label21->setText(uiText(UiTextKey::lng_lbl_zipdir));
+    SpeedButton6->setToolTip(uiText(UiTextKey::lng_opt_selectzip));
 }
 
 // Only the controls change: with UseRecycleBin and DelToZip both set, choosing the

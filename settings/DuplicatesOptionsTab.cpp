@@ -93,6 +93,12 @@ void DuplicatesOptionsTab::applyTexts()
     setCaption(chkFloppyIsMaster, UiTextKey::lng_dup_floppyasmaster);
     setCaption(chkSkipSysbckup, UiTextKey::lng_dup_skipsysbackup);
     setCaption(chkSkipDesktopFolders, UiTextKey::lng_dup_skipdesktopini);
+    chkCheckFileTimestamp->setToolTip(uiText(UiTextKey::lng_dup_samedatetime_hint));
+    chkCheckFilename->setToolTip(uiText(UiTextKey::lng_dup_samename_hint));
+    chkCheckFilesize->setToolTip(uiText(UiTextKey::lng_dup_reqsamesize_hint));
+    chkFloppyIsMaster->setToolTip(uiText(UiTextKey::lng_dup_floppyasmaster_hint));
+    chkSkipSysbckup->setToolTip(uiText(UiTextKey::lng_dup_skipsysbackup_hint));
+    chkSkipDesktopFolders->setToolTip(uiText(UiTextKey::lng_dup_skipdesktopini_hint));
     const QString skip = uiText(UiTextKey::lng_dup_skip);
     const QString zeroLength = uiText(UiTextKey::lng_btn_zerofiles);
     if (!skip.isEmpty() && !zeroLength.isEmpty())

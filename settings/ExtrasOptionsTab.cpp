@@ -41,6 +41,7 @@ QCheckBox *ExtrasOptionsTab::addBox(const char *name, const QString &caption, vo
 
 void ExtrasOptionsTab::applyTexts()
 {
+    kx::settings::setCaption(Label5, UiTextKey::lng_opt_misc);
     kx::settings::setCaption(filelist_grid, UiTextKey::lng_lbl_showgrid);
     kx::settings::setCaption(flat_scrollbars, UiTextKey::lng_lbl_flatscroll);
     kx::settings::setCaption(Label6, UiTextKey::lng_lbl_soundoptions);

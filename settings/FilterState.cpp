@@ -1,6 +1,7 @@
 #include "FilterState.h"
 
 #include "DefaultMaskTexts.h"
+#include "UiTextTable.h"
 
 namespace kx::settings {
 
@@ -55,12 +56,18 @@ QString FilterState::caption(Filter filter) const
 {
     switch (filter) {
     case Filter::Normal:
-        return QStringLiteral("Normal search");
+        return uiText(UiTextKey::lng_filter_normal);
     case Filter::Extra:
-        return QStringLiteral("Extra files");
+        return uiText(UiTextKey::lng_filter_extra);
     default:
-        return m_options.UserFilterName[*userFilterIndex(filter)];
+        return userFilterCaption(m_options.UserFilterName[*userFilterIndex(filter)]);
     }
+}
+
+QString FilterState::userFilterCaption(const QString &storedName)
+{
+    // The settings store's name for a filter that was never named.
+    return storedName == QLatin1String("<not set>") ? uiText(UiTextKey::lng_filter_notset) : storedName;
 }
 
 bool FilterState::userFilterHasMasks(int index) const

@@ -50,6 +50,9 @@ public:
     // The text that names a filter on its Options button and on the main window's
     // label: "Normal search", "Extra files", or the user filter's name.
     QString caption(Filter filter) const;
+    // A user filter's stored name as menus and buttons show it: the name of a filter
+    // never named ("<not set>") in the language in use.
+    static QString userFilterCaption(const QString &storedName);
 
     // True when user filter index (0 .. 4) holds masks: its comma text is not empty.
     bool userFilterHasMasks(int index) const;

@@ -93,6 +93,8 @@ void GeneralOptionsTab::applyTexts()
     kx::settings::setCaption(Label20, UiTextKey::lng_lbl_filename, QStringLiteral(":"));
     kx::settings::setCaption(Label1, UiTextKey::lng_lbl_deflang);
     Label9->setText(kx::settings::uiText(UiTextKey::Name));
+    kx::settings::setHint(txtTback, UiTextKey::lng_opt_pichint);
+    kx::settings::setHint(SpeedButton5, UiTextKey::lng_opt_selectpic);
 }
 
 void GeneralOptionsTab::showValues()
@@ -161,7 +163,7 @@ void GeneralOptionsTab::CheckToolbar()
         return;
     }
     useStandardPicture();
-    txtTback->setText(QStringLiteral("Couldn't find: ") + m_options.ToolExtPic);
+    txtTback->setText(kx::settings::uiText(UiTextKey::lng_opt_picmissing) + m_options.ToolExtPic);
 }
 
 void GeneralOptionsTab::useStandardPicture()
@@ -174,12 +176,15 @@ void GeneralOptionsTab::useStandardPicture()
 
 QString GeneralOptionsTab::askForPicture() const
 {
-    QFileDialog OpenPic(const_cast<GeneralOptionsTab *>(this), QStringLiteral("Locate your picture.."),
+    using kx::settings::uiText;
+    QFileDialog OpenPic(const_cast<GeneralOptionsTab *>(this), uiText(UiTextKey::lng_opt_locatepic),
                         QFileInfo(kx::settings::languageFileHostPath(m_options.ToolExtPic)).absolutePath());
     OpenPic.setObjectName(QStringLiteral("OpenPic"));
     OpenPic.setFileMode(QFileDialog::ExistingFile);
-    OpenPic.setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp)"), QStringLiteral("JPEG Image File (*.jpg)"),
-                            QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("Bitmaps (*.bmp)")});
+    const QString jpeg = uiText(UiTextKey::lng_opt_picjpeg);
+    OpenPic.setNameFilters({uiText(UiTextKey::lng_opt_picall) + QStringLiteral(" (*.jpg *.jpeg *.bmp)"),
+                            jpeg + QStringLiteral(" (*.jpg)"), jpeg + QStringLiteral(" (*.jpeg)"),
+                            uiText(UiTextKey::lng_opt_picbmp) + QStringLiteral(" (*.bmp)")});
     const kx::platform::DialogRequest request{OpenPic.objectName(), OpenPic.windowTitle(), &OpenPic};
     const auto answer = kx::platform::MessageBoxes::runDialog(request, [&OpenPic] {
         if (OpenPic.exec() != QDialog::Accepted || OpenPic.selectedFiles().isEmpty())

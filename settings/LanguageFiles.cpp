@@ -48,9 +48,14 @@ bool isRegularFile(const QString &hostPath)
 void LoadLanguage(const QString &path, UiTextTable &table)
 {
     const LanguageFile file = LanguageFile::read(languageFileHostPath(path));
+    // A file written for an older version, or a damaged one, lacks keys: those show the
+    // bundled English text rather than a blank control.
+    const LanguageFile english = LanguageFile::read(bundledLanguageFile());
     for (const UiTextKeyEntry &entry : uiTextKeys()) {
-        table.setText(entry.key, file.readString(QLatin1String(entry.section), QLatin1String(entry.name),
-                                                 fallbackFor(entry.key)));
+        const QLatin1String section(entry.section);
+        const QLatin1String name(entry.name);
+        const std::optional<QString> text = file.value(section, name);
+        table.setText(entry.key, text ? *text : english.readString(section, name, fallbackFor(entry.key)));
     }
 }
 

@@ -11,10 +11,11 @@ namespace kx::settings {
 
 class UiTextTable;
 
-// Fills every text of the table from the language file at path: "Name" and "Lang" of
-// the section "Language" fall back to "English" and "Language", every other key that
-// the file lacks gives an empty text. A missing or unreadable file (or an empty path)
-// behaves as an empty file. CurrentLanguageFile is not changed, and no window is
+// Fills every text of the table from the language file at path. A key that the file
+// lacks (or a line too damaged to read as "key=value") takes the text of the bundled
+// English file; without that, "Name" and "Lang" of the section "Language" fall back to
+// "English" and "Language" and the others are empty. A key written with an empty value
+// keeps it. A missing or unreadable file (or an empty path) behaves as an empty file. CurrentLanguageFile is not changed, and no window is
 // touched: ApplyLanguage puts the texts on the main window.
 void LoadLanguage(const QString &path, UiTextTable &table);
 

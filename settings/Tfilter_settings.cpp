@@ -57,15 +57,15 @@ void Tfilter_settings::buildHeader()
 {
     auto *picture = makeLabel(this, QStringLiteral("Image1"), QString(), QRect(8, 8, 32, 32));
     picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
-    QLabel *header = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Filter Settings:"),
+    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Filter Settings:"),
                                QRect(48, 8, 300, 32));
-    QFont bold = header->font();
+    QFont bold = Label3->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
-    header->setFont(bold);
+    Label3->setFont(bold);
     Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("The extensions got to have a special format:"),
                        QRect(8, 46, DialogSize.width() - 16, 16));
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ex: *.jpg, *.gif"),
+    Label9 = makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ex: *.jpg, *.gif"),
               QRect(8, 62, DialogSize.width() - 16, 16));
 }
 
@@ -126,6 +126,9 @@ void Tfilter_settings::applyTexts()
     Label1->setText(uiText(UiTextKey::lng_lbl_fsetname));
     Label2->setText(uiText(UiTextKey::lng_lbl_fsetext));
     SpeedButton2->setText(uiText(UiTextKey::lng_lbl_fsetcancel));
+    Label3->setText(uiText(UiTextKey::lng_fset_header));
+    Label9->setText(uiText(UiTextKey::lng_fset_example));
+    SpeedButton1->setText(QLatin1Char(' ') + uiText(UiTextKey::lng_btn_ok));
 }
 
 // True when confirmed. Only " OK" pressed in this showing confirms: the flag is cleared

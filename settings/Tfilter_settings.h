@@ -25,6 +25,9 @@ public:
     // confirmed; false when cancelled or closed, and then nothing changed.
     bool edit(kx::settings::FilterState &filters);
 
+    // Puts the texts of the language in use on the dialog (edit() does so each time).
+    void applyTexts();
+
     // True when " OK" was pressed since the dialog was last shown.
     bool okPressed() const { return m_okPressed; }
 
@@ -39,7 +42,6 @@ private:
     void buildRows();
     void buildButtons();
     void fill(const kx::settings::FilterState &filters);
-    void applyTexts();
     bool runModal();
     void take(kx::settings::FilterState &filters) const;
 
@@ -48,7 +50,9 @@ private:
     std::array<QLineEdit *, 5> m_masks{};
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr; // the header "Filter Settings:"
     QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr; // the example under Label8
     QToolButton *SpeedButton1 = nullptr;
     QToolButton *SpeedButton2 = nullptr;
 };

@@ -239,7 +239,7 @@ QGroupBox *TfrmControlPanel::buildUserFilters(QWidget *page)
     RadioGroup1 = makeGroup(page, "RadioGroup1", QStringLiteral(" Userdefined filters "));
     for (int n = 0; n < kx::settings::UserFilterCount; ++n) {
         chk_user[n] = makeRadioButton(RadioGroup1, QStringLiteral("chk_user") + QString::number(n + 1),
-                                      m_options.UserFilterName[n]);
+                                      kx::settings::FilterState::userFilterCaption(m_options.UserFilterName[n]));
         chk_user[n]->setEnabled(false);
         setHelpContext(chk_user[n], 2102);
         m_filterButtons->addButton(chk_user[n]);
@@ -294,6 +294,10 @@ void TfrmControlPanel::applyTexts()
     PageControl1->setTabText(static_cast<int>(Page::Files), uiText(UiTextKey::lng_lbl_files));
     PageControl1->setTabText(static_cast<int>(Page::Duplicates), uiText(UiTextKey::lng_duplicates));
     PageControl1->setTabText(static_cast<int>(Page::Registry), uiText(UiTextKey::lng_reg_registry));
+    PageControl1->setTabText(static_cast<int>(Page::Extras), uiText(UiTextKey::lng_opt_extras));
+    PageControl1->setTabText(static_cast<int>(Page::General), uiText(UiTextKey::lng_opt_general));
+    btnMostFiles->setText(m_filters.caption(Filter::Normal));
+    btnExtraFiles->setText(m_filters.caption(Filter::Extra));
     grpSeverity->setTitle(uiText(UiTextKey::lng_lbl_filestofind));
     RadioGroup1->setTitle(uiText(UiTextKey::lng_lbl_userdeffilters));
     emit applyingTexts();
@@ -315,7 +319,7 @@ void TfrmControlPanel::showFilterHints()
 void TfrmControlPanel::showUserFilters()
 {
     for (int n = 0; n < kx::settings::UserFilterCount; ++n) {
-        chk_user[n]->setText(m_options.UserFilterName[n]);
+        chk_user[n]->setText(kx::settings::FilterState::userFilterCaption(m_options.UserFilterName[n]));
         chk_user[n]->setToolTip(m_options.UserMaskList[n].toCommaText());
     }
 }

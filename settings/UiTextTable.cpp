@@ -1,10 +1,18 @@
 #include "UiTextTable.h"
 
+#include "LanguageFiles.h"
+
 namespace kx::settings {
 
 UiTextTable &UiTextTable::global()
 {
-    static UiTextTable table;
+    // Texts read before the program loads the chosen language (a message of a tool run
+    // without the main window) are the bundled English ones.
+    static UiTextTable table = [] {
+        UiTextTable english;
+        LoadLanguage(bundledLanguageFile(), english);
+        return english;
+    }();
     return table;
 }
 

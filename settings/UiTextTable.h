@@ -1,8 +1,9 @@
 #pragma once
 // The UI text table: one text per UiTextKey, plus CurrentLanguageFile, the path of the
-// language file in use. Every text is empty until a language file is loaded
-// (LoadLanguage); windows and status messages read their texts from it at the moment
-// they show them. The program has one table, global(); tests may make their own.
+// language file in use. A table of its own has every text empty until a language file
+// is loaded (LoadLanguage); the program's one table, global(), starts with the bundled
+// English texts. Windows and status messages read their texts from it at the moment
+// they show them.
 
 #include "UiTextKey.h"
 

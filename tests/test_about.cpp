@@ -87,6 +87,7 @@ private slots:
         QCOMPARE(looks.version, QStringLiteral("4.3.0.658"));
         QCOMPARE(looks.credits, QString());
         QCOMPARE(looks.bugs, QString());
+        kx::settings::LoadLanguage(kx::settings::bundledLanguageFile(), kx::settings::UiTextTable::global());
     }
 
     // One pass is 220 + 641 steps: then the list stands below the frame again.

@@ -1,16 +1,21 @@
 // The main window's auxiliary commands: the maintenance programs the Tools menu
 // starts, the web addresses it will open, and the help pages F1 reaches.
 
+#include "AppFolders.h"
 #include "FilterState.h"
 #include "HelpPages.h"
+#include "LanguageFiles.h"
 #include "LaunchFile.h"
 #include "Options.h"
 #include "TestEnvironment.h"
 #include "TfrmControlPanel.h"
+#include "UiTextTable.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -125,9 +130,22 @@ private slots:
     }
 
     // Every help context the Options dialog names is an anchor of the installed
-    // contents page; the page on using help is there too.
+    // contents page of the language in use; the page on using help is there too. A
+    // language without translated pages gets the English ones.
+    void helpAnchors_data()
+    {
+        QTest::addColumn<QString>("languageCode");
+        QTest::addColumn<QString>("pageFolder");
+        QTest::newRow("English") << QString() << QStringLiteral("help");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("de");
+        QTest::newRow("no translation") << QStringLiteral("fr") << QStringLiteral("help");
+        QTest::newRow("no code") << QStringLiteral("../..") << QStringLiteral("help");
+    }
+
     void helpAnchors()
     {
+        QFETCH(QString, languageCode);
+        QFETCH(QString, pageFolder);
         kx::settings::Options options;
         kx::settings::FilterState filters(options, [] { return false; });
         TfrmControlPanel panel(options, filters);
@@ -138,8 +156,10 @@ private slots:
         }
         QVERIFY(contexts.size() >= 6);
 
-        const HelpPages pages = HelpPages::installed();
+        const HelpPages pages(kx::platform::resourceFolder() + QStringLiteral("/help"), languageCode);
         QVERIFY(QFile::exists(pages.usingHelp().toLocalFile()));
+        QCOMPARE(QFileInfo(pages.contents().toLocalFile()).dir().dirName(), pageFolder);
+        QCOMPARE(QFileInfo(pages.usingHelp().toLocalFile()).dir().dirName(), pageFolder);
         QFile contents(pages.contents().toLocalFile());
         QVERIFY(contents.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(contents.readAll());
@@ -148,6 +168,17 @@ private slots:
             QCOMPARE(page.adjusted(QUrl::RemoveFragment), pages.contents());
             QVERIFY2(html.contains(QStringLiteral("id=\"%1\"").arg(page.fragment())), qPrintable(page.toString()));
         }
+    }
+
+    // F1 and the help menu open the pages of the language in use.
+    void helpFollowsTheLanguage()
+    {
+        auto &texts = kx::settings::UiTextTable::global();
+        const auto restore = qScopeGuard([&texts] { kx::settings::LoadLanguage(kx::settings::bundledLanguageFile(), texts); });
+        kx::settings::LoadLanguage(kx::settings::languagesFolder() + QStringLiteral("/Deutsch.nkl"), texts);
+        QCOMPARE(QFileInfo(HelpPages::installed().contents().toLocalFile()).dir().dirName(), QStringLiteral("de"));
+        kx::settings::LoadLanguage(kx::settings::bundledLanguageFile(), texts);
+        QCOMPARE(QFileInfo(HelpPages::installed().contents().toLocalFile()).dir().dirName(), QStringLiteral("help"));
     }
 
     // F1 takes the help context of the focused control, else of its nearest parent.

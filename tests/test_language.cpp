@@ -96,10 +96,12 @@ private:
         return kx::test::TestEnvironment::current().makeFile(QStringLiteral("lang/file%1.nkl").arg(++count), content);
     }
 
-    UiTextTable loaded(const QByteArray &content)
+    UiTextTable loaded(const QByteArray &content) { return loadedFrom(writeLanguageFile(content)); }
+
+    static UiTextTable loadedFrom(const QString &path)
     {
         UiTextTable table;
-        LoadLanguage(writeLanguageFile(content), table);
+        LoadLanguage(path, table);
         return table;
     }
 
@@ -166,13 +168,15 @@ private slots:
         QTest::newRow("first of two sections")
             << QByteArray("[Buttons]\nlng_btn_scan=Suchen\n[BUTTONS]\nlng_btn_scan=Finden\n") << "lng_btn_scan" << "Suchen";
         QTest::newRow("repeated section is ignored")
-            << QByteArray("[Buttons]\nlng_btn_scan=Suchen\n[Buttons]\nlng_btn_stop=Halt\n") << "lng_btn_stop" << "";
+            << QByteArray("[Buttons]\nlng_btn_scan=Suchen\n[Buttons]\nlng_btn_stop=Halt\n") << "lng_btn_stop" << "Stop";
         QTest::newRow("key of another section")
-            << QByteArray("[Labels]\nlng_btn_scan=Suchen\n") << "lng_btn_scan" << "";
+            << QByteArray("[Labels]\nlng_btn_scan=Suchen\n") << "lng_btn_scan" << "&Scan";
         QTest::newRow("key before any section")
-            << QByteArray("lng_btn_scan=Suchen\n[Buttons]\n") << "lng_btn_scan" << "";
+            << QByteArray("lng_btn_scan=Suchen\n[Buttons]\n") << "lng_btn_scan" << "&Scan";
         QTest::newRow("unclosed section name")
-            << QByteArray("[Buttons\nlng_btn_scan=Suchen\n") << "lng_btn_scan" << "";
+            << QByteArray("[Buttons\nlng_btn_scan=Suchen\n") << "lng_btn_scan" << "&Scan";
+        QTest::newRow("damaged line")
+            << QByteArray("[Buttons]\nlng_btn_scan Suchen\n") << "lng_btn_scan" << "&Scan";
         QTest::newRow("later sections are read")
             << QByteArray("[Buttons]\n[Other]\nx=1\n[Reg.Comp]\nlng_reg_RegBackDir=Ordner:\n")
             << "lng_reg_RegBackDir" << "Ordner:";
@@ -201,9 +205,9 @@ private slots:
         QCOMPARE(table.text(*found), expected);
     }
 
-    // A file that cannot be read leaves every text empty but the two fall-backs, also
-    // after another language was loaded.
-    void unreadableFileActsAsEmpty_data()
+    // A file that cannot be read shows the bundled English texts, also after another
+    // language was loaded.
+    void unreadableFileShowsEnglish_data()
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("missing file") << kx::test::TestEnvironment::current().root() + "/missing.nkl";
@@ -212,7 +216,7 @@ private slots:
         QTest::newRow("unknown drive") << QStringLiteral("Q:\\languages\\English.nkl");
     }
 
-    void unreadableFileActsAsEmpty()
+    void unreadableFileShowsEnglish()
     {
         QFETCH(QString, path);
         UiTextTable table;
@@ -220,12 +224,34 @@ private slots:
         QCOMPARE(table.text(UiTextKey::lng_btn_scan), QStringLiteral("&Suchen"));
 
         LoadLanguage(path, table);
-        for (const UiTextKeyEntry &entry : uiTextKeys()) {
-            if (entry.key != UiTextKey::Name && entry.key != UiTextKey::Lang)
-                QVERIFY2(table.text(entry.key).isEmpty(), entry.name);
-        }
+        const UiTextTable english = loadedFrom(bundledFile("English.nkl"));
+        for (const UiTextKeyEntry &entry : uiTextKeys())
+            QCOMPARE(table.text(entry.key), english.text(entry.key));
         QCOMPARE(table.text(UiTextKey::Name), QStringLiteral("English"));
-        QCOMPARE(table.text(UiTextKey::Lang), QStringLiteral("Language"));
+    }
+
+    // A language file made for the first version knows only the original keys (up to
+    // lng_reg_registry): every text added since shows in English, the others as the
+    // file gives them.
+    void olderFileShowsAddedTextsInEnglish()
+    {
+        QFile german(bundledFile("Deutsch.nkl"));
+        QVERIFY(german.open(QIODevice::ReadOnly));
+        QByteArray older;
+        for (const QByteArray &line : german.readAll().split('\n')) {
+            const std::optional<UiTextKey> key = findUiTextKey(QString::fromUtf8(line.left(line.indexOf('='))).trimmed());
+            if (!key || *key <= UiTextKey::lng_reg_registry)
+                older += line + '\n';
+        }
+        const UiTextTable table = loaded(older);
+        const UiTextTable english = loadedFrom(bundledFile("English.nkl"));
+        const UiTextTable deutsch = loadedFrom(bundledFile("Deutsch.nkl"));
+        QCOMPARE(int(UiTextKey::lng_reg_registry) + 1, 138);
+        for (const UiTextKeyEntry &entry : uiTextKeys()) {
+            const UiTextTable &expected = entry.key <= UiTextKey::lng_reg_registry ? deutsch : english;
+            QVERIFY2(!table.text(entry.key).isEmpty(), entry.name);
+            QCOMPARE(table.text(entry.key), expected.text(entry.key));
+        }
     }
 
     // What the start loads for the stored DefLanguage: a bundled language by its name,
@@ -352,30 +378,30 @@ private slots:
         QCOMPARE(window.child<QToolButton>("btnFind")->toolTip(), QStringLiteral("Laufwerke durchsuchen"));
         QCOMPARE(window.child<QToolButton>("btnFind")->statusTip(), QStringLiteral("Laufwerke durchsuchen"));
         QCOMPARE(window.child<QToolButton>("RxSpeedButton2")->toolTip(), QStringLiteral("Normale Suche"));
-        QCOMPARE(window.ownedElsewhere->text(), QString());
+        QCOMPARE(window.ownedElsewhere->text(), QStringLiteral("&Properties"));
         QCOMPARE(window.text("Label3"), QStringLiteral("Ordnermaske"));
         QCOMPARE(window.header(1), QString::fromUtf8("Größe"));
-        QCOMPARE(window.header(0), QString());
+        QCOMPARE(window.header(0), QStringLiteral("Name"));
         QCOMPARE(window.text("Label28"), QStringLiteral("Ohne:"));
         QCOMPARE(window.text("lbl_lang"), QStringLiteral("Sprache Deutsch"));
-        // Keys the file lacks blank their controls.
-        QCOMPARE(window.text("btnExit"), QString());
-        QCOMPARE(window.text("RxSpeedButton5"), QString());
+        // Keys the file lacks show their English texts.
+        QCOMPARE(window.text("btnExit"), QStringLiteral("E&xit"));
+        QCOMPARE(window.text("RxSpeedButton5"), QStringLiteral("Start"));
         // A dialog of the window keeps its own texts.
         QCOMPARE(window.dialog->findChild<QLabel *>("Label3")->text(), QStringLiteral("Dialog"));
     }
 
-    void applyWithoutFileShowsTheFallbacks()
+    void applyWithoutFileShowsEnglish()
     {
         MainWindowTree window;
         UiTextTable table;
         LoadLanguage(QString(), table);
         ApplyLanguage(&window.root, table, Options());
-        QCOMPARE(window.text("Label28"), QStringLiteral(":"));
+        QCOMPARE(window.text("Label28"), QStringLiteral("Skip:"));
         QCOMPARE(window.text("lbl_lang"), QStringLiteral("Language English"));
-        QCOMPARE(window.text("btnFind"), QString());
+        QCOMPARE(window.text("btnFind"), QStringLiteral("&Scan"));
         QCOMPARE(window.combo()->count(), 3);
-        QCOMPARE(window.combo()->itemText(0), QString());
+        QCOMPARE(window.combo()->itemText(0), QStringLiteral("Recycle-Bin"));
     }
 
     void applyRebuildsTheDeleteMethodCombo_data()
