@@ -56,7 +56,7 @@ std::int64_t FileListModel::addFile(const FoundFile &file, GroupPlace place)
         entry.group = m_lastGroup;
         entry.groupHead = place == GroupPlace::Head;
         if (file.inode != 0) {
-            m_stamps.push_back(FileStamp{file.size, file.modifiedNs, file.device, file.inode});
+            m_stamps.push_back(FileStamp{file.size, file.modified.clampedNs(), file.device, file.inode});
             entry.stamp = quint32(m_stamps.size());
         }
     }
