@@ -331,21 +331,26 @@ void FileListModel::applyOrder(const std::vector<quint32> &order)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // In place, cycle by cycle: a second copy of a million entries would double the
-    // list's memory at the moment of sorting.
+    // list's memory at the moment of sorting. The entries are reached through their
+    // addresses, which spares the chunk arithmetic of the deque on every step.
+    std::vector<FileListEntry *> entryAt;
+    entryAt.reserve(m_entries.size());
+    for (FileListEntry &entry : m_entries)
+        entryAt.push_back(&entry);
     std::vector<bool> placed(order.size(), false);
     for (std::size_t start = 0; start < order.size(); ++start) {
         if (placed[start] || order[start] == start)
             continue;
-        const FileListEntry held = m_entries[start];
+        const FileListEntry held = *entryAt[start];
         std::size_t at = start;
         for (;;) {
             placed[at] = true;
             const std::size_t from = order[at];
             if (from == start) {
-                m_entries[at] = held;
+                *entryAt[at] = held;
                 break;
             }
-            m_entries[at] = m_entries[from];
+            *entryAt[at] = *entryAt[from];
             at = from;
         }
     }
