@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <charconv>
 #include <cstdint>
 
 namespace kx::bench {
@@ -59,8 +60,14 @@ void addEntries(TFileListView &list, int count)
             file.dosFolder = QStringLiteral("C:\\Data\\Folder") + folder;
             file.hostFolder = QStringLiteral("/bench/data/Folder") + folder;
         }
-        file.name = QStringLiteral("File") + QString::number(n) + u'.'
-            + QLatin1String(extensions[numbers.next() % std::size(extensions)]);
+        // Built in one reused string: the list keeps a copy, so what is timed is the list.
+        char digits[16];
+        const char *digitsEnd = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        file.name.resize(0);
+        file.name.append(QLatin1StringView("File"))
+            .append(QLatin1StringView(digits, digitsEnd - digits))
+            .append(u'.')
+            .append(QLatin1StringView(extensions[numbers.next() % std::size(extensions)]));
         file.size = std::int64_t(numbers.next() % (10 * 1024 * 1024));
         file.modified = platform::FileTime::fromNs(year2000Ns + std::int64_t(numbers.next() % std::uint64_t(twentyYearsNs)));
         list.AddFile(file);

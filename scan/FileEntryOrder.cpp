@@ -72,8 +72,8 @@ std::array<quint64, 2> FileEntryOrder::textPrefix(QStringView text)
 }
 
 FileEntryOrder::FileEntryOrder(int column, bool ascending, const FileTypeTable &types,
-                               const FolderTable &folders, std::int64_t nowLocalMs)
-    : m_column(column), m_ascending(ascending), m_nowLocalMs(nowLocalMs)
+                               const FolderTable &folders, const NameStore &names, std::int64_t nowLocalMs)
+    : m_column(column), m_ascending(ascending), m_nowLocalMs(nowLocalMs), m_names(names)
 {
     if (column == TypeColumn)
         m_ranks = ranksOf(types.size(), [&](qsizetype i) { return QStringView(types.name(quint32(i))); });
@@ -110,7 +110,7 @@ int FileEntryOrder::compare(const FileListEntry &a, const FileListEntry &b) cons
 {
     int result;
     if (m_column == NameColumn) {
-        result = compareNames(a.name, b.name);
+        result = compareNames(m_names.view(a.name), m_names.view(b.name));
     } else {
         const std::int64_t ka = key(a), kb = key(b);
         result = ka < kb ? -1 : (ka > kb ? 1 : 0);

@@ -14,6 +14,7 @@
 #include "FileListEntry.h"
 #include "FileTypeTable.h"
 #include "FolderTable.h"
+#include "NameStore.h"
 
 #include <QStringView>
 
@@ -27,7 +28,7 @@ class FileEntryOrder
 {
 public:
     FileEntryOrder(int column, bool ascending, const FileTypeTable &types, const FolderTable &folders,
-                   std::int64_t nowLocalMs = LocalMinutes::nowLocalMs());
+                   const NameStore &names, std::int64_t nowLocalMs = LocalMinutes::nowLocalMs());
 
     // Negative, zero or positive as a comes before, with or after b.
     int compare(const FileListEntry &a, const FileListEntry &b) const;
@@ -50,6 +51,7 @@ private:
     int m_column;
     bool m_ascending;
     std::int64_t m_nowLocalMs;
+    const NameStore &m_names;
     std::vector<std::int64_t> m_ranks; // of the types or folders, for columns 2 and 5
 };
 

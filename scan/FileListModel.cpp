@@ -44,11 +44,11 @@ FileListModel::FileListModel(QObject *parent)
 std::int64_t FileListModel::addFile(const FoundFile &file, GroupPlace place)
 {
     FileListEntry entry;
-    entry.name = file.name;
+    entry.name = m_names.add(file.name);
     entry.size = file.size;
     entry.modified = m_localMinutes.fromUtc(file.modified, &entry.modifiedSecondsPast);
     entry.folder = m_folders.intern(file.dosFolder, file.hostFolder);
-    entry.type = m_types.typeOf(entry.name);
+    entry.type = m_types.typeOf(file.name);
     entry.attributes = quint8(file.attributes & kShownAttributes);
     if (place == GroupPlace::Head)
         ++m_lastGroup;
@@ -80,6 +80,7 @@ void FileListModel::clear()
     std::deque<FileListEntry>().swap(m_entries);
     m_announced = 0;
     m_folders.clear();
+    m_names.clear();
     m_lastGroup = 0;
     std::deque<FileStamp>().swap(m_stamps);
     endResetModel();
@@ -110,6 +111,8 @@ void FileListModel::removeEntries(const QList<int> &rows)
         kept.push_back(std::move(m_entries[std::size_t(row)]));
     }
     m_entries.swap(kept);
+    if (m_entries.empty())
+        m_names.clear();
     m_announced = count();
     endResetModel();
 }
@@ -208,7 +211,10 @@ QString FileListModel::folderText(int row) const
 
 QString FileListModel::dosPath(int row) const
 {
-    return folderText(row) + u'\\' + entry(row).name;
+    QString path = folderText(row);
+    path += u'\\';
+    path += m_names.view(entry(row).name);
+    return path;
 }
 
 QString FileListModel::hostFolder(int row) const
@@ -219,7 +225,11 @@ QString FileListModel::hostFolder(int row) const
 QString FileListModel::hostPath(int row) const
 {
     const QString &folder = m_folders.hostFolder(entry(row).folder);
-    return folder.endsWith(u'/') ? folder + entry(row).name : folder + u'/' + entry(row).name;
+    QString path = folder;
+    if (!folder.endsWith(u'/'))
+        path += u'/';
+    path += m_names.view(entry(row).name);
+    return path;
 }
 
 QStringList FileListModel::subItems(int row) const
@@ -262,13 +272,13 @@ void FileListModel::columnClicked(int column)
 
 int FileListModel::compareItems(int rowA, int rowB) const
 {
-    return FileEntryOrder(m_sortColumn, m_sortAscending, m_types, m_folders).compare(entry(rowA), entry(rowB));
+    return FileEntryOrder(m_sortColumn, m_sortAscending, m_types, m_folders, m_names).compare(entry(rowA), entry(rowB));
 }
 
 // The new order of the entries, as old row numbers. Equal entries keep their order.
 std::vector<quint32> FileListModel::sortedOrder() const
 {
-    const FileEntryOrder order(m_sortColumn, m_sortAscending, m_types, m_folders);
+    const FileEntryOrder order(m_sortColumn, m_sortAscending, m_types, m_folders, m_names);
     const std::size_t n = m_entries.size();
     std::vector<quint32> rows(n);
     if (!order.ordersByKey()) {
@@ -280,8 +290,10 @@ std::vector<quint32> FileListModel::sortedOrder() const
             quint32 row;
         };
         std::vector<Named> named(n);
-        for (std::size_t i = 0; i < n; ++i)
-            named[i] = Named{FileEntryOrder::textPrefix(m_entries[i].name), m_entries[i].name, quint32(i)};
+        for (std::size_t i = 0; i < n; ++i) {
+            const QStringView name = m_names.view(m_entries[i].name);
+            named[i] = Named{FileEntryOrder::textPrefix(name), name, quint32(i)};
+        }
         const bool ascending = order.ascending();
         std::sort(named.begin(), named.end(), [ascending](const Named &a, const Named &b) {
             int result = a.prefix < b.prefix ? -1 : (b.prefix < a.prefix ? 1 : 0);
@@ -318,10 +330,30 @@ std::vector<quint32> FileListModel::sortedOrder() const
 void FileListModel::applyOrder(const std::vector<quint32> &order)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::deque<FileListEntry> sorted;
-    for (const quint32 row : order)
-        sorted.push_back(std::move(m_entries[row]));
-    m_entries.swap(sorted);
+    // In place, cycle by cycle: a second copy of a million entries would double the
+    // list's memory at the moment of sorting. The entries are reached through their
+    // addresses, which spares the chunk arithmetic of the deque on every step.
+    std::vector<FileListEntry *> entryAt;
+    entryAt.reserve(m_entries.size());
+    for (FileListEntry &entry : m_entries)
+        entryAt.push_back(&entry);
+    std::vector<bool> placed(order.size(), false);
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start] || order[start] == start)
+            continue;
+        const FileListEntry held = *entryAt[start];
+        std::size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const std::size_t from = order[at];
+            if (from == start) {
+                *entryAt[at] = held;
+                break;
+            }
+            *entryAt[at] = *entryAt[from];
+            at = from;
+        }
+    }
 
     const QModelIndexList from = persistentIndexList();
     if (!from.isEmpty()) {

@@ -91,8 +91,8 @@ public:
 
     const FileListEntry &entry(int row) const { return m_entries.at(std::size_t(row)); }
     // The shown name: the exact name as the file system holds it (decoded losslessly).
-    QString caption(int row) const { return entry(row).name; }
-    QString name(int row) const { return entry(row).name; }
+    QString caption(int row) const { return m_names.text(entry(row).name); }
+    QString name(int row) const { return m_names.text(entry(row).name); }
     std::int64_t size(int row) const { return entry(row).size; }
     QString sizeText(int row) const;
     QString typeName(int row) const;
@@ -158,6 +158,7 @@ private:
     int m_announced = 0;
     QTimer m_announceTimer;
     FolderTable m_folders;
+    NameStore m_names;
     FileTypeTable m_types;
     mutable FileTypeIcons m_icons;
     LocalMinutes m_localMinutes;

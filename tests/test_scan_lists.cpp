@@ -1,6 +1,7 @@
 #include "DriveInfoFields.h"
 #include "DriveLetters.h"
 #include "FileAttributes.h"
+#include "FileEntryOrder.h"
 #include "FileListModel.h"
 #include "HostNames.h"
 #include "TDiskListView.h"
@@ -255,6 +256,34 @@ private slots:
         model.setSortAscending(false);
         model.sortPass();
         QCOMPARE(captions(model), QStringList({"setup.tmp", "Setup.TMP", "b.tmp"}));
+    }
+
+    // Names lie packed in shared blocks: thousands of them across several blocks, one
+    // longer than a block and an empty one read back exactly after sort passes have
+    // moved their entries, and after the list is emptied and filled again.
+    void namesSurviveSortingAndRefilling()
+    {
+        FileListModel model;
+        QStringList names;
+        for (int n = 0; n < 20000; ++n)
+            names << QStringLiteral("file%1.tmp").arg(19999 - n);
+        names << QString(70000, u'x') << QString() << QStringLiteral("\u00c4rger.tmp");
+        for (const QString &name : std::as_const(names))
+            model.addFile(foundFile(name, name.size()));
+        QCOMPARE(captions(model), names);
+        model.columnClicked(FileListModel::NameColumn);
+        QStringList byName = names;
+        std::sort(byName.begin(), byName.end(),
+                  [](const QString &a, const QString &b) { return FileEntryOrder::compareNames(a, b) < 0; });
+        QCOMPARE(captions(model), byName);
+        model.columnClicked(FileListModel::SizeColumn);
+        QCOMPARE(model.caption(0), QString());
+        QCOMPARE(model.caption(model.count() - 1), names.at(20000));
+        model.removeEntries({0});
+        QCOMPARE(model.count(), int(names.size()) - 1);
+        model.clear();
+        model.addFile(foundFile(QStringLiteral("again.tmp"), 1));
+        QCOMPARE(captions(model), QStringList({"again.tmp"}));
     }
 
     void headerClickSorts()
