@@ -61,9 +61,22 @@ bool BrokenReferenceTest::isExistingFile(const QString &dosPath)
         && m_probe.folderState(dosPath + u'\\') != PathState::Present;
 }
 
-bool BrokenReferenceTest::isInTrash(const QString &dosPath) const
+bool BrokenReferenceTest::isInTrash(const QString &dosPath)
 {
-    const std::optional<QString> host = m_resolver.toHost(dosPath);
+    // The deepest existing folder of a path is that of its folder: the name itself is missing.
+    const QString folder = dosPath.left(dosPath.lastIndexOf(u'\\') + 1);
+    const QString key = folder.toUpper();
+    const auto known = m_trashByFolder.constFind(key);
+    if (known != m_trashByFolder.cend())
+        return *known;
+    const bool inTrash = folderIsInTrash(folder);
+    m_trashByFolder.insert(key, inTrash);
+    return inTrash;
+}
+
+bool BrokenReferenceTest::folderIsInTrash(const QString &dosFolder) const
+{
+    const std::optional<QString> host = m_resolver.toHost(dosFolder);
     if (!host)
         return false;
     QByteArray folder = kx::platform::encodeHostName(*host);

@@ -9,6 +9,7 @@
 #include "RegistryPathProbe.h"
 #include "TrashFolders.h"
 
+#include <QHash>
 #include <QString>
 
 namespace kx::registry {
@@ -32,14 +33,20 @@ public:
     bool isMissingPath(const QString &dosPath);
     // True when dosPath names an existing file (not a folder).
     bool isExistingFile(const QString &dosPath);
+    // How many folders were looked up to tell whether they lie in a trash folder.
+    int trashFolderLookups() const { return int(m_trashByFolder.size()); }
 
 private:
     // True when the deepest existing folder of dosPath is a trash folder or lies in one.
-    bool isInTrash(const QString &dosPath) const;
+    // Decided once per folder of a scan: many missing names in one big folder would
+    // otherwise have that folder read for each of them.
+    bool isInTrash(const QString &dosPath);
+    bool folderIsInTrash(const QString &dosFolder) const;
 
     kx::platform::RegistryPathProbe m_probe;
     kx::platform::DosPathResolver m_resolver;
     kx::platform::TrashFolders m_trash;
+    QHash<QString, bool> m_trashByFolder; // upper-cased DOS folder -> in a trash folder
 };
 
 } // namespace kx::registry

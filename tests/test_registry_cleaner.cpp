@@ -396,6 +396,12 @@ private slots:
         TestEnvironment::setModified(m_c + "/Big", QDateTime(QDate(2001, 2, 3), QTime(4, 5)));
         QCOMPARE(probe.entryState(QStringLiteral("C:\\Big\\gone3.DLL")), PathState::Present);
         QCOMPARE(probe.folderReads(), 3);
+
+        // Whether a missing name lies in the trash is decided once for its folder too.
+        BrokenReferenceTest test(RegistryPathProbe::fromEnvironment());
+        for (int i = 0; i < 300; ++i)
+            QVERIFY(test.IsBrokenReference(QStringLiteral("C:\\big\\lost%1.dll").arg(i)));
+        QCOMPARE(test.trashFolderLookups(), 1);
     }
 
     // In a 64-bit prefix a 32-bit program's values (below Wow6432Node) name system32
