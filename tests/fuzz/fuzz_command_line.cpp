@@ -40,20 +40,27 @@ void checkSpecs(const QString &argument, const CommandLineOption &option)
     const QStringList written = kx::readCommaText(argument.mid(8, CommandLine::MaxFileSpecLength));
     const QStringList specs = kx::readCommaText(option.fileSpecs);
     check(specs.size() == written.size());
+    // Host paths keep their case, and so do all the files to delete (exact spellings
+    // come first); the DOS specs of "-ignore=" are lower-cased.
+    const bool deleting = option.kind == CommandLineOption::Kind::Delete;
     for (qsizetype i = 0; i < specs.size(); ++i) {
-        const bool host = kx::platform::FilePatternExpander::isHostSpec(written.at(i));
-        check(specs.at(i) == (host ? written.at(i) : written.at(i).toLower()));
+        const bool keepsCase = deleting || kx::platform::FilePatternExpander::isHostSpec(written.at(i));
+        check(specs.at(i) == (keepsCase ? written.at(i) : written.at(i).toLower()));
     }
     check(kx::writeCommaText(specs) == option.fileSpecs);
 }
 
-void checkExpansion(const QString &fileSpecs)
+void checkExpansion(const CommandLineOption &option)
 {
+    const QString &fileSpecs = option.fileSpecs;
     const FuzzSandbox &sandbox = FuzzSandbox::instance();
     kx::SortedStringList listed(kx::SortedStringList::Duplicates::Accept);
     const QString before = QDir::currentPath();
     QDir::setCurrent(sandbox.root());
-    kx::app::expandFileSpecs(listed, fileSpecs, sandbox.drives());
+    if (option.kind == CommandLineOption::Kind::Delete)
+        kx::app::expandDeleteSpecs(listed, fileSpecs, sandbox.drives());
+    else
+        kx::app::expandFileSpecs(listed, fileSpecs, sandbox.drives());
     QDir::setCurrent(before);
 
     const kx::platform::DosPathResolver resolver(sandbox.drives());
@@ -82,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const CommandLineOption &option : options) {
             if (option.kind == CommandLineOption::Kind::Ignore || option.kind == CommandLineOption::Kind::Delete) {
                 checkSpecs(arguments.at(i), option);
-                checkExpansion(option.fileSpecs);
+                checkExpansion(option);
             }
         }
         oneByOne += options;
