@@ -2,6 +2,7 @@
 
 #include "AtomicFileWriter.h"
 #include "OwnedDescriptor.h"
+#include "ReadToEnd.h"
 #include "ReportPrinter.h"
 
 #include <QPrinter>
@@ -18,23 +19,6 @@ namespace {
 QString systemText(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
-}
-
-std::optional<QByteArray> readAll(int fd)
-{
-    QByteArray bytes;
-    char buffer[65536];
-    for (off_t at = 0;;) {
-        const ssize_t count = ::pread(fd, buffer, sizeof buffer, at);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            return bytes;
-        bytes.append(buffer, count);
-        at += count;
-    }
 }
 
 // A PDF ends with its end-of-file marker; one cut short does not.
@@ -56,7 +40,7 @@ std::optional<QByteArray> printInMemory(QPrinter &printer, const QFont &font, co
     printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memory.get()));
     const bool printed = ReportPrinter::print(printer, font, lines);
     printer.setOutputFileName(target);
-    const std::optional<QByteArray> document = printed ? readAll(memory.get()) : std::nullopt;
+    const std::optional<QByteArray> document = printed ? kx::platform::readToEnd(memory.get()) : std::nullopt;
     if (!document || !isWholePdf(*document)) {
         *error = systemText(document || !printed ? EIO : errno);
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "HostNames.h"
 #include "OwnedDescriptor.h"
 #include "ProfileText.h"
+#include "ReadToEnd.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -53,18 +54,7 @@ std::optional<QByteArray> readRegularFile(const QString &hostPath)
     struct stat info {};
     if (!fd.isValid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            return bytes;
-        bytes.append(buffer, count);
-    }
+    return platform::readToEnd(fd.get());
 }
 
 } // namespace
