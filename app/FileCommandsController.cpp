@@ -7,6 +7,7 @@
 #include "MainCommands.h"
 #include "MainState.h"
 #include "MessageBoxes.h"
+#include "SaveZipDialog.h"
 #include "TFileListView.h"
 #include "UiTextTable.h"
 #include "UnattendedMessages.h"
@@ -55,7 +56,9 @@ void FileCommandsController::deleteSelected()
         [this](bool archiving) { emit animationChanged(archiving ? indicator::Archiving : indicator::Idle); },
         uiText(UiTextKey::lng_lbl_prepdelete), uiText(UiTextKey::lng_lbl_delete)};
     deletion::DeleteEngine engine(*list.model(), *list.selectionModel(), m_options, feedback);
-    engine.setDialogParent(m_widgets.dialogParent);
+    engine.setArchiveNameAsker([this](const QString &hostFolder, const QString &proposedName) {
+        return deletion::SaveZipDialog::ask(hostFolder, proposedName, m_widgets.dialogParent);
+    });
     engine.setEveryCopyGroups(*everyCopyGroups);
     engine.setUnattended(m_state.AutoDelete);
     const deletion::UnattendedMessages unattended(m_state.AutoDelete);

@@ -8,7 +8,9 @@
 #include "Options.h"
 #include "ModalDialog.h"
 #include "Registry.h"
+#include "RegistryTextsFromTable.h"
 #include "TfrmRestore.h"
+#include "UiTextTable.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -23,21 +25,22 @@ namespace kx::app {
 using registry::RegListModel;
 using registry::RegistryCleaner;
 
-namespace {
-// A scan checks for events once per value and per key; a walk of many thousand keys
-// would otherwise spend most of its time in the event loop.
-} // namespace
-
 RegController::RegController(const Widgets &widgets, MainState &state, settings::Options &options,
                              MainCommands &commands, QObject *parent)
     : ModeController(parent), m_widgets(widgets), m_state(state), m_options(options), m_commands(commands),
       m_cleaner(std::make_unique<RegistryCleaner>(static_cast<registry::RegistryHost &>(*this), options))
 {
     setUpList();
+    applyLanguage();
     connect(m_cleaner.get(), &RegistryCleaner::phaseChanged, this, &RegController::followPhase);
 }
 
 RegController::~RegController() = default;
+
+void RegController::applyLanguage()
+{
+    m_cleaner->setTexts(registry::registryTextsFromTable(settings::UiTextTable::global()));
+}
 
 registry::CleanLog &RegController::cleanLog()
 {

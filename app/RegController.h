@@ -77,6 +77,9 @@ public:
     void enter() override;
     void leave() override;
 
+    // The cleaner's texts and the list's column titles from the text table.
+    void applyLanguage();
+
 public slots:
     // Start, Stop and Clean.
     void start();

@@ -190,6 +190,7 @@ void TfrmMain::completeStartup()
 void TfrmMain::applyLanguage()
 {
     kx::settings::ApplyLanguage(this, kx::settings::UiTextTable::global(), m_settings.options());
+    m_reg->applyLanguage();
     if (!m_filters)
         return;
     // Until a filter is chosen the label keeps the design's caption.

@@ -15,6 +15,8 @@
 #include "CleanLog.h"
 #include "Registry.h"
 #include "RegistryRestore.h"
+#include "RegistryTextsFromTable.h"
+#include "UiTextTable.h"
 #include "ScriptedAnswerer.h"
 
 #include <QFile>
@@ -64,8 +66,9 @@ int regRestoreCommand(const QStringList &arguments)
         QTextStream(stderr) << "reg-restore: " << problem << '\n';
     kx::platform::ScriptedAnswerer answers;
     registry::CleanLog log;
+    const registry::RegistryTexts texts = registry::registryTextsFromTable(settings::UiTextTable::global());
     platform::Registry hives(platform::RegistryLocation::cleanerTarget(), false);
-    const QList<registry::RestoreResult> results = registry::RegistryRestore(log).restore(
+    const QList<registry::RestoreResult> results = registry::RegistryRestore(log, texts).restore(
         hives, file.contents.values, [overwrite](const registry::BackupValue &) { return overwrite; });
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly))

@@ -9,7 +9,6 @@
 #include "Options.h"
 #include "PlainDeleter.h"
 #include "RecycleBinDeleter.h"
-#include "SaveZipDialog.h"
 #include "SizeUnits.h"
 #include "UiTextTable.h"
 #include "ZipArchiveCheck.h"
@@ -133,7 +132,9 @@ std::optional<QString> DeleteEngine::archivePath()
     if (!named.isEmpty() && !usable)
         MessageBoxes::warning(QStringLiteral("Kestrix 99"), kx::settings::uiText(kx::settings::UiTextKey::lng_zip_missing)
                                                                 + QStringLiteral("\n\n") + m_options.ZipDir);
-    return SaveZipDialog::ask(usable ? named : QDir::homePath(), proposed, m_dialogParent);
+    if (!m_askArchiveName)
+        return std::nullopt;
+    return m_askArchiveName(usable ? named : QDir::homePath(), proposed);
 }
 
 DeleteOutcome DeleteEngine::runZipBackup(const QList<DeleteTarget> &targets)

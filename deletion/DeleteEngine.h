@@ -32,7 +32,6 @@
 #include <optional>
 
 class QItemSelectionModel;
-class QWidget;
 
 namespace kx::scan {
 class FileListModel;
@@ -50,8 +49,13 @@ public:
     DeleteEngine(kx::scan::FileListModel &list, QItemSelectionModel &selection, const kx::settings::Options &options,
                  const DeleteFeedback &feedback);
 
-    // The window that parents the save dialog.
-    void setDialogParent(QWidget *parent) { m_dialogParent = parent; }
+    // Asks the user to name the archive of a ZIP backup: the folder to open in (host
+    // path) and the proposed file name in; the chosen host path out, or nothing when the
+    // user cancelled. The window side gives its save dialog; without one no archive is
+    // written and nothing is deleted.
+    using ArchiveNameAsker =
+        std::function<std::optional<QString>(const QString &hostFolder, const QString &proposedName)>;
+    void setArchiveNameAsker(ArchiveNameAsker asker) { m_askArchiveName = std::move(asker); }
     // The home trash folder (host path); $XDG_DATA_HOME/Trash when not set.
     void setHomeTrashPath(const QString &path) { m_homeTrashPath = path; }
     // The folder the save dialog opens in (host path); by default ZipDir resolved over
@@ -95,7 +99,7 @@ private:
     QItemSelectionModel &m_selection;
     const kx::settings::Options &m_options;
     DeleteFeedback m_feedback;
-    QWidget *m_dialogParent = nullptr;
+    ArchiveNameAsker m_askArchiveName;
     QString m_homeTrashPath;
     std::function<QString(const QString &)> m_zipFolderResolver;
     std::function<QDateTime()> m_clock;

@@ -4,7 +4,7 @@
 #include "CleanLog.h"
 #include "DosPathResolver.h"
 #include "MessageBoxes.h"
-#include "UiTextTable.h"
+#include "RegistryTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,8 +34,8 @@ QString environmentToOption(const QString &hostFolder)
 
 } // namespace
 
-BackupFolder::BackupFolder(QString &backupDir, CleanLog &log)
-    : m_backupDir(backupDir), m_log(log), m_toHost(environmentToHost), m_toOption(environmentToOption)
+BackupFolder::BackupFolder(QString &backupDir, CleanLog &log, const RegistryTexts &texts)
+    : m_backupDir(backupDir), m_log(log), m_texts(texts), m_toHost(environmentToHost), m_toOption(environmentToOption)
 {
 }
 
@@ -50,10 +50,9 @@ QString BackupFolder::fallbackHostFolder()
     return kx::platform::userDataFolder() + QStringLiteral("/sys/backup/");
 }
 
-QString BackupFolder::missingFolderQuestion()
+QString BackupFolder::missingFolderQuestion() const
 {
-    using kx::settings::UiTextKey;
-    return kx::settings::uiText(UiTextKey::lng_reg_createdir) + u'\n' + kx::settings::uiText(UiTextKey::lng_reg_createdir2);
+    return m_texts.createBackupFolder + u'\n' + m_texts.createBackupFolder2;
 }
 
 std::optional<QString> BackupFolder::hostFolder() const
@@ -84,7 +83,7 @@ std::optional<QString> BackupFolder::prepare()
     if (host && QDir().mkpath(*host))
         return host;
     const std::optional<QString> fallback = useFallback();
-    m_log.append(kx::settings::uiText(kx::settings::UiTextKey::lng_reg_switchdir) + m_backupDir);
+    m_log.append(m_texts.switchedBackupFolder + m_backupDir);
     return fallback;
 }
 

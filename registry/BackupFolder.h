@@ -12,6 +12,7 @@
 namespace kx::registry {
 
 class CleanLog;
+struct RegistryTexts;
 
 class BackupFolder
 {
@@ -21,7 +22,7 @@ public:
     using ToHost = std::function<std::optional<QString>(const QString &)>;
     using ToOption = std::function<QString(const QString &)>;
 
-    BackupFolder(QString &backupDir, CleanLog &log);
+    BackupFolder(QString &backupDir, CleanLog &log, const RegistryTexts &texts);
     void setMapping(ToHost toHost, ToOption toOption);
 
     // The host folder to write into, asking about a missing folder first; nullopt when
@@ -31,7 +32,7 @@ public:
     // "<data folder>/sys/backup/".
     static QString fallbackHostFolder();
     // The question's text.
-    static QString missingFolderQuestion();
+    QString missingFolderQuestion() const;
 
     // The host folder BackupDir names when it exists; nothing asked, nothing made.
     std::optional<QString> existingHostFolder() const;
@@ -42,6 +43,7 @@ private:
 
     QString &m_backupDir;
     CleanLog &m_log;
+    const RegistryTexts &m_texts;
     ToHost m_toHost;
     ToOption m_toOption;
 };

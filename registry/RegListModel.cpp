@@ -1,11 +1,6 @@
 #include "RegListModel.h"
 
-#include "UiTextTable.h"
-
 namespace kx::registry {
-
-using kx::settings::UiTextKey;
-using kx::settings::uiText;
 
 int RegListModel::rowCount(const QModelIndex &parent) const
 {
@@ -42,14 +37,13 @@ QVariant RegListModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= columnCount())
         return QVariant();
-    switch (section) {
-    case KeyColumn: return uiText(UiTextKey::lng_reg_regkey);
-    case TimeColumn: return uiText(UiTextKey::lng_reg_lmod);
-    case NameColumn: return uiText(UiTextKey::lng_reg_string);
-    case DataColumn: return uiText(UiTextKey::lng_reg_reference);
-    case MissingColumn: return uiText(UiTextKey::lng_reg_missing);
-    }
-    return QVariant();
+    return m_columnTitles.value(section);
+}
+
+void RegListModel::setColumnTitles(const QStringList &titles)
+{
+    m_columnTitles = titles;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
 void RegListModel::setShowsMissing(bool shows)

@@ -1,7 +1,7 @@
 #pragma once
 // The registry list (RegList) as a model: one row per broken reference, in the order
 // the scan found them, with the columns "Registry Key", "Last Modification",
-// "String/Value" and "File/Path Reference" (captions from the UI text table), and
+// "String/Value" and "File/Path Reference" (captions as the window gives them), and
 // after a deep scan "Missing", the path that made the entry. Every entry shows the
 // same image before its key.
 
@@ -28,6 +28,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void setEntryImage(const QIcon &image) { m_entryImage = image; }
+    // The column titles in the order of Column.
+    void setColumnTitles(const QStringList &titles);
     // With true the "Missing" column is there (a deep scan's list); the list is emptied.
     void setShowsMissing(bool shows);
     bool showsMissing() const { return m_showsMissing; }
@@ -41,6 +43,7 @@ public:
 private:
     std::vector<RegEntry> m_entries;
     QIcon m_entryImage;
+    QStringList m_columnTitles;
     bool m_showsMissing = false;
 };
 

@@ -8,7 +8,7 @@
 #include "Registry.h"
 #include "RegistryHost.h"
 #include "RegistryScan.h"
-#include "UiTextTable.h"
+#include "RegistryTexts.h"
 #include "WineServer.h"
 
 #include <QDir>
@@ -22,8 +22,6 @@ namespace kx::registry {
 using kx::platform::Registry;
 using kx::platform::RegistryKey;
 using kx::platform::RegistryRoot;
-using kx::settings::UiTextKey;
-using kx::settings::uiText;
 
 std::optional<KeyLocation> SplitKeyPath(const QString &keyText)
 {
@@ -37,8 +35,10 @@ std::optional<KeyLocation> SplitKeyPath(const QString &keyText)
     return std::nullopt;
 }
 
-RegistryClean::RegistryClean(RegistryHost &host, RegListModel &list, CleanLog &log, kx::settings::Options &options)
-    : m_host(host), m_list(list), m_log(log), m_options(options), m_backupFolder(options.BackupDir, log),
+RegistryClean::RegistryClean(RegistryHost &host, RegListModel &list, CleanLog &log, kx::settings::Options &options,
+                             const RegistryTexts &texts)
+    : m_host(host), m_list(list), m_log(log), m_options(options), m_texts(texts),
+      m_backupFolder(options.BackupDir, log, texts),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
 }
@@ -49,7 +49,7 @@ QString RegistryClean::valueText(const RegEntry &entry)
 }
 
 // Why the registry must not be written now, in the language in use; empty when it may.
-QString RegistryClean::writeRefusal(const Registry &registry)
+QString RegistryClean::writeRefusal(const Registry &registry) const
 {
     const QString reason = registry.writeBlockReason();
     if (reason.isEmpty())
@@ -58,16 +58,16 @@ QString RegistryClean::writeRefusal(const Registry &registry)
     const std::optional<kx::platform::WineServerInfo> server = kx::platform::WineServer::find(prefix);
     if (!server)
         return reason;
-    const QString process = server->pid > 0 ? uiText(UiTextKey::lng_reg_process).arg(server->pid) : QString();
-    return uiText(UiTextKey::lng_reg_wineserver).arg(QDir::toNativeSeparators(prefix), process);
+    const QString process = server->pid > 0 ? m_texts.wineserverProcess.arg(server->pid) : QString();
+    return m_texts.wineserverRunning.arg(QDir::toNativeSeparators(prefix), process);
 }
 
 void RegistryClean::clean(Registry &registry, QList<int> rows, int &foundCount)
 {
     const QString started = m_clock().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
     m_log.open();
-    m_log.append(uiText(UiTextKey::lng_log_started));
-    m_log.append(uiText(UiTextKey::lng_log_startedat) + started);
+    m_log.append(m_texts.cleanStarted);
+    m_log.append(m_texts.cleanStartedAt + started);
     m_log.append(QString());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -97,7 +97,7 @@ void RegistryClean::DelReg(Registry &registry, const QList<int> &rows, int &foun
         // Stop takes effect between values; what was done is saved below.
         m_host.processEvents();
         if (m_stopRequested) {
-            m_log.append(uiText(UiTextKey::lng_reg_cleanstopped));
+            m_log.append(m_texts.cleanStopped);
             break;
         }
         switch (DelRegKey(registry, *row)) {
@@ -113,7 +113,7 @@ void RegistryClean::DelReg(Registry &registry, const QList<int> &rows, int &foun
     for (const int row : std::as_const(leaving))
         m_list.removeEntry(row);
     foundCount -= int(leaving.size());
-    m_host.setStatusText(1, uiText(UiTextKey::lng_reg_invref) + u' ' + QString::number(foundCount));
+    m_host.setStatusText(1, m_texts.invalidReferences + u' ' + QString::number(foundCount));
 }
 
 RegistryClean::Outcome RegistryClean::DelRegKey(Registry &registry, int index)
@@ -125,7 +125,7 @@ RegistryClean::Outcome RegistryClean::DelRegKey(Registry &registry, int index)
     // An empty hive that could not be read says nothing about its values.
     const QString loadError = registry.hiveLoadError(location->root, location->path);
     if (!loadError.isEmpty()) {
-        m_log.append(uiText(UiTextKey::lng_reg_hiveunreadable) + u' ' + valueText(entry) + QStringLiteral(" (")
+        m_log.append(m_texts.hiveUnreadable + u' ' + valueText(entry) + QStringLiteral(" (")
                      + loadError + u')');
         return Outcome::Kept;
     }
@@ -137,15 +137,15 @@ RegistryClean::Outcome RegistryClean::DelRegKey(Registry &registry, int index)
     if (!data)
         return Outcome::Gone;
     if (type != entry.type || *data != entry.rawData) {
-        m_log.append(uiText(UiTextKey::lng_log_changed) + valueText(entry));
+        m_log.append(m_texts.changedSinceScan + valueText(entry));
         return Outcome::Kept;
     }
     if (m_options.Backup && !WriteRegFiles(entry, index)) {
-        m_log.append(uiText(UiTextKey::lng_log_nobackup) + valueText(entry));
+        m_log.append(m_texts.notBackedUp + valueText(entry));
         return Outcome::Kept;
     }
     if (!key.deleteValue(entry.valueName)) {
-        m_log.append(uiText(UiTextKey::lng_log_notdeleted) + valueText(entry) + QStringLiteral(" (") + key.lastError() + u')');
+        m_log.append(m_texts.notDeleted + valueText(entry) + QStringLiteral(" (") + key.lastError() + u')');
         return Outcome::Kept;
     }
     m_deleted.append({location->root, location->path, entry.valueName, type, *data});
@@ -181,7 +181,7 @@ bool RegistryClean::WriteRegFiles(const RegEntry &entry, int index)
         const QString &dir = m_options.BackupDir;
         const bool separated = dir.endsWith(u'\\') || dir.endsWith(u'/');
         const QChar separator = dir.startsWith(u'/') ? u'/' : u'\\';
-        m_log.append(uiText(UiTextKey::lng_log_wrote) + dir + (separated ? QString() : QString(separator)) + fileName);
+        m_log.append(m_texts.backupWritten + dir + (separated ? QString() : QString(separator)) + fileName);
         return true;
     }
 }
@@ -195,7 +195,7 @@ bool RegistryClean::saveOrUndo(Registry &registry)
         RegistryKey key = registry.openKey(value.root, value.keyPath);
         key.writeData(value.name, value.type, value.data);
     }
-    m_log.append(uiText(UiTextKey::lng_log_notsaved) + error);
+    m_log.append(m_texts.backupNotSaved + error);
     kx::platform::MessageBoxes::warning(QStringLiteral("Kestrix 99"), error);
     return false;
 }

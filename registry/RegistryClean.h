@@ -34,6 +34,7 @@ namespace kx::registry {
 class CleanLog;
 class RegistryHost;
 class RegListModel;
+struct RegistryTexts;
 struct RegEntry;
 
 // A key text split into its root and its absolute path below the root.
@@ -50,7 +51,8 @@ std::optional<KeyLocation> SplitKeyPath(const QString &keyText);
 class RegistryClean
 {
 public:
-    RegistryClean(RegistryHost &host, RegListModel &list, CleanLog &log, kx::settings::Options &options);
+    RegistryClean(RegistryHost &host, RegListModel &list, CleanLog &log, kx::settings::Options &options,
+                  const RegistryTexts &texts);
 
     // The clock for the log's start time and the backup file names (tests fix it).
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -80,12 +82,13 @@ private:
     // True when the deletions reached the hive files; else they are undone in memory.
     bool saveOrUndo(kx::platform::Registry &registry);
     static QString valueText(const RegEntry &entry);
-    static QString writeRefusal(const kx::platform::Registry &registry);
+    QString writeRefusal(const kx::platform::Registry &registry) const;
 
     RegistryHost &m_host;
     RegListModel &m_list;
     CleanLog &m_log;
     kx::settings::Options &m_options;
+    const RegistryTexts &m_texts;
     BackupFolder m_backupFolder;
     std::function<QDateTime()> m_clock;
     QList<DeletedValue> m_deleted;

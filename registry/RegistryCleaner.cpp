@@ -23,9 +23,15 @@ QString windowsUserName()
 
 RegistryCleaner::RegistryCleaner(RegistryHost &host, kx::settings::Options &options, QObject *parent)
     : QObject(parent), m_host(host), m_options(options), m_location(kx::platform::RegistryLocation::cleanerTarget()),
-      m_probeFactory(&kx::platform::RegistryPathProbe::fromEnvironment), m_scan(host, m_list),
-      m_clean(host, m_list, m_log, options)
+      m_probeFactory(&kx::platform::RegistryPathProbe::fromEnvironment), m_scan(host, m_list, m_texts),
+      m_clean(host, m_list, m_log, options, m_texts)
 {
+}
+
+void RegistryCleaner::setTexts(const RegistryTexts &texts)
+{
+    m_texts = texts;
+    m_list.setColumnTitles({texts.keyColumn, texts.timeColumn, texts.nameColumn, texts.dataColumn, texts.missingColumn});
 }
 
 RegistryCleaner::~RegistryCleaner() = default;

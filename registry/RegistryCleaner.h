@@ -16,6 +16,7 @@
 #include "RegistryLocation.h"
 #include "RegistryPathProbe.h"
 #include "RegistryScan.h"
+#include "RegistryTexts.h"
 
 #include <QObject>
 
@@ -42,6 +43,10 @@ public:
     void setLocation(const kx::platform::RegistryLocation &location) { m_location = location; }
     // Makes the existence tests of a scan (default: RegistryPathProbe::fromEnvironment()).
     void setProbeFactory(std::function<kx::platform::RegistryPathProbe()> factory) { m_probeFactory = std::move(factory); }
+
+    // The texts of the status bar, the list's columns and the log, in the language in use.
+    void setTexts(const RegistryTexts &texts);
+    const RegistryTexts &texts() const { return m_texts; }
 
     RegListModel &list() { return m_list; }
     const RegListModel &list() const { return m_list; }
@@ -70,6 +75,7 @@ private:
     kx::settings::Options &m_options;
     kx::platform::RegistryLocation m_location;
     std::function<kx::platform::RegistryPathProbe()> m_probeFactory;
+    RegistryTexts m_texts;
     RegListModel m_list;
     CleanLog m_log;
     RegistryScan m_scan;

@@ -3,15 +3,13 @@
 #include "CleanLog.h"
 #include "MessageBoxes.h"
 #include "Registry.h"
-#include "UiTextTable.h"
+#include "RegistryTexts.h"
 
 namespace kx::registry {
 
 using kx::platform::Registry;
 using kx::platform::RegistryKey;
 using kx::platform::RegistryRoot;
-using kx::settings::UiTextKey;
-using kx::settings::uiText;
 
 namespace {
 
@@ -42,7 +40,7 @@ QList<RestoreResult> RegistryRestore::restore(Registry &registry, const QList<Ba
                                               const OverwriteQuestion &overwrite)
 {
     m_log.open();
-    m_log.append(uiText(UiTextKey::lng_reg_restorestarted));
+    m_log.append(m_texts.restoreStarted);
     m_log.append(QString());
     QList<RestoreResult> results;
     const QString blocked = values.isEmpty() ? QString() : registry.writeBlockReason();
@@ -97,11 +95,11 @@ void RegistryRestore::logResult(const RestoreResult &result)
 {
     const QString text = valueText(result.value);
     switch (result.outcome) {
-    case RestoreResult::Restored: m_log.append(uiText(UiTextKey::lng_reg_restored) + u' ' + text); break;
-    case RestoreResult::AlreadyThere: m_log.append(uiText(UiTextKey::lng_reg_alreadythere) + u' ' + text); break;
-    case RestoreResult::KeptOther: m_log.append(uiText(UiTextKey::lng_reg_keptother) + u' ' + text); break;
+    case RestoreResult::Restored: m_log.append(m_texts.restored + u' ' + text); break;
+    case RestoreResult::AlreadyThere: m_log.append(m_texts.alreadyThere + u' ' + text); break;
+    case RestoreResult::KeptOther: m_log.append(m_texts.keptOther + u' ' + text); break;
     case RestoreResult::Failed:
-        m_log.append(uiText(UiTextKey::lng_reg_notrestored) + u' ' + text + QStringLiteral(" (") + result.reason + u')');
+        m_log.append(m_texts.notRestored + u' ' + text + QStringLiteral(" (") + result.reason + u')');
         break;
     }
 }

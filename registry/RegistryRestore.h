@@ -19,6 +19,7 @@ class Registry;
 namespace kx::registry {
 
 class CleanLog;
+struct RegistryTexts;
 
 struct RestoreResult
 {
@@ -39,7 +40,8 @@ public:
     // True when the value, which holds other data now, is to be overwritten.
     using OverwriteQuestion = std::function<bool(const BackupValue &value)>;
 
-    explicit RegistryRestore(CleanLog &log) : m_log(log) {}
+    // texts: the log's lines (restoreStarted ... notRestored).
+    RegistryRestore(CleanLog &log, const RegistryTexts &texts) : m_log(log), m_texts(texts) {}
 
     // Restores the values in their order, each against what the hives hold by then.
     QList<RestoreResult> restore(kx::platform::Registry &registry, const QList<BackupValue> &values,
@@ -54,6 +56,7 @@ private:
     void logResult(const RestoreResult &result);
 
     CleanLog &m_log;
+    const RegistryTexts &m_texts;
 };
 
 } // namespace kx::registry

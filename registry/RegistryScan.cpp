@@ -8,7 +8,7 @@
 #include "RegListModel.h"
 #include "Registry.h"
 #include "RegistryHost.h"
-#include "UiTextTable.h"
+#include "RegistryTexts.h"
 #include "Wow64View.h"
 
 namespace kx::registry {
@@ -18,15 +18,16 @@ using kx::platform::RegistryKey;
 using kx::platform::RegistryRoot;
 using kx::platform::RegistryValueInfo;
 using kx::platform::RegistryValueKind;
-using kx::settings::UiTextKey;
-using kx::settings::uiText;
 
 QString MakeAbsoluteKeyPath(const QString &path)
 {
     return path.startsWith(u'\\') ? path : u'\\' + path;
 }
 
-RegistryScan::RegistryScan(RegistryHost &host, RegListModel &list) : m_host(host), m_list(list) {}
+RegistryScan::RegistryScan(RegistryHost &host, RegListModel &list, const RegistryTexts &texts)
+    : m_host(host), m_list(list), m_texts(texts)
+{
+}
 
 bool RegistryScan::ScanRegistry(Registry &registry, BrokenReferenceTest &test, DeepReferenceTest *deep)
 {
@@ -76,7 +77,7 @@ bool RegistryScan::ScanKeyTree(const RegistryKey &key)
         current = m_registry->openKey(m_root, path);
         if (!current.isValid()) {
             kx::platform::MessageBoxes::error(QStringLiteral("Kestrix 99"),
-                                              uiText(UiTextKey::lng_reg_cantopen) + u' ' + path);
+                                              m_texts.cannotOpen + u' ' + path);
             return false;
         }
     }
@@ -90,7 +91,7 @@ void RegistryScan::ScanKeyValues(const RegistryKey &key, const QString &name)
     for (const RegistryValueInfo &value : key.values()) {
         if (value.kind() == RegistryValueKind::Other)
             continue;
-        m_host.setStatusText(0, uiText(UiTextKey::lng_reg_analyzing));
+        m_host.setStatusText(0, m_texts.analyzing);
         m_host.setStatusText(1, name);
         m_host.processEvents();
         if (m_stopRequested)
@@ -129,10 +130,10 @@ std::optional<QString> RegistryScan::missingReference(const QString &name, const
 void RegistryScan::closingSteps(bool completed)
 {
     m_host.setStatusText(0, QString());
-    m_host.setStatusText(1, uiText(UiTextKey::lng_reg_invref) + u' ' + QString::number(m_foundCount));
+    m_host.setStatusText(1, m_texts.invalidReferences + u' ' + QString::number(m_foundCount));
     m_host.scanEnded();
     if (completed && m_foundCount == 0)
-        kx::platform::MessageBoxes::information(QStringLiteral("Kestrix 99"), uiText(UiTextKey::lng_reg_noinv));
+        kx::platform::MessageBoxes::information(QStringLiteral("Kestrix 99"), m_texts.noneFound);
 }
 
 } // namespace kx::registry

@@ -27,11 +27,12 @@ class BrokenReferenceTest;
 class DeepReferenceTest;
 class RegistryHost;
 class RegListModel;
+struct RegistryTexts;
 
 class RegistryScan
 {
 public:
-    RegistryScan(RegistryHost &host, RegListModel &list);
+    RegistryScan(RegistryHost &host, RegListModel &list, const RegistryTexts &texts);
 
     // Runs a whole scan into the list (which it does not clear). True when it ran to
     // its end (or was stopped); false when it was abandoned because a key could not be
@@ -58,6 +59,7 @@ private:
 
     RegistryHost &m_host;
     RegListModel &m_list;
+    const RegistryTexts &m_texts;
     kx::platform::Registry *m_registry = nullptr;
     BrokenReferenceTest *m_test = nullptr;
     DeepReferenceTest *m_deep = nullptr;

@@ -7,6 +7,7 @@
 #include "Options.h"
 #include "Registry.h"
 #include "RegistryRestore.h"
+#include "RegistryTextsFromTable.h"
 #include "RegistryTypes.h"
 #include "UiTextTable.h"
 
@@ -131,7 +132,9 @@ void TfrmRestore::reload()
     m_fileValues.clear();
     m_unreadableFiles.clear();
     kx::registry::CleanLog unused;
-    const std::optional<QString> folder = kx::registry::BackupFolder(m_options.BackupDir, unused).existingHostFolder();
+    const kx::registry::RegistryTexts noTexts; // nothing is asked or logged here
+    const std::optional<QString> folder =
+        kx::registry::BackupFolder(m_options.BackupDir, unused, noTexts).existingHostFolder();
     if (!folder)
         return;
     for (const kx::registry::BackupFileInfo &file : kx::registry::BackupFileList::read(*folder)) {
@@ -197,6 +200,7 @@ void TfrmRestore::restoreChosenFiles()
     if (values.isEmpty())
         return;
     kx::platform::Registry registry(m_location, false);
-    kx::registry::RegistryRestore(m_log).restore(registry, values,
-                                                  [this](const BackupValue &value) { return askOverwrite(value); });
+    const kx::registry::RegistryTexts texts = kx::registry::registryTextsFromTable(kx::settings::UiTextTable::global());
+    kx::registry::RegistryRestore(m_log, texts).restore(registry, values,
+                                                         [this](const BackupValue &value) { return askOverwrite(value); });
 }

@@ -1,5 +1,6 @@
 #include "CounterLabels.h"
 #include "DeleteEngine.h"
+#include "SaveZipDialog.h"
 #include "DeleteMethod.h"
 #include "DeleteOptionsGroup.h"
 #include "FoundFile.h"
@@ -131,6 +132,14 @@ struct ListUnderTest
     TFileListView list;
 };
 
+// The program's own save dialog names the archive, as the window gives it.
+void withSaveDialog(DeleteEngine &engine)
+{
+    engine.setArchiveNameAsker([](const QString &hostFolder, const QString &proposedName) {
+        return kx::deletion::SaveZipDialog::ask(hostFolder, proposedName);
+    });
+}
+
 struct EngineRun
 {
     EngineRun(ListUnderTest &list, const kx::settings::Options &options)
@@ -140,6 +149,7 @@ struct EngineRun
     {
         engine.setHomeTrashPath(env().dataHome() + QStringLiteral("/Trash"));
         engine.setZipFolderResolver([](const QString &) { return env().root(); });
+        withSaveDialog(engine);
     }
 
     DeleteEngine engine;
@@ -871,6 +881,7 @@ private slots:
         kx::deletion::DeleteFeedback feedback;
         feedback.showArchiveAnimation = [&animated](bool) { animated = true; };
         DeleteEngine engine(*list.list.model(), *list.list.selectionModel(), options, feedback);
+        withSaveDialog(engine);
         engine.setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(9, 5)); });
         const DeleteOutcome outcome = engine.run();
 
@@ -916,6 +927,7 @@ private slots:
         options.ZipDir = canBeMade ? QStringLiteral("C:\\ZipMissing\\New\\Deeper\\")
                                    : QStringLiteral("C:\\ZipMissing\\blocked\\Deeper\\");
         DeleteEngine engine(*list.list.model(), *list.list.selectionModel(), options, {});
+        withSaveDialog(engine);
         engine.run();
 
         QCOMPARE(openedIn, canBeMade ? folder.host + QStringLiteral("/New/Deeper") : QDir::homePath());

@@ -9,6 +9,7 @@
 #include "RegistryFixture.h"
 #include "RegistryRestore.h"
 #include "ScriptedAnswerer.h"
+#include "RegistryTextsFromTable.h"
 #include "TfrmRestore.h"
 #include "UiTextTable.h"
 
@@ -59,6 +60,13 @@ QString hexOf(const QString &text)
 }
 
 } // namespace
+
+// The log's texts as the window gives them.
+const kx::registry::RegistryTexts &restoreTexts()
+{
+    static const kx::registry::RegistryTexts texts = kx::registry::registryTextsFromTable(kx::settings::UiTextTable::global());
+    return texts;
+}
 
 class TestRegistryRestore : public QObject
 {
@@ -156,7 +164,7 @@ private slots:
         CleanLog log;
         {
             Registry registry(RegistryLocation{folder, false}, false);
-            RegistryRestore(log).restore(registry, {value}, [&](const BackupValue &) {
+            RegistryRestore(log, restoreTexts()).restore(registry, {value}, [&](const BackupValue &) {
                 ++questions;
                 return kx::platform::MessageBoxes::question(QStringLiteral("t"), QStringLiteral("q"))
                     == kx::platform::DialogButton::Yes;
@@ -181,7 +189,7 @@ private slots:
             FakeWineServer server(folder);
             QVERIFY(server.locked());
             Registry registry(RegistryLocation{folder, true}, false);
-            results = RegistryRestore(log).restore(registry, {value}, {});
+            results = RegistryRestore(log, restoreTexts()).restore(registry, {value}, {});
         }
         QCOMPARE(results.size(), 1);
         QCOMPARE(results.first().outcome, RestoreResult::Failed);

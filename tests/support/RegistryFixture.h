@@ -8,7 +8,9 @@
 #include "Registry.h"
 #include "RegistryCleaner.h"
 #include "RegistryHost.h"
+#include "RegistryTextsFromTable.h"
 #include "TestEnvironment.h"
+#include "UiTextTable.h"
 #include "WineServer.h"
 
 #include <QDateTime>
@@ -106,6 +108,8 @@ struct Cleaner
         options.BackupDir = TestEnvironment::current().makeFolder(QStringLiteral("backup-%1").arg(++count)) + '/';
         cleaner.setLocation(RegistryLocation{hiveFolder, winePrefix});
         cleaner.cleaning().setClock([] { return kCleanTime; });
+        // The texts as the window gives them: the test's table at the time.
+        cleaner.setTexts(kx::registry::registryTextsFromTable(kx::settings::UiTextTable::global()));
     }
 
     QStringList backupFiles() const
