@@ -1,5 +1,8 @@
 #include "ProgramWindows.h"
 
+#include "AppErrorHandler.h"
+#include "MainDialogs.h"
+
 #include "SettingsStore.h"
 #include "TfrmAbout.h"
 #include "TfrmCredits.h"
@@ -30,20 +33,21 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     // The Options dialog sets its controls from the loaded option values when it is made.
     auto &controlPanel =
         create<TfrmControlPanel>(settings.options(), m_mainWindow->filters(), m_mainWindow->deleteMethod());
-    m_mainWindow->attachControlPanel(controlPanel);
+    kx::app::MainDialogs &dialogs = m_mainWindow->dialogs();
+    dialogs.attachControlPanel(controlPanel);
     TfrmAbout &about = create<TfrmAbout>();
-    m_mainWindow->attachFilterSettings(create<Tfilter_settings>());
+    dialogs.attachFilterSettings(create<Tfilter_settings>());
     create<TfrmSplash>();
-    m_mainWindow->attachFileProperties(create<TfrmFileProperties>());
-    m_mainWindow->attachDriveInfo(create<TfrmDriveInfo>());
+    dialogs.attachFileProperties(create<TfrmFileProperties>());
+    dialogs.attachDriveInfo(create<TfrmDriveInfo>());
     TfrmCredits &credits = create<TfrmCredits>();
     TfrmInfo &info = create<TfrmInfo>();
-    m_mainWindow->attachRuntimeError(create<TfrmRuntimeError>());
-    m_mainWindow->attachPrintStatus(create<TfrmPrintStatus>());
+    m_mainWindow->errorHandler().attachRuntimeError(create<TfrmRuntimeError>());
+    dialogs.attachPrintStatus(create<TfrmPrintStatus>());
     TfrmSysInfo &sysInfo = create<TfrmSysInfo>();
-    m_mainWindow->attachSysInfo(sysInfo);
+    dialogs.attachSysInfo(sysInfo);
     about.attachCompanions(credits, info, &sysInfo);
-    m_mainWindow->attachAbout(about);
+    dialogs.attachAbout(about);
     auto &folderPicker = create<TfrmDir>();
     controlPanel.setFolderPicker([&folderPicker](const QString &folder) { return folderPicker.pick(folder); });
     create<TfrmLog>(m_mainWindow->registryLog());

@@ -1,8 +1,9 @@
 // The main window's behaviour: creation steps, post-start steps, command line, modes,
-// command state, status bar, quit flow, header picture and language.
+// status bar, quit flow, header picture, language, and the handlers.
 
 #include "TfrmMain.h"
 
+#include "AppErrorHandler.h"
 #include "AppFolders.h"
 #include "ApplyLanguage.h"
 #include "CommandStateView.h"
@@ -11,22 +12,27 @@
 #include "DupController.h"
 #include "FileCommandsController.h"
 #include "FilePatternExpansion.h"
+#include "FilterController.h"
 #include "FilterState.h"
+#include "FlatScrollBars.h"
+#include "FileReportView.h"
+#include "HeaderAnimation.h"
 #include "HeaderPictureFile.h"
 #include "LanguageFiles.h"
 #include "MainCommands.h"
+#include "MainDialogs.h"
 #include "MainWindowSettings.h"
-#include "PrintCommand.h"
 #include "RegController.h"
 #include "SettingsError.h"
 #include "SettingsStore.h"
+#include "SoundPlayer.h"
+#include "TDiskListView.h"
 #include "TFileListView.h"
 #include "TfrmSplash.h"
 #include "TmpController.h"
-#include "TrayIcon.h"
+#include "TrayController.h"
 #include "UiTextTable.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -36,6 +42,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
@@ -58,14 +65,15 @@ TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::Command
       m_helpFile(QStringLiteral("help\\Kestrix99.hlp"))
 {
     setObjectName(QStringLiteral("frmMain"));
+    m_errors = std::make_unique<kx::app::AppErrorHandler>(
+        kx::app::AppErrorHandler::Hooks{[this] { dismissSplash(); }, [this] { return runsUnattended(); }});
     m_filters = std::make_unique<kx::settings::FilterState>(m_settings.options(),
                                                             [this] { return m_state.JunkScanRunning; });
     m_deleteMethod = std::make_unique<kx::settings::DeleteMethodState>(m_settings.options());
     buildWindow();
     createControllers();
     connectCommands();
-    connectListCommands();
-    connectFilterCommands();
+    connectLists();
     m_settingsWindow = std::make_unique<kx::app::MainWindowSettings>(
         *this, kx::app::MainWindowSettings::Fields{edtFileMask, edtRootDir, edtSkipFolder, edtDirectory},
         [this] { CheckToolbar(); });
@@ -75,7 +83,6 @@ TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::Command
 
 TfrmMain::~TfrmMain()
 {
-    removeErrorHandler();
     if (m_state.ScanMode == ScanMode::Dup && foundFileCount() > 0)
         m_dup->saveLists();
 }
@@ -86,23 +93,28 @@ TfrmMain::~TfrmMain()
 void TfrmMain::FormCreate()
 {
     keepStartupDefaults();
-    showVersionText();
-    resetScanFlags();
-    disableFileCommands();
+    setStatusText(2, Label_stat_ver->text());
+    m_state.JunkScanRunning = false;
+    m_state.StopRequested = false;
+    m_state.AutoDelete = false;
+    m_filters->reset();
+    // Nothing is listed yet: the command state disables the commands on the list.
+    applyCommandState();
     if (!loadSettings())
         return;
-    createDuplicateWorkLists();
+    m_dup->createSearch();
     // Linux is this program's platform: there is no check of the operating system.
     ReadCommandLine();
-    completeStartup();
-    showUserFilterNames();
+    m_state.MinTrackSize = size();
+    m_state.StartupComplete = true;
     LoadLanguage(m_settings.options().DefLanguage);
     SetAVI(1);
     applyListLooks();
     if (m_settings.options().PlaySounds)
         sndPlay(QStringLiteral("Reminder.wav"));
-    setDuplicateListFiles();
-    setMinimumHeight(minimumTrackHeight());
+    m_dup->setListFolder(kx::platform::userDataFolder() + QStringLiteral("/sys/"));
+    // The window cannot be made lower than its height at the end of start-up, nor than 480.
+    setMinimumHeight(std::max(DesignMinimumHeight, m_state.MinTrackSize.height()));
     releaseSplash();
 }
 
@@ -113,27 +125,8 @@ void TfrmMain::keepStartupDefaults()
     QPalette hints = QToolTip::palette();
     hints.setColor(QPalette::ToolTipBase, HintColour);
     QToolTip::setPalette(hints);
-    installErrorHandler();
+    m_errors->install();
     back_pic->setPixmap(Image2->pixmap());
-}
-
-void TfrmMain::showVersionText()
-{
-    setStatusText(2, Label_stat_ver->text());
-}
-
-void TfrmMain::resetScanFlags()
-{
-    m_state.JunkScanRunning = false;
-    m_state.StopRequested = false;
-    m_state.AutoDelete = false;
-    selectNormalFilter();
-}
-
-// Nothing is listed yet: the command state disables the commands on the list.
-void TfrmMain::disableFileCommands()
-{
-    applyCommandState();
 }
 
 bool TfrmMain::loadSettings()
@@ -142,7 +135,7 @@ bool TfrmMain::loadSettings()
         m_settings.load(*m_settingsWindow);
         return true;
     } catch (const kx::settings::SettingsError &error) {
-        AppException(QString::fromUtf8(error.what()));
+        m_errors->handle(QString::fromUtf8(error.what()));
         return false;
     }
 }
@@ -159,64 +152,33 @@ void TfrmMain::ReadCommandLine()
             m_state.AutoDelete = true;
             break;
         case Kind::Ignore:
-            ExpandFileSpecs(m_state.IgnoreFileList, option.fileSpecs);
+            kx::app::expandFileSpecs(m_state.IgnoreFileList, option.fileSpecs);
             break;
         case Kind::Delete:
             ambiguousDeleteSpecs << kx::app::expandDeleteSpecs(m_state.DeleteFileList, option.fileSpecs);
             break;
         case Kind::AutoScan:
             // The drive list is still empty here: this scan lists the "-delete=" files only.
-            restoreApplication();
+            if (windowState() & Qt::WindowMinimized)
+                setWindowState(windowState() & ~Qt::WindowMinimized);
             scanOrStopJunkSearch();
-            bringApplicationToFront();
+            if (isVisible()) {
+                raise();
+                activateWindow();
+            }
             break;
         }
     }
     kx::app::reportAmbiguousDeleteSpecs(ambiguousDeleteSpecs, m_state.AutoDelete);
 }
 
-void TfrmMain::ExpandFileSpecs(kx::SortedStringList &target, const QString &text)
+// Nobody answers windows during an "-autodel" run.
+bool TfrmMain::runsUnattended() const
 {
-    kx::app::expandFileSpecs(target, text);
-}
-
-void TfrmMain::completeStartup()
-{
-    m_state.MinTrackSize = size();
-    m_state.StartupComplete = true;
-}
-
-// The table's texts on the window, with the filter names that come from it.
-void TfrmMain::applyLanguage()
-{
-    kx::settings::ApplyLanguage(this, kx::settings::UiTextTable::global(), m_settings.options());
-    m_reg->applyLanguage();
-    if (!m_filters)
-        return;
-    // Until a filter is chosen the label keeps the design's caption.
-    if (m_activeFilterNamed)
-        showActiveFilterName(m_filters->activeFilter());
-    else
-        lbl_active_filter->setText(kx::settings::uiText(kx::settings::UiTextKey::lng_mnu_normalsearch));
-    showUserFilterNames();
-}
-
-void TfrmMain::showUserFilterNames()
-{
-    const auto &names = m_settings.options().UserFilterName;
-    for (std::size_t n = 0; n < mnuFilter.size(); ++n)
-        mnuFilter[n]->setText(kx::settings::FilterState::userFilterCaption(names[n]));
-}
-
-void TfrmMain::setDuplicateListFiles()
-{
-    m_dup->setListFolder(kx::platform::userDataFolder() + QStringLiteral("/sys/"));
-}
-
-// The window cannot be made lower than its height at the end of start-up, nor than 480.
-int TfrmMain::minimumTrackHeight() const
-{
-    return std::max(DesignMinimumHeight, m_state.MinTrackSize.height());
+    const auto &options = m_commandLine.options();
+    return m_state.AutoDelete || std::any_of(options.begin(), options.end(), [](const auto &option) {
+               return option.kind == kx::app::CommandLineOption::Kind::AutoDelete;
+           });
 }
 
 void TfrmMain::releaseSplash()
@@ -238,12 +200,15 @@ void TfrmMain::dismissSplash()
 // ---------------------------------------------------------------------------------
 // Post-start steps and activation
 
-void TfrmMain::Timer1Timer()
+void TfrmMain::runPostStartSteps()
 {
     Timer1->stop();
     m_helpFile = m_settings.options().InstPath + QStringLiteral("\\help\\Kestrix99.hlp");
-    fillDriveList();
-    followDriveSelection(selectedDriveLetters());
+    DiskListView1->RefreshDrives();
+    // From the first fill on, the caption follows every change of the drive selection.
+    connect(DiskListView1, &TDiskListView::selectedDrivesChanged, this, &TfrmMain::DiskListView1Change,
+            Qt::UniqueConnection);
+    followDriveSelection(DiskListView1->GetSelectedDrives());
     if (!m_commandLine.hasArguments())
         return;
     scanOrStopJunkSearch();
@@ -260,16 +225,16 @@ void TfrmMain::showSelectedDrives(const QString &driveLetters)
     for (const QChar letter : driveLetters)
         caption += letter + QStringLiteral(": ");
     setWindowTitle(caption);
-    if (Main_tray)
-        Main_tray->setToolTip(caption);
+    m_tray->setToolTip(caption);
     for (QLabel *label : {main_caption, lbl_caption})
         label->setText(caption);
 }
 
-void TfrmMain::FormActivate()
+// The caption names the selected drives; the drive information needs exactly one.
+void TfrmMain::followDriveSelection(const QString &driveLetters)
 {
-    if (!m_state.StartupComplete)
-        close();
+    showSelectedDrives(driveLetters);
+    m_commands->setSelectedDrives(int(driveLetters.size()));
 }
 
 bool TfrmMain::event(QEvent *event)
@@ -291,37 +256,21 @@ bool TfrmMain::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void TfrmMain::restoreApplication()
+void TfrmMain::changeEvent(QEvent *event)
 {
-    if (windowState() & Qt::WindowMinimized)
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-}
-
-void TfrmMain::bringApplicationToFront()
-{
-    if (!isVisible())
-        return;
-    raise();
-    activateWindow();
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool wasMinimised = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+        const bool minimised = windowState() & Qt::WindowMinimized;
+        if (minimised && !wasMinimised)
+            AppEvents1Minimize();
+        else if (!minimised && wasMinimised)
+            AppEvents1Restore();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------
 // Modes: the old mode is left, the new one entered.
-
-void TfrmMain::RxSpeedButton2Click()
-{
-    switchMode(ScanMode::Tmp);
-}
-
-void TfrmMain::RxSpeedButton3Click()
-{
-    switchMode(ScanMode::Dup);
-}
-
-void TfrmMain::RxSpeedButton4Click()
-{
-    switchMode(ScanMode::Reg);
-}
 
 void TfrmMain::switchMode(ScanMode mode)
 {
@@ -340,25 +289,20 @@ void TfrmMain::switchMode(ScanMode mode)
 // Select All and Delete buttons stay beside the Dup panel's Scan.
 void TfrmMain::showModeButtons(ScanMode mode)
 {
-    const bool tmp = mode == ScanMode::Tmp;
-    const bool dup = mode == ScanMode::Dup;
     const bool reg = mode == ScanMode::Reg;
-    btnFind->setVisible(tmp);
-    btnSearch->setVisible(dup);
+    btnFind->setVisible(mode == ScanMode::Tmp);
+    btnSearch->setVisible(mode == ScanMode::Dup);
     btnSelectAll->setVisible(!reg);
     btnDelete->setVisible(!reg);
     for (QToolButton *button : {RxSpeedButton5, RxSpeedButton6, RxSpeedButton7})
         button->setVisible(reg);
-    mnu_RegRestore->setVisible(reg);
+    m_dialogs->toolsEntries().mnu_RegRestore->setVisible(reg);
 }
 
 int TfrmMain::foundFileCount() const
 {
     return FileListView1->count();
 }
-
-// ---------------------------------------------------------------------------------
-// Command state
 
 void TfrmMain::applyCommandState()
 {
@@ -373,6 +317,19 @@ void TfrmMain::enterScanningState()
 void TfrmMain::leaveScanningState(bool filesListed)
 {
     m_tmp->leaveScanningState(filesListed);
+}
+
+// The tray menu's Scan stays reachable in every mode; while the registry cleaner works,
+// a junk scan would take over the command state it holds.
+void TfrmMain::scanOrStopJunkSearch()
+{
+    if (!m_reg->busy())
+        m_tmp->scanOrStop();
+}
+
+const kx::SortedStringList &TfrmMain::activeMaskList() const
+{
+    return m_filters->activeMaskList();
 }
 
 // ---------------------------------------------------------------------------------
@@ -427,7 +384,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     m_state.StopRequested = true;
     m_dup->stopSearch();
     m_reg->stop();
-    if (!m_endingWithoutSaving)
+    if (!m_errors->endingWithoutSaving())
         m_settings.save(*m_settingsWindow);
     event->accept();
     if (m_endsProgram)
@@ -465,6 +422,80 @@ void TfrmMain::LoadLanguage(const QString &fileName)
         setStatusText(1, table.text(kx::settings::UiTextKey::lng_lang_missing).arg(fileName));
 }
 
-// ---------------------------------------------------------------------------------
-// Entry points of other components
 
+// The table's texts on the window and in the controllers that keep texts of their own.
+void TfrmMain::applyLanguage()
+{
+    kx::settings::ApplyLanguage(this, kx::settings::UiTextTable::global(), m_settings.options());
+    m_reg->applyLanguage();
+    m_filterMenu->applyLanguage();
+}
+
+// ---------------------------------------------------------------------------------
+// The lists' looks, the header animation, the sounds
+
+void TfrmMain::applyListLooks()
+{
+    const kx::settings::Options &options = m_settings.options();
+    FileListView1->setGridLines(options.GridLines);
+    FileListView1->setFlatScrollBars(options.FlatScroll);
+    RegList->setGridLines(options.GridLines);
+    kx::scan::FlatScrollBars::apply(RegList, options.FlatScroll);
+    DiskListView1->setFlatScrollBars(options.FlatScroll);
+}
+
+void TfrmMain::SetAVI(int kind)
+{
+    m_headerAnimation->play(kind);
+}
+
+void TfrmMain::sndPlay(const QString &name)
+{
+    if (!m_sounds)
+        m_sounds = new kx::app::SoundPlayer(this);
+    m_sounds->play(m_settings.options().InstPath, name);
+}
+
+// ---------------------------------------------------------------------------------
+// What the controllers know
+
+kx::platform::Registry *TfrmMain::registryAccess() const { return m_reg->registryAccess(); }
+kx::registry::CleanLog &TfrmMain::registryLog() { return m_reg->cleanLog(); }
+kx::duplicates::DuplicateSearch *TfrmMain::duplicateSearch() const { return m_dup->duplicateSearch(); }
+QString TfrmMain::savedListFile() const { return m_dup->savedListFile(); }
+QString TfrmMain::skipListFile() const { return m_dup->skipListFile(); }
+QString TfrmMain::newListFile() const { return m_dup->newListFile(); }
+
+// ---------------------------------------------------------------------------------
+// Handlers
+
+void TfrmMain::btnFind2Click() { scanOrStopJunkSearch(); }
+void TfrmMain::btnSelectAll2Click() { m_fileCommands->selectAll(); }
+void TfrmMain::btnDelete2Click() { m_fileCommands->deleteSelected(); }
+void TfrmMain::del_comboChange(int index) { m_fileCommands->chooseDeleteMethod(index); }
+void TfrmMain::edtDirectoryChange(const QString &text) { m_tmp->folderMaskChanged(text); }
+void TfrmMain::btnSearchClick() { m_dup->searchOrStop(); }
+void TfrmMain::edtRootDirChange(const QString &text) { m_dup->rootDirChanged(text); }
+void TfrmMain::Timer2Timer() { m_dup->offerSavedLists(); }
+void TfrmMain::RxSpeedButton5Click() { m_reg->start(); }
+void TfrmMain::RxSpeedButton6Click() { m_reg->stop(); }
+void TfrmMain::RxSpeedButton7Click() { m_reg->clean(); }
+void TfrmMain::mnu_RegRestoreClick() { m_reg->restore(); }
+void TfrmMain::RxSpeedButton2Click() { switchMode(ScanMode::Tmp); }
+void TfrmMain::RxSpeedButton3Click() { switchMode(ScanMode::Dup); }
+void TfrmMain::RxSpeedButton4Click() { switchMode(ScanMode::Reg); }
+void TfrmMain::Timer1Timer() { runPostStartSteps(); }
+void TfrmMain::FormActivate() { if (!m_state.StartupComplete) close(); }
+void TfrmMain::DiskListView1Change(const QString &driveLetters) { followDriveSelection(driveLetters); }
+void TfrmMain::DiskListView1SelectItem(const kx::scan::DriveInfoFields &fields) { m_dialogs->showDriveDetails(fields); }
+void TfrmMain::FileListView1Click() { m_fileCommands->followSelection(); }
+void TfrmMain::AppEvents1Minimize() { m_tray->windowMinimised(); }
+void TfrmMain::AppEvents1Restore() { m_tray->windowRestored(); }
+
+// In the Reg mode the found-files list is covered: its selection summary of files
+// would stand in the registry cleaner's status.
+void TfrmMain::FileListView1SelectItem()
+{
+    if (m_state.ScanMode != ScanMode::Reg)
+        m_fileCommands->selectionChanged();
+}

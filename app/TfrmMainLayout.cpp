@@ -109,7 +109,6 @@ void TfrmMain::buildWindow()
     buildListArea(client);
     buildStatusBar();
     buildHiddenControls(client);
-    buildMenus();
     buildTimers();
 }
 
@@ -126,7 +125,6 @@ void TfrmMain::buildHeader(QWidget *parent)
 
     scan_anim = makeLabel(header, "scan_anim", QString(), QRect(7, 7, 48, 48));
     scan_anim->setPixmap(kx::app::idleIndicatorFrame());
-    createHeaderAnimation();
 
     btn_About = makeButton(header, "btn_About", QStringLiteral("Help"), QRect(62, 4, 64, 22));
     btn_About->setIcon(kx::app::glyphs::help());
@@ -134,7 +132,7 @@ void TfrmMain::buildHeader(QWidget *parent)
 
     buildModeButtons(header);
 
-    Label18 = makeLabel(header, "Label18", QStringLiteral("Delete using:"), QRect(310, 4, 86, 22));
+    makeLabel(header, "Label18", QStringLiteral("Delete using:"), QRect(310, 4, 86, 22));
     del_combo = new QComboBox(header);
     del_combo->setObjectName(QStringLiteral("del_combo"));
     del_combo->addItems({QStringLiteral("Recycle-Bin"), QStringLiteral("Traditional Delete"),
@@ -153,8 +151,8 @@ void TfrmMain::buildHeader(QWidget *parent)
 
 void TfrmMain::buildModeButtons(QWidget *header)
 {
-    Label29 = makeLabel(header, "Label29", QStringLiteral("Mode"), QRect(128, 4, 42, 22));
-    setHint(Label29, QStringLiteral("Scan Mode: Temp. Files (default) / Duplicates."));
+    QLabel *modeCaption = makeLabel(header, "Label29", QStringLiteral("Mode"), QRect(128, 4, 42, 22));
+    setHint(modeCaption, QStringLiteral("Scan Mode: Temp. Files (default) / Duplicates."));
 
     modeButtons = new QButtonGroup(this);
     modeButtons->setObjectName(QStringLiteral("modeButtons"));
@@ -226,19 +224,19 @@ void TfrmMain::buildOutsideHeaderControls(QWidget *header)
 
 void TfrmMain::buildInputPanel(QWidget *parent)
 {
-    Panel4 = makePanel(parent, "Panel4");
-    Panel4->setFixedHeight(InputPanelHeight);
-    static_cast<QGridLayout *>(parent->layout())->addWidget(Panel4, 1, 0);
+    QFrame *panel = makePanel(parent, "Panel4");
+    panel->setFixedHeight(InputPanelHeight);
+    static_cast<QGridLayout *>(parent->layout())->addWidget(panel, 1, 0);
 
-    DiskListView1 = new TDiskListView(Panel4);
+    DiskListView1 = new TDiskListView(panel);
     DiskListView1->setObjectName(QStringLiteral("DiskListView1"));
     DiskListView1->setGeometry(4, 4, 172, InputPanelHeight - 8);
     DiskListView1->setHotTracking(true);
 
-    buildFolderMaskArea(Panel4);
-    buildDupPanel(Panel4);
-    buildStatusArea(Panel4);
-    buildFilterControls(Panel4);
+    buildFolderMaskArea(panel);
+    buildDupPanel(panel);
+    buildStatusArea(panel);
+    buildFilterControls(panel);
 }
 
 void TfrmMain::buildFolderMaskArea(QWidget *panel)
@@ -396,16 +394,16 @@ void TfrmMain::buildSideBar(QWidget *parent)
 // The three panels lie side by side at fixed places, as the window's width is fixed.
 void TfrmMain::buildStatusBar()
 {
-    status_label = new QStatusBar(this);
-    status_label->setObjectName(QStringLiteral("status_label"));
-    status_label->setSizeGripEnabled(false);
-    status_label->setFixedHeight(StatusBarHeight);
-    setStatusBar(status_label);
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("status_label"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(StatusBarHeight);
+    setStatusBar(bar);
     const std::array<Qt::Alignment, StatusPanelCount> alignments = {
         Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter};
     int left = 0;
     for (int panel = 0; panel < StatusPanelCount; ++panel) {
-        auto *label = new QLabel(status_label);
+        auto *label = new QLabel(bar);
         label->setObjectName(QStringLiteral("status_panel%1").arg(panel));
         label->setGeometry(left, 1, StatusPanelWidths[panel], StatusBarHeight - 1);
         label->setAlignment(alignments[panel]);

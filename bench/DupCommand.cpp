@@ -14,6 +14,7 @@
 #include "MainWindowHarness.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
+#include "DupController.h"
 #include "TfrmMain.h"
 
 #include <QElapsedTimer>
@@ -85,7 +86,7 @@ int dupCommand(const QStringList &arguments)
 
     QElapsedTimer timer;
     timer.start();
-    window.btnSearchClick();
+    window.duplicates().searchOrStop();
     const qint64 elapsedMs = timer.elapsed();
 
     const auto *list = window.findChild<TFileListView *>(QStringLiteral("FileListView1"));

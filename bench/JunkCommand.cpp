@@ -127,7 +127,7 @@ int junkCommand(const QStringList &arguments)
 
     QElapsedTimer timer;
     timer.start();
-    window.btnFind2Click();
+    window.scanOrStopJunkSearch();
     const qint64 elapsedMs = timer.elapsed();
 
     const auto *list = window.findChild<TFileListView *>(QStringLiteral("FileListView1"));

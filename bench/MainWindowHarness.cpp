@@ -6,6 +6,7 @@
 #include "SettingsStore.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
+#include "MainDialogs.h"
 #include "TfrmMain.h"
 #include "TfrmPrintStatus.h"
 
@@ -54,14 +55,14 @@ MainWindowHarness::MainWindowHarness(const QStringList &arguments)
       m_window(std::make_unique<TfrmMain>(*m_settings, app::CommandLine(arguments))),
       m_printStatus(std::make_unique<TfrmPrintStatus>())
 {
-    m_window->attachPrintStatus(*m_printStatus);
+    m_window->dialogs().attachPrintStatus(*m_printStatus);
 }
 
 MainWindowHarness::~MainWindowHarness() = default;
 
 void MainWindowHarness::runPostStartSteps()
 {
-    m_window->Timer1Timer();
+    m_window->runPostStartSteps();
 }
 
 QByteArray MainWindowHarness::entryLine(const QStringList &columns, const QString &hostPath)

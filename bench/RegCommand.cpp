@@ -74,7 +74,7 @@ int regCommand(const QStringList &arguments)
     // --deep is for this run: the settings the window writes at its close keep theirs.
     bool &deepOption = window.settings().options().DeepScan;
     const bool savedDeep = std::exchange(deepOption, deepOption || deep);
-    window.RxSpeedButton4Click();
+    window.switchMode(kx::app::ScanMode::Reg);
     auto *list = window.findChild<kx::scan::FileReportView *>(QStringLiteral("RegList"));
 
     QElapsedTimer timer;

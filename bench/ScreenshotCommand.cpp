@@ -23,9 +23,9 @@ int screenshotCommand(const QStringList &arguments)
     TfrmMain &window = harness.window();
     harness.runPostStartSteps();
     if (mode == QLatin1String("dup"))
-        window.RxSpeedButton3Click();
+        window.switchMode(kx::app::ScanMode::Dup);
     else if (mode == QLatin1String("reg"))
-        window.RxSpeedButton4Click();
+        window.switchMode(kx::app::ScanMode::Reg);
     window.show();
     QCoreApplication::processEvents();
     if (!window.grab().save(arguments.first(), "PNG")) {

@@ -83,6 +83,7 @@ void FilterState::setUserFilter(int index, const QString &name, const QString &m
         return;
     m_options.UserFilterName[index] = name;
     m_options.UserMaskList[index].fromCommaText(masksText);
+    emit userFiltersChanged();
 }
 
 } // namespace kx::settings

@@ -63,6 +63,8 @@ public:
 signals:
     // A choice was taken; the filter is now the active one.
     void filterChosen(kx::settings::Filter filter);
+    // A user filter's name or masks changed.
+    void userFiltersChanged();
 
 private:
     Options &m_options;

@@ -95,6 +95,10 @@ TfrmControlPanel::TfrmControlPanel(kx::settings::Options &options, kx::settings:
     buildFiltersPage();
     buildCloseButton();
     connect(&m_filters, &kx::settings::FilterState::filterChosen, this, &TfrmControlPanel::showActiveFilter);
+    connect(&m_filters, &kx::settings::FilterState::userFiltersChanged, this, [this] {
+        showUserFilters();
+        UpdateUserFilterStates();
+    });
 
     buildOtherPages();
     showValues();
@@ -420,12 +424,6 @@ void TfrmControlPanel::UpdateUserFilterStates()
         if (!hasMasks)
             uncheck(chk_user[n]);
     }
-    emit userFilterStatesUpdated();
-}
-
-bool TfrmControlPanel::userFilterEnabled(int index) const
-{
-    return index >= 0 && index < kx::settings::UserFilterCount && chk_user[index]->isEnabled();
 }
 
 // An exclusive group cannot uncheck its checked button, so exclusiveness pauses for it.

@@ -70,8 +70,6 @@ public:
     void showUserFilters();
     // Checks the button of the active filter; changes no filter.
     void showActiveFilter();
-    // True when the button of user filter index (0 .. 4) is enabled.
-    bool userFilterEnabled(int index) const;
 
 public slots:
     void btnMostFilesClick();
@@ -94,8 +92,6 @@ signals:
     void closing();
     // "Setup" was pressed.
     void filterSettingsRequested();
-    // UpdateUserFilterStates ran: views that mirror the user filter buttons follow.
-    void userFilterStatesUpdated();
     // The header shows picture; a null picture means the standard one.
     void headerPictureChanged(const QPixmap &picture);
     // GridLines or FlatScroll changed: the lists follow.

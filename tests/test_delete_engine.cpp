@@ -14,6 +14,8 @@
 #include "TFileListView.h"
 #include "TestEnvironment.h"
 #include "TfrmControlPanel.h"
+#include "MainDialogs.h"
+#include "FileCommandsController.h"
 #include "TfrmMain.h"
 #include "UiTextTable.h"
 #include "ZipBackup.h"
@@ -316,7 +318,7 @@ struct WindowUnderTest
     {
         kx::deletion::setDeleteMethod(store.options(), method);
         if (dupMode) {
-            window.RxSpeedButton3Click();
+            window.switchMode(kx::app::ScanMode::Dup);
             window.findChild<QTimer *>(QStringLiteral("Timer2"))->stop();
         }
     }
@@ -531,7 +533,7 @@ private slots:
 
         ScriptedAnswerer answerer;
         answerer.queueButton(confirmed ? DialogButton::Yes : DialogButton::No);
-        t.window.btnDelete2Click();
+        t.window.fileCommands().deleteSelected();
 
         QVERIFY(!answerer.messages().isEmpty());
         QCOMPARE(answerer.messages().constFirst().text, QStringLiteral("Delete every copy of Head.doc?"));
@@ -556,7 +558,7 @@ private slots:
         t.list().setRowSelected(2, true);
 
         ScriptedAnswerer answerer;
-        t.window.btnDelete2Click();
+        t.window.fileCommands().deleteSelected();
         QCOMPARE(t.list().count(), 4);
         QCOMPARE(t.label("s_lbl_size"), QStringLiteral("Bytes: ") + QLocale().toString(2700));
         QCOMPARE(t.label("s_lbl_found"), kx::settings::uiText(kx::settings::UiTextKey::lng_lbl_files)
@@ -587,12 +589,12 @@ private slots:
         WindowUnderTest t(method);
         for (const char *name : {"a.tmp", "b.tmp"})
             t.list().AddFile(folder.dosPath(QLatin1String(name)), folder.host + u'/' + QLatin1String(name));
-        t.window.btnSelectAll2Click();
+        t.window.fileCommands().selectAll();
 
         ScriptedAnswerer answerer;
         if (confirmed)
             answerer.queueButton(DialogButton::Yes);
-        t.window.btnDelete2Click();
+        t.window.fileCommands().deleteSelected();
 
         QCOMPARE(folder.exists(QStringLiteral("a.tmp")), !deleted);
         QCOMPARE(folder.exists(QStringLiteral("b.tmp")), !deleted);
@@ -1050,13 +1052,13 @@ private slots:
 
         ScriptedAnswerer answerer;
         answerer.queueButton(DialogButton::Yes); // delete for good
-        window.btnDelete2Click();
+        window.fileCommands().deleteSelected();
         QCOMPARE(size->text(), QStringLiteral("70 KB"));
         QCOMPARE(found->text(), QStringLiteral("1 Files"));
 
-        window.btnSelectAll2Click();
+        window.fileCommands().selectAll();
         answerer.queueButton(DialogButton::Yes);
-        window.btnDelete2Click();
+        window.fileCommands().deleteSelected();
         QCOMPARE(size->text(), QStringLiteral("0 KB"));
         QCOMPARE(found->text(), QStringLiteral("0 Files"));
         QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("btnDelete"))->isEnabled());
@@ -1119,7 +1121,7 @@ private slots:
 
         store.options().UseRecycleBin = true;
         store.options().DelToZip = false;
-        window.del_comboChange(2);
+        window.fileCommands().chooseDeleteMethod(2);
         QVERIFY(zip->isChecked());
         QVERIFY(!store.options().UseRecycleBin);
         QVERIFY(store.options().DelToZip);

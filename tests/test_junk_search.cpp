@@ -85,7 +85,7 @@ struct WindowUnderTest
 {
     explicit WindowUnderTest(const QStringList &arguments = {}) : window(store, kx::app::CommandLine(arguments))
     {
-        window.Timer1Timer();
+        window.runPostStartSteps();
     }
 
     template <typename Control>

@@ -14,6 +14,7 @@
 #include "NamedControl.h"
 #include "TestEnvironment.h"
 #include "TfrmFileProperties.h"
+#include "MainDialogs.h"
 #include "TfrmMain.h"
 #include "UiTextTable.h"
 
@@ -290,7 +291,7 @@ private slots:
         QFETCH(bool, closes);
         MainWindowUnderTest t(arguments);
         t.window.show();
-        t.window.Timer1Timer();
+        t.window.runPostStartSteps();
         QCOMPARE(t.window.helpFile(), QStringLiteral("\\help\\Kestrix99.hlp"));
         // The drive list pre-selects the fixed disk C:.
         QCOMPARE(t.window.windowTitle(), QStringLiteral("Kestrix 99 - C: "));
@@ -352,7 +353,7 @@ private slots:
     {
         MainWindowUnderTest t;
         t.window.show();
-        t.window.RxSpeedButton4Click();
+        t.window.switchMode(kx::app::ScanMode::Reg);
         t.settle();
         QVERIFY(t.window.state().RegistryModeActive);
         QVERIFY(t.window.registryAccess());
@@ -365,7 +366,7 @@ private slots:
         for (const char *hidden : {"btnFind", "btnSearch", "btnSelectAll", "btnDelete"})
             QVERIFY2(!t.shows(hidden), hidden);
 
-        t.window.RxSpeedButton2Click();
+        t.window.switchMode(kx::app::ScanMode::Tmp);
         QVERIFY(!t.window.state().RegistryModeActive);
         QVERIFY(!t.window.registryAccess());
         QVERIFY(!t.shows("RegPanel") && !t.shows("RegList") && !t.shows("dup_panel"));
@@ -376,8 +377,8 @@ private slots:
         QVERIFY(!t.shows("btnSearch") && !t.widget("btnSearch")->isEnabled());
         QVERIFY(!t.shows("RxSpeedButton5"));
 
-        t.window.RxSpeedButton4Click();
-        t.window.RxSpeedButton3Click();
+        t.window.switchMode(kx::app::ScanMode::Reg);
+        t.window.switchMode(kx::app::ScanMode::Dup);
         QVERIFY(!t.window.state().RegistryModeActive);
         QVERIFY(!t.window.registryAccess());
         QVERIFY(t.control<QToolButton>("RxSpeedButton3")->isChecked());
@@ -413,9 +414,9 @@ private slots:
             t.control<QLabel>(counter)->setText(QStringLiteral("12"));
 
         switch (kx::app::ScanMode(mode)) {
-        case kx::app::ScanMode::Tmp: t.window.RxSpeedButton2Click(); break;
-        case kx::app::ScanMode::Dup: t.window.RxSpeedButton3Click(); break;
-        case kx::app::ScanMode::Reg: t.window.RxSpeedButton4Click(); break;
+        case kx::app::ScanMode::Tmp: t.window.switchMode(kx::app::ScanMode::Tmp); break;
+        case kx::app::ScanMode::Dup: t.window.switchMode(kx::app::ScanMode::Dup); break;
+        case kx::app::ScanMode::Reg: t.window.switchMode(kx::app::ScanMode::Reg); break;
         }
         QCOMPARE(int(t.window.state().ScanMode), mode);
         QCOMPARE(t.window.foundFileCount(), emptied ? 0 : 2);
@@ -433,7 +434,7 @@ private slots:
         kx::test::TestEnvironment::current().makeFile(QStringLiteral("drive_c/Props/report.doc"), "other");
         MainWindowUnderTest t;
         TfrmFileProperties dialog;
-        t.window.attachFileProperties(dialog);
+        t.window.dialogs().attachFileProperties(dialog);
         auto *list = t.control<TFileListView>("FileListView1");
         for (const char *name : {"Report.doc", "gone.doc"}) {
             kx::scan::FoundFile file;
@@ -455,11 +456,11 @@ private slots:
             return kx::platform::DialogAnswer{};
         });
         select(0);
-        t.window.mnu_PropClick();
+        t.window.dialogs().showFileProperties();
         QCOMPARE(shownFile, folder + QStringLiteral("/Report.doc"));
 
         select(1);
-        t.window.mnu_PropClick();
+        t.window.dialogs().showFileProperties();
         QCOMPARE(answerer.dialogs().size(), 1);
         QVERIFY(answerer.messages().isEmpty());
         QCOMPARE(listRows(*list).size(), 1);
@@ -540,10 +541,10 @@ private slots:
         if (step == QLatin1String("scanning")) {
             t.window.enterScanningState();
         } else if (step == QLatin1String("drives filled")) {
-            t.window.Timer1Timer();
+            t.window.runPostStartSteps();
         } else if (step == QLatin1String("reg then tmp")) {
-            t.window.RxSpeedButton4Click();
-            t.window.RxSpeedButton2Click();
+            t.window.switchMode(kx::app::ScanMode::Reg);
+            t.window.switchMode(kx::app::ScanMode::Tmp);
         } else {
             t.window.leaveScanningState(step == QLatin1String("files listed"));
         }
@@ -626,8 +627,8 @@ private slots:
         QDir(duplicateListFolder()).removeRecursively();
         MainWindowUnderTest t;
         t.window.show();
-        t.window.Timer1Timer();
-        t.window.RxSpeedButton3Click();
+        t.window.runPostStartSteps();
+        t.window.switchMode(kx::app::ScanMode::Dup);
         t.control<QTimer>("Timer2")->stop();
         t.control<QLineEdit>("edtRootDir")->setText(QStringLiteral("\\dupwin"));
         const char *const buttons[] = {"RxSpeedButton2", "RxSpeedButton3", "RxSpeedButton4",
@@ -678,7 +679,7 @@ private slots:
         using kx::platform::DialogButton;
         QFETCH(bool, confirmed);
         MainWindowUnderTest t;
-        t.window.RxSpeedButton3Click();
+        t.window.switchMode(kx::app::ScanMode::Dup);
         t.control<QTimer>("Timer2")->stop();
         auto *list = t.control<TFileListView>("FileListView1");
         const std::pair<const char *, Place> files[] = {
@@ -725,11 +726,11 @@ private slots:
     {
         QFETCH(int, mode);
         MainWindowUnderTest t;
-        t.window.RxSpeedButton3Click();
+        t.window.switchMode(kx::app::ScanMode::Dup);
         switch (ScanMode(mode)) {
-        case ScanMode::Tmp: t.window.RxSpeedButton2Click(); break;
-        case ScanMode::Dup: t.window.RxSpeedButton3Click(); break;
-        case ScanMode::Reg: t.window.RxSpeedButton4Click(); break;
+        case ScanMode::Tmp: t.window.switchMode(kx::app::ScanMode::Tmp); break;
+        case ScanMode::Dup: t.window.switchMode(kx::app::ScanMode::Dup); break;
+        case ScanMode::Reg: t.window.switchMode(kx::app::ScanMode::Reg); break;
         }
         const std::pair<const char *, const char *> twins[] = {{"btnSelectAll", "mnu_SelectAll"},
                                                                {"btnDelete", "mnu_Delete"}};
@@ -812,7 +813,7 @@ private slots:
         QStringList before;
         {
             MainWindowUnderTest t;
-            t.window.RxSpeedButton3Click();
+            t.window.switchMode(kx::app::ScanMode::Dup);
             auto *list = t.control<TFileListView>("FileListView1");
             // Real files: a reloaded entry is offered only while its file is unchanged.
             for (const char *name : {"one, \"two\".txt", "b  c.txt"}) {
@@ -835,7 +836,7 @@ private slots:
         answerer.queueButton(DialogButton::Yes);
         answerer.queueButton(DialogButton::Yes);
         MainWindowUnderTest t;
-        t.window.RxSpeedButton3Click();
+        t.window.switchMode(kx::app::ScanMode::Dup);
         QTRY_COMPARE_WITH_TIMEOUT(answerer.messages().size(), 2, 5000);
         const UiTextKey firsts[] = {UiTextKey::lng_dup_str01, UiTextKey::lng_dup_str02};
         for (int n = 0; n < 2; ++n) {
@@ -872,7 +873,7 @@ private slots:
             answerer.queueButton(DialogButton::No);
             answerer.queueButton(DialogButton::No);
             MainWindowUnderTest t;
-            t.window.RxSpeedButton3Click();
+            t.window.switchMode(kx::app::ScanMode::Dup);
             auto *timer = t.control<QTimer>("Timer2");
             timer->setInterval(0);
             QTRY_VERIFY(!timer->isActive());
@@ -935,9 +936,9 @@ private slots:
         {
             MainWindowUnderTest t;
             if (dupMode)
-                t.window.RxSpeedButton3Click();
+                t.window.switchMode(kx::app::ScanMode::Dup);
             else
-                t.window.RxSpeedButton2Click();
+                t.window.switchMode(kx::app::ScanMode::Tmp);
             if (withEntries) {
                 kx::scan::FoundFile file;
                 file.dosFolder = QStringLiteral("C:\\data");

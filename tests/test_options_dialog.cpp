@@ -11,6 +11,7 @@
 #include "TFileListView.h"
 #include "TestEnvironment.h"
 #include "TfrmControlPanel.h"
+#include "MainDialogs.h"
 #include "TfrmMain.h"
 #include "Tfilter_settings.h"
 #include "UiTextTable.h"
@@ -47,7 +48,7 @@ TestEnvironment &env()
 // Every window of the program, after the main window's post-start steps.
 struct ProgramUnderTest
 {
-    ProgramUnderTest() : windows(store, kx::app::CommandLine()) { main().Timer1Timer(); }
+    ProgramUnderTest() : windows(store, kx::app::CommandLine()) { main().runPostStartSteps(); }
 
     TfrmMain &main() { return windows.mainWindow(); }
     TfrmControlPanel &panel()
@@ -76,7 +77,7 @@ struct ProgramUnderTest
             whileOpen();
             return DialogAnswer{true, {}};
         });
-        main().Label10Click();
+        main().dialogs().openOptions();
     }
     QStringList scan(const QString &folderMask)
     {

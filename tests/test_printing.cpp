@@ -12,6 +12,7 @@
 #include "SettingsStore.h"
 #include "TFileListView.h"
 #include "TestEnvironment.h"
+#include "MainDialogs.h"
 #include "TfrmMain.h"
 #include "TfrmPrintStatus.h"
 #include "UiTextTable.h"
@@ -261,8 +262,8 @@ private slots:
         kx::settings::SettingsStore store;
         TfrmMain window(store, kx::app::CommandLine());
         TfrmPrintStatus status;
-        window.attachPrintStatus(status);
-        window.Timer1Timer();
+        window.dialogs().attachPrintStatus(status);
+        window.runPostStartSteps();
         window.findChild<QLineEdit *>(QStringLiteral("edtDirectory"))->setText(QStringLiteral("\\Temp"));
         window.findChild<QToolButton *>(QStringLiteral("btnFind"))->click();
         const kx::scan::FileListModel &list = *window.findChild<TFileListView *>(QStringLiteral("FileListView1"))->model();

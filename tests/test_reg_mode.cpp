@@ -13,6 +13,7 @@
 #include "TFileListView.h"
 #include "TestEnvironment.h"
 #include "TfrmLog.h"
+#include "MainDialogs.h"
 #include "TfrmMain.h"
 
 #include <QAction>
@@ -87,7 +88,7 @@ struct RegWindow
         store.options().Backup = true;
         store.options().BackupDir =
             TestEnvironment::current().makeFolder(QStringLiteral("backup-%1").arg(++count)) + '/';
-        window.RxSpeedButton4Click();
+        window.switchMode(kx::app::ScanMode::Reg);
     }
 
     template <typename Control>
@@ -294,7 +295,7 @@ private slots:
         QVERIFY(valueExists(RegistryRoot::CurrentUser, QStringLiteral("Software\\Acme"), QStringLiteral("Path")));
         QVERIFY(valueExists(RegistryRoot::LocalMachine, QStringLiteral("Software\\Acme"), QStringLiteral("Dll")));
 
-        t.window.RxSpeedButton2Click();
+        t.window.switchMode(kx::app::ScanMode::Tmp);
         QVERIFY(!restore->isVisible());
     }
 
