@@ -21,6 +21,7 @@
 #include "LanguageFiles.h"
 #include "MainCommands.h"
 #include "MainDialogs.h"
+#include "MainStatusBar.h"
 #include "MainWindowSettings.h"
 #include "RegController.h"
 #include "SettingsError.h"
@@ -337,34 +338,12 @@ const kx::SortedStringList &TfrmMain::activeMaskList() const
 
 QString TfrmMain::statusText(int panel) const
 {
-    if (panel < 0 || panel >= StatusPanelCount)
-        return {};
-    return m_statusPanels[panel]->text();
+    return m_statusBar->text(panel);
 }
 
 void TfrmMain::setStatusText(int panel, const QString &text)
 {
-    if (panel < 0 || panel >= StatusPanelCount)
-        return;
-    m_statusPanels[panel]->setText(text);
-    if (panel == 0)
-        fitFirstStatusPanel();
-}
-
-// A long hint or activity in panel 0 spreads over panel 1 while it shows, left-aligned,
-// rather than being cut at both ends; panel 1 comes back with the next text that fits.
-void TfrmMain::fitFirstStatusPanel()
-{
-    QLabel *first = m_statusPanels[0];
-    QLabel *second = m_statusPanels[1];
-    const QRect normal(0, first->y(), second->x(), first->height());
-    const int room = normal.width() - first->contentsMargins().left() - first->contentsMargins().right()
-                     - 2 * first->frameWidth();
-    const bool spread = first->fontMetrics().horizontalAdvance(first->text()) > room;
-    first->setGeometry(spread ? normal.adjusted(0, 0, second->width(), 0) : normal);
-    first->setAlignment(spread ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    second->setVisible(!spread);
-    first->raise();
+    m_statusBar->setText(panel, text);
 }
 
 // ---------------------------------------------------------------------------------

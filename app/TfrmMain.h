@@ -23,7 +23,6 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <memory>
 
 class QButtonGroup;
@@ -69,6 +68,7 @@ class FilterController;
 class HeaderAnimation;
 class MainCommands;
 class MainDialogs;
+class MainStatusBar;
 class MainWindowSettings;
 class RegController;
 class SoundPlayer;
@@ -82,7 +82,6 @@ class TfrmMain : public QMainWindow
 public:
     static constexpr int FixedWidth = 640;
     static constexpr int DesignMinimumHeight = 480;
-    static constexpr int StatusPanelCount = 3;
 
     // Builds the window and runs its creation steps: loads the settings into the store
     // and the window, reads the command line, hides and releases the splash (when one
@@ -193,7 +192,6 @@ private:
     void buildRegistryPanel(QWidget *parent);
     void buildListArea(QWidget *parent);
     void buildSideBar(QWidget *parent);
-    void buildStatusBar();
     void buildHiddenControls(QWidget *parent);
     void buildTimers();
 
@@ -232,7 +230,6 @@ private:
 
     void showModeButtons(kx::app::ScanMode mode);
     void applyCommandState();
-    void fitFirstStatusPanel();
     void followDriveSelection(const QString &driveLetters);
     void applyListLooks();
     // The header picture chosen by ToolIntUse and ToolExtPic.
@@ -318,7 +315,7 @@ private:
     QToolButton *Speedbutton4 = nullptr;
     QToolButton *RxSpeedButton1 = nullptr;
     QToolButton *ToolbarButton975 = nullptr;
-    std::array<QLabel *, StatusPanelCount> m_statusPanels{};
+    kx::app::MainStatusBar *m_statusBar = nullptr;
 
     // Hidden controls and timers.
     QPlainTextEdit *Memo1 = nullptr;

@@ -3,6 +3,8 @@
 #include "ButtonGlyphs.h"
 #include "FileReportView.h"
 #include "HeaderPicture.h"
+#include "MainStatusBar.h"
+#include "PlacedControls.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
 #include "TfrmMain.h"
@@ -17,39 +19,25 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+
+using kx::app::makeButton;
+using kx::app::makeCounter;
+using kx::app::makeEdit;
+using kx::app::makeLabel;
+using kx::app::makePanel;
+using kx::app::setHint;
 
 namespace {
 
 constexpr int HeaderHeight = 62;
 constexpr int InputPanelHeight = 127;
 constexpr int SideBarWidth = 35;
-constexpr int StatusBarHeight = 20;
 // Wide enough for the longest caption of the bundled languages ("&Alle auswählen").
 constexpr QSize CommandButtonSize(132, 28);
 constexpr int CommandRowTop = 31;
 constexpr int CommandRowLeft = 62;
-constexpr std::array<int, TfrmMain::StatusPanelCount> StatusPanelWidths = {160, 400, 80};
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &bounds)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(bounds);
-    return label;
-}
-
-QToolButton *makeButton(QWidget *parent, const char *name, const QString &text, const QRect &bounds)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setGeometry(bounds);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return button;
-}
 
 QToolButton *makeCommandButton(QWidget *parent, const char *name, const QString &text, int column,
                                const QIcon &icon)
@@ -61,33 +49,7 @@ QToolButton *makeCommandButton(QWidget *parent, const char *name, const QString 
     return button;
 }
 
-QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, const QRect &bounds)
-{
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(bounds);
-    return edit;
-}
-
-QFrame *makePanel(QWidget *parent, const char *name)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    return panel;
-}
-
-QLabel *makeCounter(QWidget *parent, const char *name, const QRect &bounds)
-{
-    QLabel *counter = makeLabel(parent, name, QStringLiteral("0"), bounds);
-    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return counter;
-}
-
 } // namespace
-
-using kx::app::setHint;
 
 void TfrmMain::buildWindow()
 {
@@ -107,7 +69,8 @@ void TfrmMain::buildWindow()
     buildInputPanel(client);
     buildRegistryPanel(client);
     buildListArea(client);
-    buildStatusBar();
+    m_statusBar = new kx::app::MainStatusBar(this);
+    setStatusBar(m_statusBar);
     buildHiddenControls(client);
     buildTimers();
 }
@@ -389,30 +352,6 @@ void TfrmMain::buildSideBar(QWidget *parent)
     RxSpeedButton1 = addButton("RxSpeedButton1", 38, kx::app::glyphs::tools(), QStringLiteral("Tools"));
     RxSpeedButton1->setPopupMode(QToolButton::InstantPopup);
     ToolbarButton975 = addButton("ToolbarButton975", 72, kx::app::glyphs::systemInfo(), QStringLiteral("System Information"));
-}
-
-// The three panels lie side by side at fixed places, as the window's width is fixed.
-void TfrmMain::buildStatusBar()
-{
-    auto *bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("status_label"));
-    bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(StatusBarHeight);
-    setStatusBar(bar);
-    const std::array<Qt::Alignment, StatusPanelCount> alignments = {
-        Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter};
-    int left = 0;
-    for (int panel = 0; panel < StatusPanelCount; ++panel) {
-        auto *label = new QLabel(bar);
-        label->setObjectName(QStringLiteral("status_panel%1").arg(panel));
-        label->setGeometry(left, 1, StatusPanelWidths[panel], StatusBarHeight - 1);
-        label->setAlignment(alignments[panel]);
-        label->setContentsMargins(3, 0, 3, 0);
-        const bool bevelled = panel < StatusPanelCount - 1;
-        label->setFrameStyle(bevelled ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        m_statusPanels[panel] = label;
-        left += StatusPanelWidths[panel];
-    }
 }
 
 void TfrmMain::buildHiddenControls(QWidget *parent)
