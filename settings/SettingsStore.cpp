@@ -6,6 +6,7 @@
 #include "RegistryVariable.h"
 #include "SettingsError.h"
 #include "SettingsWindow.h"
+#include "StoredValues.h"
 
 #include <exception>
 
@@ -23,14 +24,77 @@ const QString DuplicatesKey = QStringLiteral("Software\\Norvale\\Kestrix 99\\Dup
 const QString RegistryCleanerKey = QStringLiteral("Software\\Norvale\\Kestrix 99\\Registry");
 
 const QString NotSetFilterName = QStringLiteral("<not set>");
-const QString RootFolderMask = QStringLiteral("\\");
 
 constexpr qint32 DefaultLeft = 10;
 constexpr qint32 DefaultTop = 10;
 constexpr qint32 DefaultHeight = 480;
 
+// The values SettingsStore reads and writes by rules of its own.
+const QString UseRecycleBin = QStringLiteral("UseRecycleBin");
+const QString DelToZip = QStringLiteral("DelToZip");
+const QString PosX = QStringLiteral("PosX");
+const QString PosY = QStringLiteral("PosY");
+const QString FormMax = QStringLiteral("FormMax");
+const QString FormW = QStringLiteral("FormW");
+const QString FormH = QStringLiteral("FormH");
+const QString ToolIntUse = QStringLiteral("ToolIntUse");
+const QString ToolExtPic = QStringLiteral("ToolExtPic");
+const QString FilesToFind = QStringLiteral("FilesToFind");
+const QString ExtraFilesToFind = QStringLiteral("ExtraFilesToFind");
 QString filterName(int number) { return QStringLiteral("Filter%1").arg(number); }
 QString filterMasksName(int number) { return QStringLiteral("Filter%1_FilesToFind").arg(number); }
+
+// The main section of the view, read and written like a registry variable.
+struct MainSectionReader
+{
+    const IniRegistryView &view;
+    bool readBool(const QString &name, bool defaultValue) const { return view.readBool(MainSection, name, defaultValue); }
+    QString readString(const QString &name, const QString &defaultValue) const
+    {
+        return view.readString(MainSection, name, defaultValue);
+    }
+};
+
+struct MainSectionWriter
+{
+    IniRegistryView &view;
+    void writeBool(const QString &name, bool value) { view.writeBool(MainSection, name, value); }
+    void writeString(const QString &name, const QString &value) { view.writeString(MainSection, name, value); }
+};
+
+template <typename Source>
+void loadValues(std::span<const StoredValue> values, Source &&source, Options &options, SettingsWindow &window)
+{
+    for (const StoredValue &value : values) {
+        const QString name = QString::fromLatin1(value.name);
+        if (value.flag) {
+            options.*value.flag = source.readBool(name, value.flagDefault);
+            continue;
+        }
+        const QString text = source.readString(name, value.textDefault ? value.textDefault() : QString());
+        if (value.text)
+            options.*value.text = text;
+        else
+            (window.*value.setWindowText)(text);
+    }
+}
+
+template <typename Target>
+void saveValues(std::span<const StoredValue> values, Target &&target, const Options &options,
+                const SettingsWindow &window)
+{
+    for (const StoredValue::Written when : {StoredValue::Written::InOrder, StoredValue::Written::AfterTheRest}) {
+        for (const StoredValue &value : values) {
+            if (value.written != when)
+                continue;
+            const QString name = QString::fromLatin1(value.name);
+            if (value.flag)
+                target.writeBool(name, options.*value.flag);
+            else
+                target.writeString(name, value.text ? options.*value.text : (window.*value.windowText)());
+        }
+    }
+}
 
 } // namespace
 
@@ -72,7 +136,7 @@ void SettingsStore::startWithSafeDeletion()
 void SettingsStore::loadOptionsAndWindow(Registry &registry, SettingsWindow &window)
 {
     loadDuplicates(registry, window);
-    loadRegistryCleaner(registry);
+    loadRegistryCleaner(registry, window);
     const IniRegistryView view = openMainView(registry);
     loadMainValues(view, window);
     loadWindowState(view, window);
@@ -96,67 +160,45 @@ void SettingsStore::loadDuplicates(Registry &registry, SettingsWindow &window)
 {
     RegistryVariable variable(registry, RegistryRoot::CurrentUser, DuplicatesKey);
     variable.setWriteListener(m_listener);
-    Options &o = m_options;
-    o.REQ_SameDateTime = variable.readBool(QStringLiteral("REQ.SameDateTime"), true);
-    o.REQ_SameName = variable.readBool(QStringLiteral("REQ.SameName"), false);
-    o.REQ_SkipZero = variable.readBool(QStringLiteral("REQ.SkipZero"), true);
-    o.ADV_FloppyAsMaster = variable.readBool(QStringLiteral("ADV.FloppyAsMaster"), true);
-    o.ADV_SkipSysBackup = variable.readBool(QStringLiteral("ADV.SkipSysBackup"), true);
-    o.ADV_SkipDesktopINI = variable.readBool(QStringLiteral("ADV.SkipDesktopINI"), true);
-    o.ADV_ReqSameSize = variable.readBool(QStringLiteral("ADV.ReqSameSize"), true);
-    window.setDupFind(variable.readString(QStringLiteral("WTSF.Find"), QStringLiteral("*.*")));
-    window.setDupIn(variable.readString(QStringLiteral("WTSF.In"), RootFolderMask));
-    window.setDupSkip(variable.readString(QStringLiteral("WTSF.Skip"), QString()));
+    loadValues(duplicatesValues(), variable, m_options, window);
 }
 
-void SettingsStore::loadRegistryCleaner(Registry &registry)
+void SettingsStore::loadRegistryCleaner(Registry &registry, SettingsWindow &window)
 {
     RegistryVariable variable(registry, RegistryRoot::CurrentUser, RegistryCleanerKey);
     variable.setWriteListener(m_listener);
-    m_options.Backup = variable.readBool(QStringLiteral("Backup"), true);
-    m_options.BackupDir = variable.readString(QStringLiteral("BackupDir"), defaultBackupDir());
-    m_options.DeepScan = variable.readBool(QStringLiteral("DeepScan"), false);
+    loadValues(registryCleanerValues(), variable, m_options, window);
 }
 
 void SettingsStore::loadMainValues(const IniRegistryView &view, SettingsWindow &window)
 {
     Options &o = m_options;
-    const QString &s = MainSection;
     for (int n = 1; n <= UserFilterCount; ++n)
-        o.UserFilterName[n - 1] = view.readString(s, filterName(n), NotSetFilterName);
-    window.setFolderMask(view.readString(s, QStringLiteral("DirectoryMask"), RootFolderMask));
-    o.IgnoreHiddenFiles = view.readBool(s, QStringLiteral("IgnoreHiddenFiles"), true);
-    o.IgnoreReadOnlyFiles = view.readBool(s, QStringLiteral("IgnoreReadOnlyFiles"), true);
-    o.IgnoreSystemFiles = view.readBool(s, QStringLiteral("IgnoreSystemFiles"), true);
-    o.IgnoreZeroLengthFiles = view.readBool(s, QStringLiteral("IgnoreZeroLengthFiles"), true);
+        o.UserFilterName[n - 1] = view.readString(MainSection, filterName(n), NotSetFilterName);
+    const MainSectionReader section{view};
+    loadValues(mainValuesBeforeDeleteMethod(), section, o, window);
     // The method changes only once both halves were read.
-    const bool useRecycleBin = view.readBool(s, QStringLiteral("UseRecycleBin"), true);
-    const bool delToZip = view.readBool(s, QStringLiteral("DelToZip"), false);
+    const bool useRecycleBin = section.readBool(UseRecycleBin, true);
+    const bool delToZip = section.readBool(DelToZip, false);
     o.UseRecycleBin = useRecycleBin;
     o.DelToZip = delToZip;
-    o.ZipDir = view.readString(s, QStringLiteral("ZipDir"), defaultZipDir());
-    o.MoveToZIP = view.readBool(s, QStringLiteral("MoveToZIP"), true);
-    o.InstPath = view.readString(s, QStringLiteral("InstPath"), defaultInstPath());
-    o.PlaySounds = view.readBool(s, QStringLiteral("PlaySounds"), true);
-    o.DefLanguage = view.readString(s, QStringLiteral("DefLanguage"), QString());
-    o.FlatScroll = view.readBool(s, QStringLiteral("FlatScroll"), true);
-    o.GridLines = view.readBool(s, QStringLiteral("GridLines"), false);
+    loadValues(mainValuesAfterDeleteMethod(), section, o, window);
 }
 
 void SettingsStore::loadWindowState(const IniRegistryView &view, SettingsWindow &window)
 {
     Options &o = m_options;
     const QString &s = MainSection;
-    window.setLeft(view.readInteger(s, QStringLiteral("PosX"), DefaultLeft));
-    window.setTop(view.readInteger(s, QStringLiteral("PosY"), DefaultTop));
-    o.FormMax = view.readBool(s, QStringLiteral("FormMax"), false);
-    o.ToolIntUse = view.readBool(s, QStringLiteral("ToolIntUse"), true);
-    o.ToolExtPic = view.readString(s, QStringLiteral("ToolExtPic"), QString());
+    window.setLeft(view.readInteger(s, PosX, DefaultLeft));
+    window.setTop(view.readInteger(s, PosY, DefaultTop));
+    o.FormMax = view.readBool(s, FormMax, false);
+    o.ToolIntUse = view.readBool(s, ToolIntUse, true);
+    o.ToolExtPic = view.readString(s, ToolExtPic, QString());
     window.applyHeaderPicture();
     if (o.FormMax)
         window.maximize();
     else
-        window.setHeight(view.readInteger(s, QStringLiteral("FormH"), DefaultHeight));
+        window.setHeight(view.readInteger(s, FormH, DefaultHeight));
 }
 
 void SettingsStore::loadMaskLists(Registry &registry)
@@ -164,9 +206,9 @@ void SettingsStore::loadMaskLists(Registry &registry)
     const IniRegistryView view = openMainView(registry);
     const QString &s = MainSection;
     m_options.NormalMaskList.fromCommaText(
-        view.readString(s, QStringLiteral("FilesToFind"), QString::fromLatin1(NormalMasksText)));
+        view.readString(s, FilesToFind, QString::fromLatin1(NormalMasksText)));
     m_options.ExtraMaskList.fromCommaText(
-        view.readString(s, QStringLiteral("ExtraFilesToFind"), QString::fromLatin1(ExtraMasksText)));
+        view.readString(s, ExtraFilesToFind, QString::fromLatin1(ExtraMasksText)));
     for (int n = 1; n <= UserFilterCount; ++n)
         m_options.UserMaskList[n - 1].fromCommaText(view.readString(s, filterMasksName(n), QString()));
 }
@@ -193,14 +235,14 @@ void SettingsStore::saveAll(Registry &registry, const SettingsWindow &window)
         saveWindowState(view, window);
     }
     saveDuplicates(registry, window);
-    saveRegistryCleaner(registry);
+    saveRegistryCleaner(registry, window);
 }
 
 void SettingsStore::saveMaskListsAndNames(IniRegistryView &view)
 {
     const QString &s = MainSection;
-    view.writeString(s, QStringLiteral("FilesToFind"), m_options.NormalMaskList.toCommaText());
-    view.writeString(s, QStringLiteral("ExtraFilesToFind"), m_options.ExtraMaskList.toCommaText());
+    view.writeString(s, FilesToFind, m_options.NormalMaskList.toCommaText());
+    view.writeString(s, ExtraFilesToFind, m_options.ExtraMaskList.toCommaText());
     for (int n = 1; n <= UserFilterCount; ++n) {
         view.writeString(s, filterName(n), m_options.UserFilterName[n - 1]);
         view.writeString(s, filterMasksName(n), m_options.UserMaskList[n - 1].toCommaText());
@@ -209,64 +251,42 @@ void SettingsStore::saveMaskListsAndNames(IniRegistryView &view)
 
 void SettingsStore::saveMainValues(IniRegistryView &view, const SettingsWindow &window)
 {
-    const Options &o = m_options;
-    const QString &s = MainSection;
-    view.writeString(s, QStringLiteral("DirectoryMask"), window.folderMask());
-    view.writeBool(s, QStringLiteral("IgnoreHiddenFiles"), o.IgnoreHiddenFiles);
-    view.writeBool(s, QStringLiteral("IgnoreReadOnlyFiles"), o.IgnoreReadOnlyFiles);
-    view.writeBool(s, QStringLiteral("IgnoreSystemFiles"), o.IgnoreSystemFiles);
-    view.writeBool(s, QStringLiteral("IgnoreZeroLengthFiles"), o.IgnoreZeroLengthFiles);
-    view.writeBool(s, QStringLiteral("UseRecycleBin"), o.UseRecycleBin);
-    view.writeBool(s, QStringLiteral("DelToZip"), o.DelToZip);
-    view.writeString(s, QStringLiteral("ZipDir"), o.ZipDir);
-    view.writeBool(s, QStringLiteral("MoveToZIP"), o.MoveToZIP);
-    view.writeBool(s, QStringLiteral("PlaySounds"), o.PlaySounds);
-    view.writeBool(s, QStringLiteral("FlatScroll"), o.FlatScroll);
-    view.writeBool(s, QStringLiteral("GridLines"), o.GridLines);
-    view.writeString(s, QStringLiteral("DefLanguage"), o.DefLanguage);
+    MainSectionWriter section{view};
+    saveValues(mainValuesBeforeDeleteMethod(), section, m_options, window);
+    section.writeBool(UseRecycleBin, m_options.UseRecycleBin);
+    section.writeBool(DelToZip, m_options.DelToZip);
+    saveValues(mainValuesAfterDeleteMethod(), section, m_options, window);
 }
 
 void SettingsStore::saveWindowState(IniRegistryView &view, const SettingsWindow &window)
 {
     const QString &s = MainSection;
-    view.writeInteger(s, QStringLiteral("PosX"), window.left());
-    view.writeInteger(s, QStringLiteral("PosY"), window.top());
+    view.writeInteger(s, PosX, window.left());
+    view.writeInteger(s, PosY, window.top());
     if (window.isMaximized()) {
         // FormW and FormH keep the size of the last close in the normal state.
-        view.writeBool(s, QStringLiteral("FormMax"), true);
+        view.writeBool(s, FormMax, true);
     } else {
-        view.writeInteger(s, QStringLiteral("FormW"), window.width());
-        view.writeInteger(s, QStringLiteral("FormH"), window.height());
-        view.writeBool(s, QStringLiteral("FormMax"), false);
+        view.writeInteger(s, FormW, window.width());
+        view.writeInteger(s, FormH, window.height());
+        view.writeBool(s, FormMax, false);
     }
-    view.writeBool(s, QStringLiteral("ToolIntUse"), m_options.ToolIntUse);
-    view.writeString(s, QStringLiteral("ToolExtPic"), m_options.ToolExtPic);
+    view.writeBool(s, ToolIntUse, m_options.ToolIntUse);
+    view.writeString(s, ToolExtPic, m_options.ToolExtPic);
 }
 
 void SettingsStore::saveDuplicates(Registry &registry, const SettingsWindow &window)
 {
     RegistryVariable variable(registry, RegistryRoot::CurrentUser, DuplicatesKey);
     variable.setWriteListener(m_listener);
-    const Options &o = m_options;
-    variable.writeBool(QStringLiteral("REQ.SameDateTime"), o.REQ_SameDateTime);
-    variable.writeBool(QStringLiteral("REQ.SameName"), o.REQ_SameName);
-    variable.writeBool(QStringLiteral("REQ.SkipZero"), o.REQ_SkipZero);
-    variable.writeBool(QStringLiteral("ADV.FloppyAsMaster"), o.ADV_FloppyAsMaster);
-    variable.writeBool(QStringLiteral("ADV.SkipSysBackup"), o.ADV_SkipSysBackup);
-    variable.writeBool(QStringLiteral("ADV.SkipDesktopINI"), o.ADV_SkipDesktopINI);
-    variable.writeBool(QStringLiteral("ADV.ReqSameSize"), o.ADV_ReqSameSize);
-    variable.writeString(QStringLiteral("WTSF.Find"), window.dupFind());
-    variable.writeString(QStringLiteral("WTSF.In"), window.dupIn());
-    variable.writeString(QStringLiteral("WTSF.Skip"), window.dupSkip());
+    saveValues(duplicatesValues(), variable, m_options, window);
 }
 
-void SettingsStore::saveRegistryCleaner(Registry &registry)
+void SettingsStore::saveRegistryCleaner(Registry &registry, const SettingsWindow &window)
 {
     RegistryVariable variable(registry, RegistryRoot::CurrentUser, RegistryCleanerKey);
     variable.setWriteListener(m_listener);
-    variable.writeBool(QStringLiteral("Backup"), m_options.Backup);
-    variable.writeString(QStringLiteral("BackupDir"), m_options.BackupDir);
-    variable.writeBool(QStringLiteral("DeepScan"), m_options.DeepScan);
+    saveValues(registryCleanerValues(), variable, m_options, window);
 }
 
 IniRegistryView SettingsStore::openMainView(Registry &registry) const

@@ -58,7 +58,7 @@ private:
     void startWithSafeDeletion();
     void loadOptionsAndWindow(platform::Registry &registry, SettingsWindow &window);
     void loadDuplicates(platform::Registry &registry, SettingsWindow &window);
-    void loadRegistryCleaner(platform::Registry &registry);
+    void loadRegistryCleaner(platform::Registry &registry, SettingsWindow &window);
     void loadMainValues(const IniRegistryView &view, SettingsWindow &window);
     void loadWindowState(const IniRegistryView &view, SettingsWindow &window);
     void loadWebAddresses(platform::Registry &registry);
@@ -69,7 +69,7 @@ private:
     void saveMainValues(IniRegistryView &view, const SettingsWindow &window);
     void saveWindowState(IniRegistryView &view, const SettingsWindow &window);
     void saveDuplicates(platform::Registry &registry, const SettingsWindow &window);
-    void saveRegistryCleaner(platform::Registry &registry);
+    void saveRegistryCleaner(platform::Registry &registry, const SettingsWindow &window);
 
     IniRegistryView openMainView(platform::Registry &registry) const;
 
