@@ -27,6 +27,10 @@ CommandState CommandState::of(const CommandFacts &facts)
     state.registryClean = facts.phase == Phase::Idle && facts.registryEntries > 0;
     state.registryRestore = facts.mode == ScanMode::Reg && facts.phase == Phase::Idle;
     state.options = !registryBusy && facts.phase != Phase::Searching;
+    state.showScan = facts.mode == ScanMode::Tmp;
+    state.showDuplicateScan = facts.mode == ScanMode::Dup;
+    state.showFileCommands = facts.mode != ScanMode::Reg || facts.junkScanSinceModeEntered;
+    state.showRegistryCommands = facts.mode == ScanMode::Reg;
     return state;
 }
 

@@ -29,6 +29,9 @@ struct CommandFacts
     int registryEntries = 0;
     // Rows selected in the drive list.
     int selectedDrives = 0;
+    // A junk scan started since the mode was entered (the tray menu's Scan reaches
+    // every mode).
+    bool junkScanSinceModeEntered = false;
 };
 
 struct CommandState
@@ -47,6 +50,12 @@ struct CommandState
     bool registryStop = false;    // RxSpeedButton6
     bool registryClean = false;   // RxSpeedButton7
     bool registryRestore = false; // mnu_RegRestore
+    // Which command buttons are seen: each mode's own, and Select All and Delete beside
+    // the Tmp and Dup modes' Scan, and in the Reg mode once a junk scan ran there.
+    bool showScan = false;             // btnFind
+    bool showDuplicateScan = false;    // btnSearch
+    bool showFileCommands = false;     // btnSelectAll, btnDelete
+    bool showRegistryCommands = false; // RxSpeedButton5 .. 7, mnu_RegRestore
 
     static CommandState of(const CommandFacts &facts);
 };

@@ -26,6 +26,13 @@ void CommandStateView::apply(const CommandState &state) const
     c.RxSpeedButton6->setEnabled(state.registryStop);
     c.RxSpeedButton7->setEnabled(state.registryClean);
     c.mnu_RegRestore->setEnabled(state.registryRestore);
+    c.btnFind->setVisible(state.showScan);
+    c.btnSearch->setVisible(state.showDuplicateScan);
+    c.btnSelectAll->setVisible(state.showFileCommands);
+    c.btnDelete->setVisible(state.showFileCommands);
+    for (QToolButton *button : {c.RxSpeedButton5, c.RxSpeedButton6, c.RxSpeedButton7})
+        button->setVisible(state.showRegistryCommands);
+    c.mnu_RegRestore->setVisible(state.showRegistryCommands);
 }
 
 } // namespace kx::app

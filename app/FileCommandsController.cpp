@@ -145,10 +145,4 @@ void FileCommandsController::followSelection()
     list.setToolTip(list.firstSelectedCaption());
 }
 
-void FileCommandsController::showCommandButtons()
-{
-    m_widgets.btnDelete->setVisible(true);
-    m_widgets.btnSelectAll->setVisible(true);
-}
-
 } // namespace kx::app

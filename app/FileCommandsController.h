@@ -55,8 +55,6 @@ public:
     // The selection changed, or the list was clicked.
     void selectionChanged();
     void followSelection();
-    // Select All and Delete are seen (a scan starts).
-    void showCommandButtons();
 
 signals:
     void statusTextChanged(int panel, const QString &text);

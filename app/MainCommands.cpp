@@ -11,11 +11,14 @@ void MainCommands::set(Value &fact, Value value)
 
 void MainCommands::setMode(ScanMode mode)
 {
+    m_facts.junkScanSinceModeEntered = false;
     set(m_facts.mode, mode);
 }
 
 void MainCommands::setPhase(Phase phase)
 {
+    if (phase == Phase::Scanning)
+        m_facts.junkScanSinceModeEntered = true;
     set(m_facts.phase, phase);
 }
 

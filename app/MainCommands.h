@@ -18,6 +18,8 @@ public:
     const CommandFacts &facts() const { return m_facts; }
     CommandState state() const { return CommandState::of(m_facts); }
     Phase phase() const { return m_facts.phase; }
+    // True while the junk-file search fills the list.
+    bool junkScanRunning() const { return m_facts.phase == Phase::Scanning; }
 
     void setMode(ScanMode mode);
     void setPhase(Phase phase);

@@ -69,7 +69,7 @@ TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::Command
     m_errors = std::make_unique<kx::app::AppErrorHandler>(
         kx::app::AppErrorHandler::Hooks{[this] { dismissSplash(); }, [this] { return runsUnattended(); }});
     m_filters = std::make_unique<kx::settings::FilterState>(m_settings.options(),
-                                                            [this] { return m_state.JunkScanRunning; });
+                                                            [this] { return m_commands->junkScanRunning(); });
     m_deleteMethod = std::make_unique<kx::settings::DeleteMethodState>(m_settings.options());
     buildWindow();
     createControllers();
@@ -95,7 +95,6 @@ void TfrmMain::FormCreate()
 {
     keepStartupDefaults();
     setStatusText(2, Label_stat_ver->text());
-    m_state.JunkScanRunning = false;
     m_state.StopRequested = false;
     m_state.AutoDelete = false;
     m_filters->reset();
@@ -283,21 +282,11 @@ void TfrmMain::switchMode(ScanMode mode)
     buttons[std::size_t(mode)]->setChecked(true);
     m_commands->setMode(mode);
     controllers[std::size_t(mode)]->enter();
-    showModeButtons(mode);
 }
 
-// Only the command buttons of the current mode are visible; in the Dup mode the
-// Select All and Delete buttons stay beside the Dup panel's Scan.
-void TfrmMain::showModeButtons(ScanMode mode)
+bool TfrmMain::junkScanRunning() const
 {
-    const bool reg = mode == ScanMode::Reg;
-    btnFind->setVisible(mode == ScanMode::Tmp);
-    btnSearch->setVisible(mode == ScanMode::Dup);
-    btnSelectAll->setVisible(!reg);
-    btnDelete->setVisible(!reg);
-    for (QToolButton *button : {RxSpeedButton5, RxSpeedButton6, RxSpeedButton7})
-        button->setVisible(reg);
-    m_dialogs->toolsEntries().mnu_RegRestore->setVisible(reg);
+    return m_commands->junkScanRunning();
 }
 
 int TfrmMain::foundFileCount() const

@@ -129,6 +129,7 @@ public:
     // Starts a junk-file scan, or asks the running one to stop; nothing while the
     // registry is scanned or cleaned.
     void scanOrStopJunkSearch();
+    bool junkScanRunning() const;
     // Leaves the current mode and enters mode.
     void switchMode(kx::app::ScanMode mode);
     // The post-start steps: the drive list, then the command line's scan and deletion.
@@ -228,7 +229,6 @@ private:
     // True means nobody can answer a window (an "-autodel" run).
     bool runsUnattended() const;
 
-    void showModeButtons(kx::app::ScanMode mode);
     void applyCommandState();
     void followDriveSelection(const QString &driveLetters);
     void applyListLooks();

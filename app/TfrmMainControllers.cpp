@@ -47,8 +47,6 @@ void TfrmMain::createControllers()
     createDupController();
     createRegController();
     createFileCommands();
-    connect(m_tmp, &kx::app::TmpController::scanStarting, m_fileCommands,
-            &kx::app::FileCommandsController::showCommandButtons);
     connect(m_fileCommands, &kx::app::FileCommandsController::duplicatesRemoved, m_dup,
             &kx::app::DupController::countListedDuplicates);
 }

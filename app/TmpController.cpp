@@ -45,7 +45,7 @@ TmpController::TmpController(const Widgets &widgets, MainState &state, settings:
 
 void TmpController::scanOrStop()
 {
-    if (m_state.JunkScanRunning) {
+    if (m_commands.junkScanRunning()) {
         m_state.StopRequested = true;
         return;
     }
@@ -73,8 +73,6 @@ void TmpController::runJunkSearch()
     if (folderMask.text().isEmpty())
         folderMask.setText(QStringLiteral("\\"));
     writeReportHeader();
-    m_state.JunkScanRunning = true;
-    emit scanStarting();
     enterScanningState();
     list.clear();
     list.setToolTip(QString());
@@ -89,10 +87,7 @@ void TmpController::runJunkSearch()
         ? platform::DriveTable::fromEnvironment()
         : driveList.driveTable();
     scan::JunkSearch search(*list.model(), drives, status);
-    const auto endScan = [&] {
-        m_state.JunkScanRunning = false;
-        status.show();
-    };
+    const auto endScan = [&] { status.show(); };
     try {
         m_widgets.counters->reset();
         for (qsizetype n = 0; n < m_state.DeleteFileList.count(); ++n)

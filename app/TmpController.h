@@ -55,11 +55,6 @@ public:
     // An emptied folder mask box gets "\" back at once.
     void folderMaskChanged(const QString &text);
 
-signals:
-    // A scan begins (also one started from the menus in the Reg mode): Select All and
-    // Delete are to be seen.
-    void scanStarting();
-
 private:
     void runJunkSearch();
     void showScanLooks(bool scanning);

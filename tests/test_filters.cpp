@@ -135,9 +135,9 @@ struct ProgramUnderTest
         else if (verb == QLatin1String("panel"))
             panelButton(parts[1])->click();
         else if (verb == QLatin1String("scan"))
-            main().state().JunkScanRunning = true;
+            main().enterScanningState();
         else if (verb == QLatin1String("scanEnd"))
-            main().state().JunkScanRunning = false;
+            main().leaveScanningState(false);
         else if (verb == QLatin1String("options"))
             mainEntry(QStringLiteral("Options1"))->trigger();
         else if (verb == QLatin1String("setup")) {

@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(t.text("s_lbl_scdirs"), QStringLiteral("3"));
 
         // Idle again, with files listed.
-        QVERIFY(!t.window.state().JunkScanRunning);
+        QVERIFY(!t.window.junkScanRunning());
         QVERIFY(t.control<QToolButton>("btnSelectAll")->isEnabled());
         QVERIFY(t.control<QAction>("Printfoundfiles1")->isEnabled());
         QVERIFY(!t.control<QToolButton>("btnDelete")->isEnabled());
@@ -426,7 +426,7 @@ private slots:
         auto *list = window.findChild<TFileListView *>(QStringLiteral("FileListView1"));
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->model()->dosPath(0), QStringLiteral("C:\\Temp\\keep.txt")); // as spelled on the command line
-        QVERIFY(!window.state().JunkScanRunning);
+        QVERIFY(!window.junkScanRunning());
     }
 
     void newScanEmptiesList()

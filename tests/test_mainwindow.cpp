@@ -491,7 +491,7 @@ private slots:
         MainWindowUnderTest t;
         t.window.show();
         t.control<QLineEdit>("edtDirectory")->setText(QStringLiteral("\\windows\\temp"));
-        t.window.state().JunkScanRunning = true;
+        t.window.enterScanningState();
         if (byExitButton)
             t.control<QToolButton>("btnExit")->click();
         else
@@ -507,7 +507,7 @@ private slots:
         auto *scan = t.control<QToolButton>("btnFind");
         scan->click();
         QVERIFY(!t.window.state().StopRequested);
-        t.window.state().JunkScanRunning = true;
+        t.window.enterScanningState();
         scan->click();
         QVERIFY(t.window.state().StopRequested);
     }

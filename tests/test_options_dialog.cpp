@@ -153,13 +153,13 @@ private slots:
     {
         ProgramUnderTest t;
         t.store.options().IgnoreHiddenFiles = true;
-        t.main().state().JunkScanRunning = true;
+        t.main().enterScanningState();
         t.panel().prepareToOpen();
         auto *box = t.inPanel<QCheckBox>("chkHidden");
         box->click();
         QVERIFY(t.store.options().IgnoreHiddenFiles);
         QVERIFY(box->isChecked());
-        t.main().state().JunkScanRunning = false;
+        t.main().leaveScanningState(false);
     }
 
     void headerPicture_data()
