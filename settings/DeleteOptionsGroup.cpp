@@ -1,5 +1,6 @@
 #include "DeleteOptionsGroup.h"
 
+#include "DoubleClickSignal.h"
 #include "ApplyLanguage.h"
 #include "UiTextTable.h"
 
@@ -70,7 +71,8 @@ void DeleteOptionsGroup::buildZipControls()
     auto *folderRow = new QHBoxLayout;
     txtZIPdir = new QLineEdit(this);
     txtZIPdir->setObjectName(QStringLiteral("txtZIPdir"));
-    txtZIPdir->installEventFilter(this);
+    connect(new kx::settings::DoubleClickSignal(txtZIPdir), &kx::settings::DoubleClickSignal::doubleClicked, this,
+            &DeleteOptionsGroup::txtZIPdirDblClick);
     SpeedButton6 = new QToolButton(this);
     SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
     SpeedButton6->setText(QStringLiteral("..."));
@@ -175,9 +177,3 @@ void DeleteOptionsGroup::SpeedButton6Click()
     m_options.ZipDir = txtZIPdir->text();
 }
 
-bool DeleteOptionsGroup::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtZIPdir && event->type() == QEvent::MouseButtonDblClick)
-        txtZIPdirDblClick();
-    return QWidget::eventFilter(watched, event);
-}

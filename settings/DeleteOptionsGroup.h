@@ -55,8 +55,6 @@ public slots:
     void txtZIPdirDblClick();
     void SpeedButton6Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMethodGroup();

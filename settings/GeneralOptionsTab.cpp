@@ -1,5 +1,6 @@
 #include "GeneralOptionsTab.h"
 
+#include "DoubleClickSignal.h"
 #include "FlatScrollBars.h"
 #include "HeaderPictureFile.h"
 #include "LanguageFiles.h"
@@ -46,7 +47,8 @@ void GeneralOptionsTab::buildToolbarControls()
     txtTback = new QLineEdit(this);
     txtTback->setObjectName(QStringLiteral("txtTback"));
     txtTback->setToolTip(QStringLiteral("Please double-click to use\nthe entered picture."));
-    txtTback->installEventFilter(this);
+    connect(new kx::settings::DoubleClickSignal(txtTback), &kx::settings::DoubleClickSignal::doubleClicked, this,
+            &GeneralOptionsTab::txtTbackDblClick);
     SpeedButton5 = new QToolButton(this);
     SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
     SpeedButton5->setText(QStringLiteral("..."));
@@ -192,13 +194,6 @@ QString GeneralOptionsTab::askForPicture() const
         return kx::platform::DialogAnswer{true, OpenPic.selectedFiles().constFirst()};
     });
     return answer.accepted ? answer.value : QString();
-}
-
-bool GeneralOptionsTab::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtTback && event->type() == QEvent::MouseButtonDblClick)
-        txtTbackDblClick();
-    return QWidget::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------

@@ -54,8 +54,6 @@ signals:
     // DefLanguage became file (host path); its texts are to be loaded at once.
     void languageChosen(const QString &file);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildToolbarControls();
