@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QToolButton>
 
 #include <algorithm>
 

@@ -12,7 +12,6 @@
 class QAction;
 class QComboBox;
 class QListWidget;
-class QToolButton;
 class QWidget;
 class TFileListView;
 
@@ -35,8 +34,6 @@ public:
     struct Widgets
     {
         TFileListView *FileListView1 = nullptr;
-        QToolButton *btnSelectAll = nullptr;
-        QToolButton *btnDelete = nullptr;
         QComboBox *del_combo = nullptr;
         QListWidget *sel_files = nullptr; // the files of the last ZIP backup
         CounterLabels *counters = nullptr;

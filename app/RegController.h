@@ -20,7 +20,6 @@
 class QFrame;
 class QLineEdit;
 class QListWidget;
-class QToolButton;
 class QWidget;
 class TfrmRestore;
 
@@ -54,9 +53,6 @@ public:
         QLineEdit *edValueName = nullptr;
         QLineEdit *edValue = nullptr;
         scan::FileReportView *RegList = nullptr;
-        QToolButton *RxSpeedButton5 = nullptr; // Start
-        QToolButton *RxSpeedButton6 = nullptr; // Stop
-        QToolButton *RxSpeedButton7 = nullptr; // Clean
         QListWidget *SelReg = nullptr;         // the rows chosen for cleaning
         QWidget *window = nullptr;             // owner of the log window
     };

@@ -86,8 +86,7 @@ void TfrmMain::createDupController()
 
 void TfrmMain::createRegController()
 {
-    m_reg = new kx::app::RegController({RegPanel, edKey, edTime, edValueName, edValue, RegList, RxSpeedButton5,
-                                        RxSpeedButton6, RxSpeedButton7, SelReg, this},
+    m_reg = new kx::app::RegController({RegPanel, edKey, edTime, edValueName, edValue, RegList, SelReg, this},
                                        m_state, m_settings.options(), *m_commands, this);
     connectWindowSignals(m_reg);
 }
@@ -95,7 +94,7 @@ void TfrmMain::createRegController()
 void TfrmMain::createFileCommands()
 {
     m_fileCommands = new kx::app::FileCommandsController(
-        {FileListView1, btnSelectAll, btnDelete, del_combo, sel_files, m_counters.get(), this}, m_state,
+        {FileListView1, del_combo, sel_files, m_counters.get(), this}, m_state,
         m_settings.options(), *m_deleteMethod, *m_commands, this);
     connectWindowSignals(m_fileCommands);
 }
