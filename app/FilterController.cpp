@@ -2,6 +2,7 @@
 
 #include "FilterState.h"
 #include "Options.h"
+#include "PlacedControls.h"
 #include "UiTextTable.h"
 
 #include <QAction>
@@ -12,17 +13,6 @@
 namespace kx::app {
 
 using settings::Filter;
-
-namespace {
-
-QAction *addEntry(QMenu *menu, const QString &name, const QString &caption)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-} // namespace
 
 FilterController::FilterController(const Widgets &widgets, settings::FilterState &filters,
                                    const settings::Options &options, QObject *parent)
@@ -38,14 +28,14 @@ void FilterController::buildMenu()
 {
     m_menu = new QMenu(m_widgets.window);
     m_menu->setObjectName(QStringLiteral("filter_pop"));
-    QAction *normal = addEntry(m_menu, QStringLiteral("NormalSearch1"), QStringLiteral("Normal Search"));
-    QAction *extra = addEntry(m_menu, QStringLiteral("Extrafiles1"), QStringLiteral("Extra files"));
+    QAction *normal = addMenuEntry(m_menu, QStringLiteral("NormalSearch1"), QStringLiteral("Normal Search"));
+    QAction *extra = addMenuEntry(m_menu, QStringLiteral("Extrafiles1"), QStringLiteral("Extra files"));
     m_menu->addSeparator();
-    QAction *settings = addEntry(m_menu, QStringLiteral("Settings1"), QStringLiteral("Settings.."));
+    QAction *settings = addMenuEntry(m_menu, QStringLiteral("Settings1"), QStringLiteral("Settings.."));
     m_menu->addSeparator();
     for (int n = 0; n < int(m_userFilters.size()); ++n) {
         const QString name = QStringLiteral("mnuFilter%1").arg(n + 1) + u'1';
-        m_userFilters[n] = addEntry(m_menu, name, QStringLiteral("<not set>"));
+        m_userFilters[n] = addMenuEntry(m_menu, name, QStringLiteral("<not set>"));
         m_userFilters[n]->setEnabled(false);
     }
     m_widgets.ToolbarButton973->setMenu(m_menu);

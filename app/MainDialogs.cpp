@@ -12,6 +12,7 @@
 #include "MessageBoxes.h"
 #include "ModalDialog.h"
 #include "Options.h"
+#include "PlacedControls.h"
 #include "PrintCommand.h"
 #include "StartFailure.h"
 #include "TFileListView.h"
@@ -66,29 +67,22 @@ MainDialogs::MainDialogs(const Widgets &widgets, const settings::Options &option
 
 MainDialogs::~MainDialogs() = default;
 
-QAction *MainDialogs::addEntry(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
 void MainDialogs::buildHelpMenu()
 {
     auto *menu = new QMenu(m_widgets.window);
     menu->setObjectName(QStringLiteral("help_popup"));
-    connect(addEntry(menu, "IntroUsage1", QStringLiteral("&Introduction && Usage")), &QAction::triggered, this,
+    connect(addMenuEntry(menu, QStringLiteral("IntroUsage1"), QStringLiteral("&Introduction && Usage")), &QAction::triggered, this,
             [] { HelpPages::open(HelpPages::installed().contents()); });
-    connect(addEntry(menu, "Howtousehelp1", QStringLiteral("&How to use help..")), &QAction::triggered, this,
+    connect(addMenuEntry(menu, QStringLiteral("Howtousehelp1"), QStringLiteral("&How to use help..")), &QAction::triggered, this,
             [] { HelpPages::open(HelpPages::installed().usingHelp()); });
     menu->addSeparator();
     // The addresses come from the settings: anything but http or https is not opened.
-    connect(addEntry(menu, "NorvaleOnline1", QStringLiteral("Norvale Online")), &QAction::triggered, this,
+    connect(addMenuEntry(menu, QStringLiteral("NorvaleOnline1"), QStringLiteral("Norvale Online")), &QAction::triggered, this,
             [this] { openWebPage(m_options.MakerAddress); });
-    connect(addEntry(menu, "mnu_Kestrixhome", QStringLiteral("Kestrix's Homepage")), &QAction::triggered, this,
+    connect(addMenuEntry(menu, QStringLiteral("mnu_Kestrixhome"), QStringLiteral("Kestrix's Homepage")), &QAction::triggered, this,
             [this] { openWebPage(m_options.ProductAddress); });
     menu->addSeparator();
-    connect(addEntry(menu, "About2", QStringLiteral("About..")), &QAction::triggered, this, &MainDialogs::showAbout);
+    connect(addMenuEntry(menu, QStringLiteral("About2"), QStringLiteral("About..")), &QAction::triggered, this, &MainDialogs::showAbout);
     m_widgets.btn_About->setMenu(menu);
     qApp->installEventFilter(new HelpKeyFilter(m_widgets.window));
 }
@@ -97,10 +91,10 @@ void MainDialogs::buildToolsMenu()
 {
     auto *menu = new QMenu(m_widgets.window);
     menu->setObjectName(QStringLiteral("tools_popup"));
-    m_tools.Options1 = addEntry(menu, "Options1", QStringLiteral("&Options"));
-    m_tools.Printfoundfiles1 = addEntry(menu, "Printfoundfiles1", QStringLiteral("&Print \"Found-files\".."));
+    m_tools.Options1 = addMenuEntry(menu, QStringLiteral("Options1"), QStringLiteral("&Options"));
+    m_tools.Printfoundfiles1 = addMenuEntry(menu, QStringLiteral("Printfoundfiles1"), QStringLiteral("&Print \"Found-files\".."));
     m_tools.Printfoundfiles1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_tools.mnu_RegRestore = addEntry(menu, "mnu_RegRestore", QStringLiteral("Restore..."));
+    m_tools.mnu_RegRestore = addMenuEntry(menu, QStringLiteral("mnu_RegRestore"), QStringLiteral("Restore..."));
     m_tools.mnu_RegRestore->setVisible(false);
     connect(m_tools.Options1, &QAction::triggered, this, &MainDialogs::openOptions);
     connect(m_tools.Printfoundfiles1, &QAction::triggered, this, &MainDialogs::printFoundFiles);
@@ -112,7 +106,7 @@ void MainDialogs::buildMaintenanceMenu()
     m_maintenance = new QMenu(m_widgets.window);
     m_maintenance->setObjectName(QStringLiteral("verktyg"));
     const auto addTool = [this](const char *name, const QString &caption, const char *windowsName) {
-        QAction *entry = addEntry(m_maintenance, name, caption);
+        QAction *entry = addMenuEntry(m_maintenance, QLatin1String(name), caption);
         entry->setData(QString::fromLatin1(windowsName));
         connect(entry, &QAction::triggered, this, [entry] { launchMaintenanceProgram(entry->data().toString()); });
     };

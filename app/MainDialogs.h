@@ -105,7 +105,6 @@ private:
     void buildHelpMenu();
     void buildToolsMenu();
     void buildMaintenanceMenu();
-    QAction *addEntry(QMenu *menu, const char *name, const QString &caption);
     void openWebPage(const QString &address);
 
     Widgets m_widgets;

@@ -1,8 +1,10 @@
 #include "PlacedControls.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 
 namespace kx::app {
@@ -47,6 +49,13 @@ QFrame *makePanel(QWidget *parent, const char *name)
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     return panel;
+}
+
+QAction *addMenuEntry(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
 }
 
 } // namespace kx::app

@@ -1,6 +1,7 @@
 #include "TrayController.h"
 
 #include "MinimiseToTray.h"
+#include "PlacedControls.h"
 #include "TrayIcon.h"
 #include "TrayMenu.h"
 
@@ -10,17 +11,6 @@
 #include <QWidget>
 
 namespace kx::app {
-
-namespace {
-
-QAction *addEntry(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-} // namespace
 
 TrayController::TrayController(QWidget &window) : QObject(&window), m_window(window)
 {
@@ -38,17 +28,17 @@ void TrayController::buildMenu()
 {
     m_menu = new TrayMenu(&m_window);
     m_menu->setObjectName(QStringLiteral("traypop"));
-    m_entries.Scan1 = addEntry(m_menu, "Scan1", QStringLiteral("&Scan.."));
+    m_entries.Scan1 = addMenuEntry(m_menu, QStringLiteral("Scan1"), QStringLiteral("&Scan.."));
     m_entries.Scan1->setVisible(false);
-    m_entries.ShowKestrix1 = addEntry(m_menu, "ShowKestrix1", QStringLiteral("Show Kestrix.."));
+    m_entries.ShowKestrix1 = addMenuEntry(m_menu, QStringLiteral("ShowKestrix1"), QStringLiteral("Show Kestrix.."));
     m_entries.ShowKestrix1->setEnabled(false);
     m_menu->addSeparator();
-    m_entries.Options2 = addEntry(m_menu, "Options2", QStringLiteral("&Options"));
+    m_entries.Options2 = addMenuEntry(m_menu, QStringLiteral("Options2"), QStringLiteral("&Options"));
     m_menu->addSeparator();
-    m_entries.SystemInformation1 = addEntry(m_menu, "SystemInformation1", QStringLiteral("System &Information.."));
+    m_entries.SystemInformation1 = addMenuEntry(m_menu, QStringLiteral("SystemInformation1"), QStringLiteral("System &Information.."));
     m_menu->addSeparator();
-    m_entries.About1 = addEntry(m_menu, "About1", QStringLiteral("&About.."));
-    m_entries.Exit1 = addEntry(m_menu, "Exit1", QStringLiteral("E&xit"));
+    m_entries.About1 = addMenuEntry(m_menu, QStringLiteral("About1"), QStringLiteral("&About.."));
+    m_entries.Exit1 = addMenuEntry(m_menu, QStringLiteral("Exit1"), QStringLiteral("E&xit"));
 }
 
 void TrayController::setToolTip(const QString &hint)
