@@ -330,6 +330,11 @@ constexpr std::array<UiTextKeyEntry, UiTextKeyCount> Keys = {
     UiTextKeyEntry{UiTextKey::lng_url_copy, "Reg.Comp", "lng_url_copy"},
     UiTextKeyEntry{UiTextKey::lng_del_inuse, "Reg.Comp", "lng_del_inuse"},
     UiTextKeyEntry{UiTextKey::lng_del_reason, "Reg.Comp", "lng_del_reason"},
+    UiTextKeyEntry{UiTextKey::lng_btn_yes, "Reg.Comp", "lng_btn_yes"},
+    UiTextKeyEntry{UiTextKey::lng_btn_no, "Reg.Comp", "lng_btn_no"},
+    UiTextKeyEntry{UiTextKey::lng_btn_ignore, "Reg.Comp", "lng_btn_ignore"},
+    UiTextKeyEntry{UiTextKey::lng_btn_abort, "Reg.Comp", "lng_btn_abort"},
+    UiTextKeyEntry{UiTextKey::lng_btn_retry, "Reg.Comp", "lng_btn_retry"},
 };
 
 constexpr bool keysAreInEnumOrder()

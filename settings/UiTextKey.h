@@ -346,9 +346,14 @@ enum class UiTextKey {
     lng_url_copy,
     lng_del_inuse,
     lng_del_reason,
+    lng_btn_yes,
+    lng_btn_no,
+    lng_btn_ignore,
+    lng_btn_abort,
+    lng_btn_retry,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_del_reason) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_btn_retry) + 1;
 
 struct UiTextKeyEntry
 {

@@ -1,8 +1,20 @@
 // Every window of the program, in English and in German: each label's, button's, check
 // box's, group's and column header's text fits its control, and so does every hint the
-// main window's status bar shows. A text cut at its control's edge counts as not fitting.
+// main window's status bar shows, and every message box the program builds with its
+// buttons. A text cut at its control's edge counts as not fitting.
 
 #include "AppFolders.h"
+#include "BackupFolder.h"
+#include "DeleteEngine.h"
+#include "LanguageFiles.h"
+#include "MessageBoxWindow.h"
+#include "MessageBoxes.h"
+#include "PlainDeleter.h"
+#include "RecycleBinDeleter.h"
+#include "SaveZipDialog.h"
+#include "SavedDuplicateList.h"
+#include "StartFailure.h"
+#include "WholeGroupQuestion.h"
 #include "ProgramWindows.h"
 #include "CommandLine.h"
 #include "LanguageFiles.h"
@@ -26,6 +38,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -67,13 +80,18 @@ void checkLabel(const QLabel *label, QStringList &cut)
     if (text.isEmpty() || Qt::mightBeRichText(text) || !label->pixmap().isNull())
         return;
     const QRect room = label->contentsRect();
+    const QFontMetrics metrics(label->font());
     if (label->wordWrap()) {
         if (label->heightForWidth(room.width()) > room.height() + 1)
             cut << where(label, text) + QStringLiteral(" needs more height");
+        // A word is never broken: one wider than the label runs over its edge.
+        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            if (metrics.horizontalAdvance(word) > room.width())
+                cut << where(label, word) + QStringLiteral(" needs %1 of %2").arg(metrics.horizontalAdvance(word)).arg(room.width());
+        }
         return;
     }
-    const QFontMetrics metrics(label->font());
-    for (const QString &line : text.split(u'\n')) {
+    for (const QString &line : text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
         if (metrics.horizontalAdvance(line) > room.width())
             cut << where(label, line) + QStringLiteral(" needs %1 of %2").arg(metrics.horizontalAdvance(line)).arg(room.width());
     }
@@ -150,6 +168,106 @@ void settle(QWidget *window)
         window->layout()->activate();
 }
 
+using kx::platform::DialogButton;
+using kx::platform::DialogButtons;
+using kx::platform::MessageBoxes;
+
+// Shows each message box as the program shows it, notes what does not fit on it and
+// which button still speaks English, and answers with the default button.
+class FitCheckingPresenter : public kx::platform::DialogPresenter
+{
+public:
+    explicit FitCheckingPresenter(bool german) : m_german(german), m_previous(MessageBoxes::install(this)) {}
+    ~FitCheckingPresenter() override { MessageBoxes::install(m_previous); }
+
+    QStringList cut;
+    int shown = 0;
+
+    DialogButton showMessage(const kx::platform::MessageRequest &request) override
+    {
+        kx::platform::MessageBoxWindow box(request);
+        box.setObjectName(request.text.left(40));
+        box.show();
+        settle(&box);
+        cut << cutTexts(&box);
+        for (const QAbstractButton *button : box.findChildren<QAbstractButton *>()) {
+            static const QStringList English{"&Yes", "&No", "Yes", "No", "Cancel", "Ignore", "&Ignore",
+                                             "Abort", "&Abort", "Retry", "&Retry", "Close"};
+            if (m_german && English.contains(button->text()))
+                cut << where(button, button->text()) + QStringLiteral(" is English");
+        }
+        box.hide();
+        ++shown;
+        return request.effectiveDefault();
+    }
+
+    kx::platform::DialogAnswer runDialog(const kx::platform::DialogRequest &,
+                                         const std::function<kx::platform::DialogAnswer()> &) override
+    {
+        return {};
+    }
+
+private:
+    bool m_german;
+    kx::platform::DialogPresenter *m_previous;
+};
+
+// Every message box the program builds, with the longest texts it may hold.
+void showEveryMessageBox()
+{
+    using kx::settings::UiTextKey;
+    using kx::settings::uiText;
+    const QString title = QStringLiteral("Kestrix 99");
+    const QString deepPath = QStringLiteral("C:\\WINDOWS\\Temporary Internet Files\\Content.IE5\\K3X9Q2LM\\setup_wizard_1999.tmp");
+    const QStringList paths{deepPath, QStringLiteral("D:\\Eigene Dateien\\Briefe\\Angebot Kestrix (Kopie).doc"),
+                            QStringLiteral("C:\\WINDOWS\\TEMP\\~DF3A1C.TMP")};
+    const DialogButtons yesNo = DialogButton::Yes | DialogButton::No;
+
+    MessageBoxes::question(kx::deletion::WholeGroupQuestion::title(),
+                           kx::deletion::WholeGroupQuestion::text(QStringLiteral("angebot kestrix (kopie).doc")), yesNo,
+                           DialogButton::No);
+    MessageBoxes::question(title, uiText(UiTextKey::lng_del_permanent).arg(QStringLiteral("12345"), QStringLiteral("9876543")),
+                           yesNo, DialogButton::No);
+    MessageBoxes::warning(title, kx::deletion::PlainDeleter::failureText(deepPath), DialogButton::Ignore);
+    MessageBoxes::warning(title, kx::deletion::RecycleBinDeleter::stayedText(paths, QStringLiteral("Permission denied")));
+    MessageBoxes::warning(title, uiText(UiTextKey::lng_del_nocopy) + QStringLiteral("\n\n") + paths.join(u'\n'));
+    MessageBoxes::warning(kx::deletion::DeleteEngine::zipErrorTitle(), kx::deletion::DeleteEngine::notArchivedText(paths));
+    MessageBoxes::error(kx::deletion::DeleteEngine::zipErrorTitle(), kx::deletion::DeleteEngine::zipErrorText());
+    MessageBoxes::warning(title, uiText(UiTextKey::lng_zip_nofolder) + QStringLiteral("\n\nC:\\Programme\\Kestrix 99\\ZIP Backups"));
+    MessageBoxes::warning(title, uiText(UiTextKey::lng_zip_missing) + QStringLiteral("\n\nC:\\Programme\\Kestrix 99\\ZIP Backups"));
+    MessageBoxes::question(kx::deletion::SaveZipDialog::title(), QStringLiteral("C:\\Programme\\Kestrix 99\\ZIP Backups\\Sicherung vom Montag.zip\n")
+                                                                     + uiText(UiTextKey::lng_zip_create) + u'\n' + uiText(UiTextKey::lng_zip_create2));
+    MessageBoxes::warning(title, uiText(UiTextKey::lng_cmd_casetwins) + QStringLiteral("\n\n") + paths.join(u'\n'));
+    MessageBoxes::question(kx::duplicates::SavedDuplicateList::offerTitle(),
+                           kx::duplicates::SavedDuplicateList::offerText(uiText(UiTextKey::lng_dup_str01),
+                                                                        QDateTime(QDate(1999, 9, 16), QTime(23, 59))));
+    MessageBoxes::question(kx::duplicates::SavedDuplicateList::offerTitle(),
+                           kx::duplicates::SavedDuplicateList::offerText(uiText(UiTextKey::lng_dup_str02),
+                                                                        QDateTime(QDate(1999, 9, 16), QTime(23, 59))));
+    MessageBoxes::information(title, uiText(UiTextKey::lng_dup_included).arg(QStringLiteral("\\WINDOWS\\SYSTEM"))
+                                         + QStringLiteral("\r") + uiText(UiTextKey::lng_dup_included2).arg(QStringLiteral("\\WINDOWS")));
+    MessageBoxes::error(uiText(UiTextKey::lng_err_title), uiText(UiTextKey::lng_err_unknown));
+    MessageBoxes::question(QStringLiteral("C:\\Programme\\Kestrix 99\\Registry Backups"),
+                           kx::registry::BackupFolder::missingFolderQuestion());
+    MessageBoxes::error(title, uiText(UiTextKey::lng_reg_wineserver).arg(QStringLiteral("/home/kestrix/.wine"),
+                                                                         uiText(UiTextKey::lng_reg_process).arg(31337)));
+    MessageBoxes::error(title, uiText(UiTextKey::lng_reg_cantopen) + QStringLiteral(" HKEY_CURRENT_USER\\Software\\Norvale\\Kestrix 99\\Duplicates"));
+    MessageBoxes::information(title, uiText(UiTextKey::lng_reg_noinv));
+    MessageBoxes::question(uiText(UiTextKey::lng_reg_restoretitle),
+                           uiText(UiTextKey::lng_reg_overwrite).arg(QStringLiteral("HKEY_CURRENT_USER\\Software\\Norvale\\Kestrix 99\\ZipDir")));
+    MessageBoxes::error(title, uiText(UiTextKey::lng_err_writefile).arg(QStringLiteral("/home/kestrix/Gefundene Dateien.klg"),
+                                                                        QStringLiteral("No space left on device")));
+    MessageBoxes::error(title, uiText(UiTextKey::lng_print_noprint).arg(QStringLiteral("HP LaserJet 4 Plus")));
+    kx::dialogs::reportUnopenedPage(false, QStringLiteral("https://www.example.org/kestrix/help/de/index.html"));
+    kx::dialogs::reportUnstartedProgram(false, QStringLiteral("defrag.exe"));
+    const QString agent = QStringLiteral("Norvale Quality Feedback Agent");
+    MessageBoxes::warning(agent, uiText(UiTextKey::lng_err_mailempty));
+    MessageBoxes::warning(agent, uiText(UiTextKey::lng_err_mailform).arg(QStringLiteral("hans.mustermann@beispiel")));
+    MessageBoxes::warning(agent, uiText(UiTextKey::lng_err_mailutf8).arg(QStringLiteral("jürgen.müller@example.org")));
+    MessageBoxes::warning(agent, uiText(UiTextKey::lng_err_feedbackaddress).arg(QStringLiteral("bugs at example.org")));
+    MessageBoxes::plain(uiText(UiTextKey::lng_rep_thanks_caption), uiText(UiTextKey::lng_rep_thanks));
+}
+
 } // namespace
 
 class TestCaptionsFit : public QObject
@@ -202,6 +320,19 @@ private slots:
         }
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    void everyMessageBoxInBothLanguages_data() { everyWindowInBothLanguages_data(); }
+
+    void everyMessageBoxInBothLanguages()
+    {
+        QFETCH(QString, language);
+        kx::settings::LoadLanguage(kx::settings::languagesFolder() + u'/' + language, kx::settings::UiTextTable::global());
+        FitCheckingPresenter presenter(language != QStringLiteral("English.nkl"));
+        showEveryMessageBox();
+        QCOMPARE(presenter.shown, 29);
+        presenter.cut.removeDuplicates();
+        QVERIFY2(presenter.cut.isEmpty(), qPrintable(presenter.cut.join(u'\n')));
     }
 
 private:
