@@ -1,7 +1,8 @@
 // Every window of the program, in English and in German: each label's, button's, check
 // box's, group's and column header's text fits its control, and so does every hint the
 // main window's status bar shows, and every message box the program builds with its
-// buttons. A text cut at its control's edge counts as not fitting.
+// buttons. A text cut at its control's edge counts as not fitting. In German, no text a
+// window shows is still the English one.
 
 #include "AppFolders.h"
 #include "BackupFolder.h"
@@ -21,12 +22,14 @@
 #include "Registry.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
+#include "TfrmAbout.h"
 #include "TfrmControlPanel.h"
 #include "TfrmMain.h"
 #include "Tfilter_settings.h"
 #include "UiTextTable.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -160,6 +163,76 @@ QStringList cutTexts(const QWidget *window)
     return cut;
 }
 
+// The English texts of the table that the loaded language words differently: one of
+// them on a window in that language is a text the window never took from the table.
+class EnglishLeftovers
+{
+public:
+    EnglishLeftovers()
+    {
+        kx::settings::UiTextTable english;
+        kx::settings::LoadLanguage(kx::settings::bundledLanguageFile(), english);
+        for (const auto &entry : kx::settings::uiTextKeys()) {
+            const QString text = plain(english.text(entry.key));
+            if (text == plain(kx::settings::uiText(entry.key)) || text.count(QRegularExpression(QStringLiteral("\\pL"))) < 2)
+                continue;
+            QString pattern = QRegularExpression::escape(text);
+            pattern.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral(".*"));
+            // A drive's caption ends in its letter: "Local Disk (C:)".
+            m_english << QRegularExpression(QRegularExpression::anchoredPattern(pattern + QStringLiteral("( \\(\\w:\\))?")));
+        }
+    }
+
+    QStringList in(const QWidget *window) const
+    {
+        QStringList texts{window->windowTitle()};
+        for (const QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!shown(widget))
+                continue;
+            texts << widget->toolTip() << widget->statusTip();
+            if (const auto *label = qobject_cast<const QLabel *>(widget))
+                texts << label->text();
+            if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+                texts << button->text();
+            if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+                texts << group->title();
+            if (const auto *tabs = qobject_cast<const QTabWidget *>(widget)) {
+                for (int page = 0; page < tabs->count(); ++page)
+                    texts << tabs->tabText(page) << tabs->tabToolTip(page);
+            }
+            if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model())
+                texts << modelTexts(*view->model());
+        }
+        QStringList left;
+        for (const QString &text : std::as_const(texts)) {
+            const QString shownText = plain(text);
+            for (const QRegularExpression &english : m_english) {
+                if (!shownText.isEmpty() && english.match(shownText).hasMatch()) {
+                    left << where(window, text) + QStringLiteral(" is English");
+                    break;
+                }
+            }
+        }
+        return left;
+    }
+
+private:
+    static QString plain(QString text) { return text.remove(u'&').trimmed(); }
+
+    static QStringList modelTexts(const QAbstractItemModel &model)
+    {
+        QStringList texts;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            texts << model.headerData(column, Qt::Horizontal).toString();
+            for (int row = 0; row < model.rowCount(); ++row)
+                texts << model.index(row, column).data().toString() << model.index(row, column).data(Qt::ToolTipRole).toString();
+        }
+        return texts;
+    }
+
+    QList<QRegularExpression> m_english;
+};
+
 void settle(QWidget *window)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -290,13 +363,21 @@ private slots:
         kx::settings::SettingsStore store;
         kx::app::ProgramWindows windows(store, kx::app::CommandLine(QStringList()));
         QCOMPARE(kx::settings::uiText(kx::settings::UiTextKey::Name), language.chopped(4));
+        using kx::settings::uiText;
+        const bool english = language == QStringLiteral("English.nkl");
+        const EnglishLeftovers leftovers;
+        const auto check = [&](const QWidget *window) {
+            return cutTexts(window) + (english ? QStringList() : leftovers.in(window));
+        };
         QStringList cut;
         TfrmMain &main = windows.mainWindow();
+        // The drive list is filled as at start, without waiting for the start timer.
+        main.Timer1Timer();
         main.show();
         for (const char *mode : {"RxSpeedButton2", "RxSpeedButton3", "RxSpeedButton4", "RxSpeedButton2"}) {
             main.findChild<QAbstractButton *>(QLatin1String(mode))->click();
             settle(&main);
-            cut << cutTexts(&main);
+            cut << check(&main);
         }
         cut << statusHintsCut(main);
         for (QWidget *window : windows.windows()) {
@@ -306,14 +387,19 @@ private slots:
                 options->prepareToOpen();
             if (auto *filters = qobject_cast<Tfilter_settings *>(window))
                 filters->applyTexts();
+            if (auto *about = qobject_cast<TfrmAbout *>(window)) {
+                using kx::settings::UiTextKey;
+                about->prepare(uiText(UiTextKey::lng_btn_about) + QStringLiteral(" Kestrix 99.."), QStringLiteral("4.3.0.658"),
+                               uiText(UiTextKey::lng_lbl_bugstab), uiText(UiTextKey::lng_btn_credits));
+            }
             window->show();
             settle(window);
-            cut << cutTexts(window);
+            cut << check(window);
             for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
                 for (int page = 0; page < tabs->count(); ++page) {
                     tabs->setCurrentIndex(page);
                     settle(window);
-                    cut << cutTexts(window);
+                    cut << check(window);
                 }
             }
             window->hide();
