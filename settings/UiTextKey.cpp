@@ -354,6 +354,8 @@ constexpr std::array<UiTextKeyEntry, UiTextKeyCount> Keys = {
     UiTextKeyEntry{UiTextKey::lng_sys_enametoolong, "Reg.Comp", "lng_sys_enametoolong"},
     UiTextKeyEntry{UiTextKey::lng_sys_eloop, "Reg.Comp", "lng_sys_eloop"},
     UiTextKeyEntry{UiTextKey::lng_sys_edquot, "Reg.Comp", "lng_sys_edquot"},
+    UiTextKeyEntry{UiTextKey::lng_prop_bytes, "Reg.Comp", "lng_prop_bytes"},
+    UiTextKeyEntry{UiTextKey::lng_prop_notype, "Reg.Comp", "lng_prop_notype"},
 };
 
 constexpr bool keysAreInEnumOrder()

@@ -370,9 +370,11 @@ enum class UiTextKey {
     lng_sys_enametoolong,
     lng_sys_eloop,
     lng_sys_edquot,
+    lng_prop_bytes,
+    lng_prop_notype,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_sys_edquot) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_prop_notype) + 1;
 
 struct UiTextKeyEntry
 {

@@ -140,6 +140,23 @@ void checkHeader(const QHeaderView *header, QStringList &cut)
     }
 }
 
+// The rows of a list or tree: an elided row text counts as cut.
+void checkRows(const QAbstractItemView *view, QStringList &cut)
+{
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QRect room = view->visualRect(index);
+            const QString text = index.data().toString();
+            if (!room.isValid() || text.isEmpty())
+                continue;
+            if (view->sizeHintForIndex(index).width() > room.width())
+                cut << where(view, text) + QStringLiteral(" needs %1 of %2").arg(view->sizeHintForIndex(index).width()).arg(room.width());
+        }
+    }
+}
+
 // What does not fit on the window as it shows now.
 QStringList cutTexts(const QWidget *window)
 {
@@ -159,6 +176,10 @@ QStringList cutTexts(const QWidget *window)
     for (const QHeaderView *header : window->findChildren<QHeaderView *>()) {
         if (shown(header))
             checkHeader(header, cut);
+    }
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (shown(view) && !qobject_cast<const QHeaderView *>(view))
+            checkRows(view, cut);
     }
     return cut;
 }
