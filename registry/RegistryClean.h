@@ -62,6 +62,10 @@ public:
     // The running Clean ends before its next value.
     void stop() { m_stopRequested = true; }
 
+    // Why nothing may be written to the registry's hive files now (a running
+    // wineserver), in the chosen language; empty when writing is allowed.
+    static QString writeRefusal(const kx::platform::Registry &registry);
+
 private:
     enum class Outcome { Deleted, Gone, Kept };
     struct DeletedValue
@@ -80,7 +84,6 @@ private:
     // True when the deletions reached the hive files; else they are undone in memory.
     bool saveOrUndo(kx::platform::Registry &registry);
     static QString valueText(const RegEntry &entry);
-    static QString writeRefusal(const kx::platform::Registry &registry);
 
     RegistryHost &m_host;
     RegListModel &m_list;
