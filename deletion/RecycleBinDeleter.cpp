@@ -2,6 +2,7 @@
 
 #include "MessageBoxes.h"
 #include "NamedFiles.h"
+#include "SystemErrorText.h"
 #include "Trash.h"
 #include "UiTextTable.h"
 
@@ -35,7 +36,7 @@ QList<int> RecycleBinDeleter::run(const QList<DeleteTarget> &targets) const
         }
         stayed.append(target.dosPath);
         if (reason.isEmpty() && i < results.size() && !results.at(i).succeeded)
-            reason = results.at(i).errorText;
+            reason = kx::settings::shownErrorReason(results.at(i).errorCode, results.at(i).errorText);
     }
     if (!stayed.isEmpty())
         MessageBoxes::warning(QStringLiteral("Kestrix 99"), stayedText(stayed, reason));

@@ -51,6 +51,8 @@ QString FileProperties::typeText(const QString &shellType, const QString &fileNa
         return shellType;
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : fileName.mid(dot + 1);
+    if (extension.isEmpty())
+        return settings::uiText(settings::UiTextKey::lng_prop_notype);
     return settings::uiText(settings::UiTextKey::lng_prop_filetype).arg(extension.toUpper());
 }
 

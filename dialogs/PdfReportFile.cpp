@@ -4,11 +4,11 @@
 #include "OwnedDescriptor.h"
 #include "ReadToEnd.h"
 #include "ReportPrinter.h"
+#include "SystemErrorText.h"
 
 #include <QPrinter>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 QString systemText(int code)
 {
-    return QString::fromLocal8Bit(std::strerror(code));
+    return settings::systemErrorText(code);
 }
 
 // A PDF ends with its end-of-file marker; one cut short does not.
@@ -61,7 +61,7 @@ bool PdfReportFile::print(QPrinter &printer, const QFont &font, const QStringLis
     // read-only file is refused at once.
     platform::AtomicFileWriter writer(printer.outputFileName());
     if (!writer.open()) {
-        *error = writer.reason();
+        *error = systemText(writer.failure().code);
         return false;
     }
     const std::optional<QByteArray> document = printInMemory(printer, font, lines, error);
@@ -69,7 +69,7 @@ bool PdfReportFile::print(QPrinter &printer, const QFont &font, const QStringLis
         return false;
     if (writer.write(*document) && writer.commit())
         return true;
-    *error = writer.reason();
+    *error = systemText(writer.failure().code);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "ReportFile.h"
 
 #include "AtomicFileWriter.h"
+#include "SystemErrorText.h"
 
 namespace kx::dialogs {
 
@@ -13,7 +14,7 @@ bool ReportFile::write(const QString &fileName, const QStringList &lines, QStrin
     if (writer.open() && writer.write(bytes) && writer.commit())
         return true;
     if (error)
-        *error = writer.reason();
+        *error = settings::systemErrorText(writer.failure().code);
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "FolderListing.h"
 #include "FolderReader.h"
 #include "TDirTreeIcons.h"
+#include "UiTextTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -291,7 +292,7 @@ void TDirTree::LoadDrives()
             const QString root = drive.rootDosPath();
             if (!AcceptFolder(root))
                 continue;
-            QTreeWidgetItem *node = addNode(nullptr, root, drive.displayName(),
+            QTreeWidgetItem *node = addNode(nullptr, root, drive.displayName(kx::settings::uiText(kx::settings::UiTextKey::lng_drv_localdisk)),
                                             kx::dialogs::driveIcon(drive.type, drive.floppy));
             const bool mayBeSlow = drive.type == DriveType::Removable || drive.type == DriveType::CdRom
                 || drive.type == DriveType::Unknown;

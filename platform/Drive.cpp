@@ -2,9 +2,9 @@
 
 namespace kx::platform {
 
-QString Drive::displayName() const
+QString Drive::displayName(const QString &missingLabel) const
 {
-    const QString shown = label.isEmpty() ? QStringLiteral("Local Disk") : label;
+    const QString shown = label.isEmpty() ? missingLabel : label;
     return shown + QStringLiteral(" (") + letterColon() + QLatin1Char(')');
 }
 

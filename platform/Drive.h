@@ -21,8 +21,9 @@ struct Drive
     // system, never selected for a scan unasked.
     bool wholeHost = false;
 
-    // "Label (X:)", with "Local Disk" standing in for a missing label.
-    QString displayName() const;
+    // "Label (X:)", with missingLabel (the language's "Local Disk") standing in for a
+    // missing label.
+    QString displayName(const QString &missingLabel) const;
     // "X:"
     QString letterColon() const { return QString(letter) + QLatin1Char(':'); }
     // "X:\"

@@ -9,6 +9,7 @@ namespace kx::platform {
 namespace {
 
 DialogPresenter *g_presenter = nullptr;
+MessageBoxes::ButtonCaptions g_buttonCaptions = nullptr;
 
 DialogButton showKind(MessageKind kind, const QString &title, const QString &text,
                       DialogButtons buttons, DialogButton defaultButton)
@@ -73,6 +74,16 @@ DialogPresenter *MessageBoxes::install(DialogPresenter *presenter)
 DialogPresenter *MessageBoxes::installed()
 {
     return g_presenter;
+}
+
+void MessageBoxes::setButtonCaptions(ButtonCaptions captions)
+{
+    g_buttonCaptions = captions;
+}
+
+QString MessageBoxes::buttonCaption(DialogButton button)
+{
+    return g_buttonCaptions ? g_buttonCaptions(button) : QString();
 }
 
 } // namespace kx::platform

@@ -39,6 +39,13 @@ public:
     // one it replaces.
     static DialogPresenter *install(DialogPresenter *presenter);
     static DialogPresenter *installed();
+
+    // Where the captions of message-box buttons come from (the program's text table);
+    // null keeps the window library's own captions.
+    using ButtonCaptions = QString (*)(DialogButton button);
+    static void setButtonCaptions(ButtonCaptions captions);
+    // The caption of button; empty when no source is set or it has no text for it.
+    static QString buttonCaption(DialogButton button);
 };
 
 } // namespace kx::platform

@@ -49,7 +49,7 @@ QString RegistryClean::valueText(const RegEntry &entry)
 }
 
 // Why the registry must not be written now, in the language in use; empty when it may.
-QString RegistryClean::writeRefusal(const Registry &registry) const
+QString RegistryClean::writeRefusal(const Registry &registry, const RegistryTexts &texts)
 {
     const QString reason = registry.writeBlockReason();
     if (reason.isEmpty())
@@ -58,8 +58,8 @@ QString RegistryClean::writeRefusal(const Registry &registry) const
     const std::optional<kx::platform::WineServerInfo> server = kx::platform::WineServer::find(prefix);
     if (!server)
         return reason;
-    const QString process = server->pid > 0 ? m_texts.wineserverProcess.arg(server->pid) : QString();
-    return m_texts.wineserverRunning.arg(QDir::toNativeSeparators(prefix), process);
+    const QString process = server->pid > 0 ? texts.wineserverProcess.arg(server->pid) : QString();
+    return texts.wineserverRunning.arg(QDir::toNativeSeparators(prefix), process);
 }
 
 void RegistryClean::clean(Registry &registry, QList<int> rows, int &foundCount)
@@ -73,7 +73,7 @@ void RegistryClean::clean(Registry &registry, QList<int> rows, int &foundCount)
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (!rows.isEmpty()) {
         // A running wineserver would overwrite the hive files: delete nothing.
-        const QString reason = writeRefusal(registry);
+        const QString reason = writeRefusal(registry, m_texts);
         if (!reason.isEmpty()) {
             m_log.append(reason);
             kx::platform::MessageBoxes::error(QStringLiteral("Kestrix 99"), reason);

@@ -64,6 +64,10 @@ public:
     // The running Clean ends before its next value.
     void stop() { m_stopRequested = true; }
 
+    // Why nothing may be written to the registry's hive files now (a running
+    // wineserver), in the language of texts; empty when writing is allowed.
+    static QString writeRefusal(const kx::platform::Registry &registry, const RegistryTexts &texts);
+
 private:
     enum class Outcome { Deleted, Gone, Kept };
     struct DeletedValue
@@ -82,7 +86,6 @@ private:
     // True when the deletions reached the hive files; else they are undone in memory.
     bool saveOrUndo(kx::platform::Registry &registry);
     static QString valueText(const RegEntry &entry);
-    QString writeRefusal(const kx::platform::Registry &registry) const;
 
     RegistryHost &m_host;
     RegListModel &m_list;

@@ -3,6 +3,7 @@
 #include "CleanLog.h"
 #include "MessageBoxes.h"
 #include "Registry.h"
+#include "RegistryClean.h"
 #include "RegistryTexts.h"
 
 namespace kx::registry {
@@ -43,7 +44,7 @@ QList<RestoreResult> RegistryRestore::restore(Registry &registry, const QList<Ba
     m_log.append(m_texts.restoreStarted);
     m_log.append(QString());
     QList<RestoreResult> results;
-    const QString blocked = values.isEmpty() ? QString() : registry.writeBlockReason();
+    const QString blocked = values.isEmpty() ? QString() : RegistryClean::writeRefusal(registry, m_texts);
     if (!blocked.isEmpty()) {
         m_log.append(blocked);
         kx::platform::MessageBoxes::error(QStringLiteral("Kestrix 99"), blocked);

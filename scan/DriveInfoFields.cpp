@@ -1,6 +1,7 @@
 #include "DriveInfoFields.h"
 
 #include "DriveLetters.h"
+#include "UiTextTable.h"
 
 namespace kx::scan {
 
@@ -14,7 +15,7 @@ std::int64_t megabytes(std::int64_t bytes)
 
 QString mbText(std::int64_t mb)
 {
-    return QString::number(mb) + QStringLiteral(" Mb");
+    return settings::uiText(settings::UiTextKey::lng_drv_mb).arg(mb);
 }
 
 } // namespace
@@ -30,8 +31,7 @@ DriveInfoFields DriveInfoFields::compute(const QString &rowCaption, const platfo
     fields.totalMb = megabytes(space.totalBytes);
     fields.usedMb = fields.totalMb - fields.freeMb;
 
-    fields.hint = letter + QStringLiteral(": - Free: ") + QString::number(fields.freeMb)
-        + QStringLiteral(" Mb, Total: ") + QString::number(fields.totalMb) + QStringLiteral(" Mb");
+    fields.hint = settings::uiText(settings::UiTextKey::lng_drv_hint).arg(letter).arg(fields.freeMb).arg(fields.totalMb);
     fields.rowCaption = rowCaption;
     fields.caption = QStringLiteral("Properties for ") + rowCaption;
     fields.usedText = mbText(fields.usedMb);

@@ -1,7 +1,8 @@
 #pragma once
 // What the drive list shows about one drive once the selection settles on it: the
 // list's hint and every field of the drive information dialog, all in megabytes
-// (bytes div 1024 div 1024, truncated; an unknown figure counts as 0).
+// (bytes div 1024 div 1024, truncated; an unknown figure counts as 0). The texts are in
+// the language of the UI text table.
 
 #include "DriveSpace.h"
 

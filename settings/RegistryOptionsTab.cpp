@@ -66,6 +66,7 @@ void RegistryOptionsTab::applyTexts()
 {
     kx::settings::setCaption(lblRegistry, UiTextKey::lng_reg_registry, QStringLiteral(":"));
     kx::settings::setCaption(chkRegBackup, UiTextKey::lng_reg_RegBackup);
+    kx::settings::setHint(chkRegBackup, UiTextKey::lng_reg_RegBackupHint);
     kx::settings::setCaption(lblRegBack, UiTextKey::lng_reg_RegBackDir);
     kx::settings::setHint(SpeedButton1, UiTextKey::lng_reg_RegBackDirHint);
     kx::settings::setCaption(lblRegDeepScan, UiTextKey::lng_reg_deepscan);

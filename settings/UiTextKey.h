@@ -346,9 +346,35 @@ enum class UiTextKey {
     lng_url_copy,
     lng_del_inuse,
     lng_del_reason,
+    lng_btn_yes,
+    lng_btn_no,
+    lng_btn_ignore,
+    lng_btn_abort,
+    lng_btn_retry,
+    lng_drv_localdisk,
+    lng_drv_hint,
+    lng_drv_mb,
+    lng_reg_RegBackupHint,
+    lng_sys_eperm,
+    lng_sys_enoent,
+    lng_sys_eio,
+    lng_sys_eacces,
+    lng_sys_ebusy,
+    lng_sys_eexist,
+    lng_sys_exdev,
+    lng_sys_enotdir,
+    lng_sys_eisdir,
+    lng_sys_etxtbsy,
+    lng_sys_enospc,
+    lng_sys_erofs,
+    lng_sys_enametoolong,
+    lng_sys_eloop,
+    lng_sys_edquot,
+    lng_prop_bytes,
+    lng_prop_notype,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_del_reason) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_prop_notype) + 1;
 
 struct UiTextKeyEntry
 {

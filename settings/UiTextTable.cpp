@@ -1,8 +1,30 @@
 #include "UiTextTable.h"
 
 #include "LanguageFiles.h"
+#include "MessageBoxes.h"
 
 namespace kx::settings {
+
+namespace {
+
+QString messageButtonCaption(platform::DialogButton button)
+{
+    using platform::DialogButton;
+    switch (button) {
+    case DialogButton::Ok: return uiText(UiTextKey::lng_btn_ok);
+    case DialogButton::Cancel: return uiText(UiTextKey::lng_btn_cancel);
+    case DialogButton::Yes: return uiText(UiTextKey::lng_btn_yes);
+    case DialogButton::No: return uiText(UiTextKey::lng_btn_no);
+    case DialogButton::Ignore: return uiText(UiTextKey::lng_btn_ignore);
+    case DialogButton::Abort: return uiText(UiTextKey::lng_btn_abort);
+    case DialogButton::Retry: return uiText(UiTextKey::lng_btn_retry);
+    case DialogButton::Close: return uiText(UiTextKey::lng_btn_close);
+    case DialogButton::None: break;
+    }
+    return QString();
+}
+
+} // namespace
 
 UiTextTable &UiTextTable::global()
 {
@@ -11,6 +33,8 @@ UiTextTable &UiTextTable::global()
     static UiTextTable table = [] {
         UiTextTable english;
         LoadLanguage(bundledLanguageFile(), english);
+        // Message boxes speak the language of this table.
+        platform::MessageBoxes::setButtonCaptions(&messageButtonCaption);
         return english;
     }();
     return table;

@@ -6,6 +6,7 @@
 #include "LanguageFile.h"
 #include "LanguageFiles.h"
 #include "Options.h"
+#include "SystemErrorText.h"
 #include "TestEnvironment.h"
 #include "UiTextTable.h"
 
@@ -21,6 +22,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace kx::settings;
@@ -457,6 +460,34 @@ private slots:
         QCOMPARE(window.header(5), QStringLiteral("Pfad"));
         QCOMPARE(window.combo()->itemText(2), QStringLiteral("ZIP-Sicherung"));
         QCOMPARE(window.text("lbl_lang"), QStringLiteral("Sprache Deutsch"));
+    }
+
+    // The system's reasons in a message: the common ones in the chosen language, the
+    // rest in the system's words; a reason of the program's own stays as it is.
+    void systemErrorsInTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown");
+        const auto system = [](int code) { return QString::fromLocal8Bit(std::strerror(code)); };
+        QTest::newRow("common") << ENOSPC << system(ENOSPC) << QStringLiteral("Auf dem Laufwerk ist nicht genügend Speicherplatz frei");
+        QTest::newRow("rare") << EOVERFLOW << system(EOVERFLOW) << system(EOVERFLOW);
+        QTest::newRow("the program's own") << EEXIST << QStringLiteral("No free name in the trash")
+                                           << QStringLiteral("No free name in the trash");
+    }
+
+    void systemErrorsInTheChosenLanguage()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
+        UiTextTable &global = UiTextTable::global();
+        const UiTextTable before = global;
+        LoadLanguage(bundledFile("Deutsch.nkl"), global);
+        const QString german = shownErrorReason(code, reason);
+        global = before;
+        QCOMPARE(german, shown);
+        QCOMPARE(shownErrorReason(code, reason), reason);
     }
 };
 

@@ -150,11 +150,11 @@ private slots:
         QCOMPARE(table.drive('A')->rootPath, floppy);
         QCOMPARE(table.drive('C')->type, DriveType::Fixed);
         QCOMPARE(table.drive('C')->rootPath, env().drivePath('C'));
-        QCOMPARE(table.drive('C')->displayName(), QStringLiteral("Local Disk (C:)"));
+        QCOMPARE(table.drive('C')->displayName(QStringLiteral("Local Disk")), QStringLiteral("Local Disk (C:)"));
         QCOMPARE(table.drive('D')->type, DriveType::CdRom);
         QCOMPARE(table.drive('D')->rootPath, cd);
         QCOMPARE(table.drive('E')->type, DriveType::Fixed); // no configured type
-        QCOMPARE(table.drive('E')->displayName(), QStringLiteral("Backup (E:)"));
+        QCOMPARE(table.drive('E')->displayName(QStringLiteral("Local Disk")), QStringLiteral("Backup (E:)"));
         // An empty CD drive is listed; a fixed disk without its folder is not.
         QCOMPARE(table.drive('F')->type, DriveType::CdRom);
         QCOMPARE(table.drive('G')->type, DriveType::NoRoot);
@@ -266,7 +266,7 @@ private slots:
 
         QStringList shown;
         for (const Drive &drive : drives)
-            shown.append(QStringLiteral("%1 %2 %3 %4").arg(drive.letter).arg(int(drive.type)).arg(drive.rootPath, drive.displayName()));
+            shown.append(QStringLiteral("%1 %2 %3 %4").arg(drive.letter).arg(int(drive.type)).arg(drive.rootPath, drive.displayName(QStringLiteral("Local Disk"))));
         const QStringList expected{
             "C 3 / Local Disk (C:)",
             "D 2 /media/My Stick My Stick (D:)",
