@@ -23,6 +23,7 @@ enum class UiTextKey;
 }
 namespace kx::duplicates {
 class DuplicateSearch;
+struct DuplicateTexts;
 }
 
 namespace kx::app {
@@ -82,6 +83,8 @@ public:
     void countListedDuplicates();
 
 private:
+    // The finder's texts in the window's language, from the text table.
+    static duplicates::DuplicateTexts texts();
     // True when listFile is there and the user wants it read back.
     bool offerList(const QString &listFile, settings::UiTextKey firstLine);
 

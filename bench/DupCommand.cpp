@@ -9,6 +9,7 @@
 
 #include "BenchCommand.h"
 
+#include "DupController.h"
 #include "DuplicateComparer.h"
 #include "DuplicateSearch.h"
 #include "MainWindowHarness.h"
@@ -85,7 +86,7 @@ int dupCommand(const QStringList &arguments)
 
     QElapsedTimer timer;
     timer.start();
-    window.btnSearchClick();
+    window.findChild<kx::app::DupController *>()->searchOrStop();
     const qint64 elapsedMs = timer.elapsed();
 
     const auto *list = window.findChild<TFileListView *>(QStringLiteral("FileListView1"));
