@@ -43,6 +43,7 @@ void CandidateCollector::clear()
     m_folders.clear();
     m_openFolders.clear();
     m_masterKeys.clear();
+    m_sizesSeen.clear();
 }
 
 void CandidateCollector::find_files_to_compare(DupFields &fields, const QString &driveLetters,
@@ -207,7 +208,9 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
     candidate.folder = m_currentFolder;
     if (!m_candidates.append(candidate, entry->rawName))
         return;
-    if (m_keyReader)
+    // A file whose size was not met before may stay alone with it and need no key: the
+    // first of each size is read after the walk, when its twins are known.
+    if (m_keyReader && !m_sizesSeen.insert(candidate.size).second)
         addToKeyFiles(sender, entry->rawName, candidate.size);
 }
 
