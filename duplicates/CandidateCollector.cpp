@@ -210,7 +210,11 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
         return;
     // A file whose size was not met before may stay alone with it and need no key: the
     // first of each size is read after the walk, when its twins are known.
-    if (m_keyReader && !m_sizesSeen.insert(candidate.size).second)
+    if (!m_keyReader)
+        return;
+    const qsizetype sizesBefore = m_sizesSeen.size();
+    m_sizesSeen.insert(candidate.size);
+    if (m_sizesSeen.size() == sizesBefore)
         addToKeyFiles(sender, entry->rawName, candidate.size);
 }
 

@@ -21,7 +21,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -87,7 +86,7 @@ private:
     std::unique_ptr<EarlyKeyReader> m_keyReader; // when content keys will be needed
     kx::platform::OwnedDescriptor m_keyFolder;    // a copy of the walk's descriptor of their folder
     std::vector<EarlyKeyReader::File> m_keyFiles;
-    std::unordered_set<std::int64_t> m_sizesSeen; // while keys are read early
+    QSet<qint64> m_sizesSeen; // while keys are read early
 };
 
 } // namespace kx::duplicates
