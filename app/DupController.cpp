@@ -3,6 +3,7 @@
 #include "CounterLabels.h"
 #include "DuplicateOptions.h"
 #include "DuplicateSearch.h"
+#include "DuplicateTexts.h"
 #include "DuplicateWindowHost.h"
 #include "FileListModel.h"
 #include "IndicatorAnimation.h"
@@ -63,6 +64,34 @@ void DupController::createSearch()
     m_duplicates = new duplicates::DuplicateSearch(*m_host, *m_widgets.FileListView1->model(), this);
 }
 
+duplicates::DuplicateTexts DupController::texts()
+{
+    duplicates::DuplicateTexts texts;
+    texts.searching = uiText(UiTextKey::lng_dup_searching);
+    texts.collectingFiles = uiText(UiTextKey::lng_dup_scanfold);
+    texts.readingMasterDrive = uiText(UiTextKey::lng_dup_scanmaster);
+    texts.matchingMasterDrive = uiText(UiTextKey::lng_dup_scanfilter);
+    texts.preparingComparison = uiText(UiTextKey::lng_dup_comparing3);
+    texts.savedListLoaded = uiText(UiTextKey::lng_dup_readfromfile);
+    texts.skipping = uiText(UiTextKey::lng_dup_skipping);
+    texts.comparingEqualSizes = uiText(UiTextKey::lng_dup_comparing2);
+    texts.comparingCount = uiText(UiTextKey::lng_dup_comparing);
+    texts.comparingName = uiText(UiTextKey::lng_dup_comparing4);
+    texts.noDuplicatesFound = uiText(UiTextKey::lng_dup_scancomplete);
+    texts.scanInterrupted = uiText(UiTextKey::lng_dup_scaninterrupt);
+    texts.comparisonInterrupted = uiText(UiTextKey::lng_dup_compareinterrupt);
+    texts.duplicatesFound = uiText(UiTextKey::lng_dup_dupfound);
+    texts.sizeLabel = uiText(UiTextKey::lng_dup_bytes);
+    texts.filesLabel = uiText(UiTextKey::lng_lbl_files);
+    texts.rootAlreadyIncluded = uiText(UiTextKey::lng_dup_included);
+    texts.rootRemoved = uiText(UiTextKey::lng_dup_included2);
+    texts.savedOn = uiText(UiTextKey::lng_dup_str03);
+    texts.loadingEmptiesList = uiText(UiTextKey::lng_dup_str05);
+    texts.andReadsItBack = uiText(UiTextKey::lng_dup_str06);
+    texts.loadNowQuestion = uiText(UiTextKey::lng_dup_str07);
+    return texts;
+}
+
 void DupController::setListFolder(const QString &folder)
 {
     m_savedListFile = folder + QStringLiteral("Saved.kdl");
@@ -99,8 +128,8 @@ void DupController::searchOrStop()
     fields.find = m_widgets.edtFileMask->text();
     fields.in = m_widgets.edtRootDir->text();
     fields.skip = m_widgets.edtSkipFolder->text();
-    m_duplicates->btnSearchClick(fields, m_widgets.DiskListView1->GetSelectedDrives(),
-                                 duplicates::DuplicateOptions::from(m_options));
+    m_duplicates->scanOrStop(fields, m_widgets.DiskListView1->GetSelectedDrives(),
+                             duplicates::DuplicateOptions::from(m_options), texts());
 }
 
 void DupController::stopSearch()
@@ -122,7 +151,7 @@ bool DupController::offerList(const QString &listFile, UiTextKey firstLine)
     const std::optional<QDateTime> time = SavedDuplicateList::listFileTime(listFile);
     return time
         && platform::MessageBoxes::question(SavedDuplicateList::offerTitle(),
-                                            SavedDuplicateList::offerText(uiText(firstLine), *time))
+                                            SavedDuplicateList::offerText(uiText(firstLine), *time, texts()))
         == platform::DialogButton::Yes;
 }
 
@@ -143,7 +172,7 @@ void DupController::offerSavedLists()
         m_widgets.FileListView1->clear();
         if (const std::optional<QStringList> lines = SavedDuplicateList::readLines(m_savedListFile)) {
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            m_duplicates->loadSavedLines(*lines);
+            m_duplicates->loadSavedLines(*lines, texts());
             QGuiApplication::restoreOverrideCursor();
         }
     }
@@ -166,7 +195,7 @@ void DupController::saveLists()
 void DupController::countListedDuplicates()
 {
     if (m_duplicates)
-        m_duplicates->comparer().countListed();
+        m_duplicates->comparer().countListed(texts());
 }
 
 } // namespace kx::app

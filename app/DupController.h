@@ -23,6 +23,7 @@ enum class UiTextKey;
 }
 namespace kx::duplicates {
 class DuplicateSearch;
+struct DuplicateTexts;
 }
 
 namespace kx::app {
@@ -80,6 +81,9 @@ public:
     void saveLists();
     // The counters show the duplicates the found list holds now.
     void countListedDuplicates();
+
+    // The finder's texts in the window's language, from the text table.
+    static duplicates::DuplicateTexts texts();
 
 private:
     // True when listFile is there and the user wants it read back.

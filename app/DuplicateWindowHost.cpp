@@ -17,9 +17,6 @@ namespace kx::app {
 using kx::settings::UiTextKey;
 using kx::settings::uiText;
 
-namespace {
-}
-
 DuplicateWindowHost::DuplicateWindowHost(const Widgets &widgets, Actions actions)
     : m_widgets(widgets), m_actions(std::move(actions))
 {
@@ -34,7 +31,7 @@ void DuplicateWindowHost::repaintStatus()
 {
 }
 
-void DuplicateWindowHost::processEvents()
+void DuplicateWindowHost::workProgressed()
 {
     m_events.handleEventsWhenDue();
 }

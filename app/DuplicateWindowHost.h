@@ -43,7 +43,7 @@ public:
 
     void setStatusText(int panel, const QString &text) override;
     void repaintStatus() override;
-    void processEvents() override;
+    void workProgressed() override;
     void showScannedFolders(std::int64_t count) override;
     void showCounters(const QString &sizeText, const QString &foundText) override;
     void setProgressVisible(bool visible) override;

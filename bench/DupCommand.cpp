@@ -9,12 +9,12 @@
 
 #include "BenchCommand.h"
 
+#include "DupController.h"
 #include "DuplicateComparer.h"
 #include "DuplicateSearch.h"
 #include "MainWindowHarness.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
-#include "DupController.h"
 #include "TfrmMain.h"
 
 #include <QElapsedTimer>

@@ -5,15 +5,11 @@
 #include "DuplicateHost.h"
 #include "HostFileInfo.h"
 #include "TTreeScanner.h"
-#include "UiTextTable.h"
 
 #include <fcntl.h>
 #include <system_error>
 
 namespace kx::duplicates {
-
-using kx::settings::UiTextKey;
-using kx::settings::uiText;
 
 namespace {
 
@@ -47,13 +43,16 @@ void CandidateCollector::clear()
     m_folders.clear();
     m_openFolders.clear();
     m_masterKeys.clear();
+    m_sizesSeen.clear();
 }
 
 void CandidateCollector::find_files_to_compare(DupFields &fields, const QString &driveLetters,
-                                               const DuplicateOptions &options, const bool &dupRunning)
+                                               const DuplicateOptions &options, const std::atomic_bool &stopRequested,
+                                               const DuplicateTexts &texts)
 {
     clear();
     m_options = options;
+    m_texts = texts;
     m_scannedFolders = 0;
     m_foldersLost = false;
 
@@ -66,7 +65,7 @@ void CandidateCollector::find_files_to_compare(DupFields &fields, const QString 
         }
         return root;
     };
-    const DupFieldRules::Roots roots = DupFieldRules::roots(fields.in, spelling);
+    const DupFieldRules::Roots roots = DupFieldRules::roots(fields.in, texts, spelling);
     for (const QString &message : roots.messages)
         m_host.showMessage(message);
     fields.in = roots.fieldText;
@@ -98,17 +97,17 @@ void CandidateCollector::find_files_to_compare(DupFields &fields, const QString 
         } else {
             m_mode = masterDone ? MasterMode::Filter : MasterMode::Normal;
         }
-        const UiTextKey status = m_mode == MasterMode::Master ? UiTextKey::lng_dup_scanmaster
-            : m_mode == MasterMode::Filter ? UiTextKey::lng_dup_scanfilter : UiTextKey::lng_dup_scanfold;
-        m_host.setStatusText(0, uiText(status));
+        m_host.setStatusText(0, m_mode == MasterMode::Master ? texts.readingMasterDrive
+                                    : m_mode == MasterMode::Filter ? texts.matchingMasterDrive
+                                                                   : texts.collectingFiles);
         for (const QString &root : roots.roots) {
-            if (!dupRunning)
+            if (stopRequested)
                 break;
             m_scanner.setInitialDirectory(drive + exactRoot(resolver, letter, root).value_or(root));
             m_scanner.StartSearch();
             m_foldersLost = m_foldersLost || m_scanner.FoldersLost();
         }
-        if (!dupRunning)
+        if (stopRequested)
             break;
     }
     takeEarlyKeys();
@@ -159,7 +158,7 @@ void CandidateCollector::TreeScanner1DirectoryFound(TTreeScanner *sender)
     m_openFolders.push_back(m_currentFolder);
     m_skipCurrentFolder = isFolderSkipped(folder, sender->FolderHoldsMarker());
     if (m_skipCurrentFolder) {
-        m_host.setStatusText(1, uiText(UiTextKey::lng_dup_skipping) + folder);
+        m_host.setStatusText(1, m_texts.skipping + folder);
         return;
     }
     m_host.setStatusText(1, folder);
@@ -209,7 +208,13 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
     candidate.folder = m_currentFolder;
     if (!m_candidates.append(candidate, entry->rawName))
         return;
-    if (m_keyReader)
+    // A file whose size was not met before may stay alone with it and need no key: the
+    // first of each size is read after the walk, when its twins are known.
+    if (!m_keyReader)
+        return;
+    const qsizetype sizesBefore = m_sizesSeen.size();
+    m_sizesSeen.insert(candidate.size);
+    if (m_sizesSeen.size() == sizesBefore)
         addToKeyFiles(sender, entry->rawName, candidate.size);
 }
 

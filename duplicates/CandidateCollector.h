@@ -9,6 +9,7 @@
 #include "Candidate.h"
 #include "DupFields.h"
 #include "DuplicateOptions.h"
+#include "DuplicateTexts.h"
 #include "EarlyKeyReader.h"
 #include "FolderList.h"
 #include "SortedStringList.h"
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -40,10 +42,10 @@ public:
     SortedStringList &skipFileList() { return m_skipFileList; }
 
     // find_files_to_compare: normalises the fields (showing a message per removed root)
-    // and walks the roots on each drive of driveLetters ("CD"). dupRunning is read after
-    // each root and each drive: once false, nothing further is walked.
-    void find_files_to_compare(DupFields &fields, const QString &driveLetters,
-                               const DuplicateOptions &options, const bool &dupRunning);
+    // and walks the roots on each drive of driveLetters ("CD"). stopRequested is read
+    // after each root and each drive: once set, nothing further is walked.
+    void find_files_to_compare(DupFields &fields, const QString &driveLetters, const DuplicateOptions &options,
+                               const std::atomic_bool &stopRequested, const DuplicateTexts &texts);
 
     const CandidateList &candidates() const { return m_candidates; }
     const FolderList &folders() const { return m_folders; }
@@ -69,6 +71,7 @@ private:
     TTreeScanner &m_scanner;
     DuplicateHost &m_host;
     DuplicateOptions m_options;
+    DuplicateTexts m_texts;
     MasterMode m_mode = MasterMode::Normal;
     SortedStringList m_skipFileList{SortedStringList::Duplicates::Ignore};
     QStringList m_skipFragments;
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<EarlyKeyReader> m_keyReader; // when content keys will be needed
     kx::platform::OwnedDescriptor m_keyFolder;    // a copy of the walk's descriptor of their folder
     std::vector<EarlyKeyReader::File> m_keyFiles;
+    QSet<qint64> m_sizesSeen; // while keys are read early
 };
 
 } // namespace kx::duplicates

@@ -3,7 +3,6 @@
 #include "CommaText.h"
 #include "SortedStringList.h"
 #include "TextOrder.h"
-#include "UiTextTable.h"
 
 #include <algorithm>
 
@@ -42,14 +41,13 @@ QString DupFieldRules::normaliseRoot(const QString &item)
     return folder;
 }
 
-QString DupFieldRules::overlapMessage(const QString &removed, const QString &kept)
+QString DupFieldRules::overlapMessage(const QString &removed, const QString &kept, const DuplicateTexts &texts)
 {
-    using settings::UiTextKey;
-    return settings::uiText(UiTextKey::lng_dup_included).arg(removed.toUpper()) + u'\n'
-        + settings::uiText(UiTextKey::lng_dup_included2).arg(kept.toUpper());
+    return texts.rootAlreadyIncluded.arg(removed.toUpper()) + u'\n' + texts.rootRemoved.arg(kept.toUpper());
 }
 
-DupFieldRules::Roots DupFieldRules::roots(const QString &fieldText, const Spelling &spelling)
+DupFieldRules::Roots DupFieldRules::roots(const QString &fieldText, const DuplicateTexts &texts,
+                                          const Spelling &spelling)
 {
     QStringList roots;
     for (const QString &item : readCommaText(fieldText)) {
@@ -71,11 +69,11 @@ DupFieldRules::Roots DupFieldRules::roots(const QString &fieldText, const Spelli
     for (qsizetype a = 0; a < roots.size(); ++a) {
         for (qsizetype b = a + 1; b < roots.size();) {
             if (roots.at(b).startsWith(roots.at(a))) {
-                result.messages << overlapMessage(roots.at(b), roots.at(a));
+                result.messages << overlapMessage(roots.at(b), roots.at(a), texts);
                 roots.removeAt(b);
             } else if (roots.at(a).startsWith(roots.at(b))) {
                 // Only where the order of the locale puts a root before its parent.
-                result.messages << overlapMessage(roots.at(a), roots.at(b));
+                result.messages << overlapMessage(roots.at(a), roots.at(b), texts);
                 roots.removeAt(a);
                 b = a + 1;
             } else {

@@ -5,6 +5,8 @@
 // and its twin "data" are two folders here. Roots that lie inside another root are
 // removed, each with a message for the user.
 
+#include "DuplicateTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +34,8 @@ public:
     };
     // The roots of the In field, each spelt by spelling (as typed without one), in
     // case-insensitive order; roots equal to the letter count once. "\" when nothing
-    // remains.
-    static Roots roots(const QString &fieldText, const Spelling &spelling = {});
+    // remains. The messages are made of texts.
+    static Roots roots(const QString &fieldText, const DuplicateTexts &texts, const Spelling &spelling = {});
 
     struct Fragments
     {
@@ -43,7 +45,7 @@ public:
     static Fragments skipFragments(const QString &fieldText);
 
     // The message for a root removed because it lies in another.
-    static QString overlapMessage(const QString &removed, const QString &kept);
+    static QString overlapMessage(const QString &removed, const QString &kept, const DuplicateTexts &texts);
 };
 
 } // namespace kx::duplicates

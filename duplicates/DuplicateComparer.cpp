@@ -8,7 +8,6 @@
 #include "HostNames.h"
 #include "ParallelChunks.h"
 #include "TextOrder.h"
-#include "UiTextTable.h"
 
 #include <QLocale>
 #include <QSet>
@@ -21,8 +20,6 @@
 
 namespace kx::duplicates {
 
-using kx::settings::UiTextKey;
-using kx::settings::uiText;
 using GroupPlace = kx::scan::FileListModel::GroupPlace;
 
 namespace {
@@ -33,6 +30,12 @@ constexpr std::size_t KeyChunk = 128;
 // Runs shorter than this are split ahead of the listing, RunChunk of them at a time.
 constexpr std::size_t ShortRun = 32;
 constexpr std::size_t RunChunk = 16;
+// The key of the group being formed before the first candidate.
+constexpr std::int64_t NoGroup = -1;
+// Name mode puts every candidate into one group, whatever its size, so all share one
+// group key. Any value but NoGroup would do: it only has to differ from it, and is
+// never read as a size (name runs compare no bytes).
+constexpr std::int64_t NameModeGroupKey = 1234567890;
 
 QString joinHost(const QString &folder, const QString &name)
 {
@@ -116,8 +119,9 @@ DuplicateComparer::DuplicateComparer(DuplicateHost &host, kx::scan::FileListMode
 {
 }
 
-void DuplicateComparer::countListed()
+void DuplicateComparer::countListed(const DuplicateTexts &texts)
 {
+    m_texts = texts;
     m_dupFoundCount = 0;
     m_comparedBytes = 0;
     QSet<quint32> groupsSeen;
@@ -134,14 +138,14 @@ void DuplicateComparer::countListed()
     update_compare_display();
 }
 
-QString DuplicateComparer::sizeText(std::int64_t bytes)
+QString DuplicateComparer::sizeText(std::int64_t bytes) const
 {
-    return uiText(UiTextKey::lng_dup_bytes) + QLocale().toString(qlonglong(bytes));
+    return m_texts.sizeLabel + QLocale().toString(qlonglong(bytes));
 }
 
-QString DuplicateComparer::foundText(std::int64_t found)
+QString DuplicateComparer::foundText(std::int64_t found) const
 {
-    return uiText(UiTextKey::lng_lbl_files) + QStringLiteral(": ") + QLocale().toString(qlonglong(found));
+    return m_texts.filesLabel + QStringLiteral(": ") + QLocale().toString(qlonglong(found));
 }
 
 void DuplicateComparer::update_compare_display()
@@ -161,8 +165,8 @@ quint32 DuplicateComparer::do_checksum(const Candidate &candidate, int folderFd,
     return key & 0x7FFFFFFFu;
 }
 
-void DuplicateComparer::computeRunKeys(CandidateList &candidates, const FolderList &folders,
-                                       const std::vector<quint32> &order)
+void DuplicateComparer::readRunKeys(CandidateList &candidates, const FolderList &folders,
+                                    const std::vector<quint32> &order)
 {
     // Only files that share their size with another need a key.
     std::vector<bool> needed(candidates.size(), false);
@@ -210,8 +214,8 @@ void DuplicateComparer::computeRunKeys(CandidateList &candidates, const FolderLi
         const std::size_t keyedSoFar = std::min(done.load(), keyed.size());
         if (keyedSoFar > 0)
             m_host.setProgressPosition(int(keyed[keyedSoFar - 1]));
-        m_host.processEvents();
-        return *m_dupRunning;
+        m_host.workProgressed();
+        return !stopRequested();
     };
     if (!keepGoing())
         return;
@@ -239,56 +243,30 @@ DuplicateComparer::Member DuplicateComparer::memberOf(const CandidateList &candi
 }
 
 void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &folders,
-                                      const DuplicateOptions &options, const bool &dupRunning,
-                                      bool scanCompleted)
+                                      const DuplicateOptions &options, const std::atomic_bool &stopRequested,
+                                      const DuplicateTexts &texts, bool scanCompleted)
 {
     m_compareInProgress = true;
     m_comparedBytes = 0;
     m_dupFoundCount = 0;
     m_columnsFitted = false;
     m_options = options;
+    m_texts = texts;
     m_countsBytes = options.requireSameSize;
-    m_dupRunning = &dupRunning;
+    m_stopRequested = &stopRequested;
     m_processed = 0;
 
     m_host.setProgressMaximum(candidates.empty() ? 1 : int(candidates.size()) - 1);
     m_host.setProgressVisible(true);
-    m_host.setStatusText(0, uiText(UiTextKey::lng_dup_comparing3));
+    m_host.setStatusText(0, texts.preparingComparison);
     m_list.clear();
 
-    const bool bySize = options.requireSameSize;
-    const std::vector<quint32> order = walkOrder(candidates, bySize);
-    if (bySize) {
-        computeRunKeys(candidates, folders, order);
-        prepareShortRuns(candidates, folders, order);
+    const std::vector<quint32> order = walkOrder(candidates, options.requireSameSize);
+    if (options.requireSameSize) {
+        readRunKeys(candidates, folders, order);
+        confirmShortRuns(candidates, folders, order);
     }
-    // The members of the current group.
-    std::vector<quint32> group;
-    std::int64_t groupKey = -1;
-    auto evaluatePending = [&] {
-        if (group.size() >= 2)
-            EvaluateGroup(groupKey, group, candidates, folders);
-        group.clear();
-    };
-    for (const quint32 index : order) {
-        if (!dupRunning)
-            break;
-        const Candidate &candidate = candidates[index];
-        const std::int64_t key = bySize ? candidate.size : 1234567890;
-        if (key != groupKey)
-            evaluatePending();
-        if (group.size() == 1) {
-            m_host.setStatusText(1, groupStatus(candidates.size()));
-            m_host.repaintStatus();
-        }
-        groupKey = key;
-        group.push_back(index);
-        ++m_processed;
-        m_host.processEvents();
-    }
-    if (dupRunning)
-        evaluatePending();
-    group.clear();
+    listGroups(candidates, folders, order);
 
     m_prepared.clear();
     showFinalStatus(scanCompleted);
@@ -298,25 +276,56 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
     candidates = CandidateList();
     folders.clear();
     m_compareInProgress = false;
-    m_dupRunning = nullptr;
+    m_stopRequested = nullptr;
+}
+
+void DuplicateComparer::listGroups(const CandidateList &candidates, const FolderList &folders,
+                                   const std::vector<quint32> &order)
+{
+    const bool bySize = m_options.requireSameSize;
+    // The members of the current group.
+    std::vector<quint32> group;
+    std::int64_t groupKey = NoGroup;
+    auto evaluatePending = [&] {
+        if (group.size() >= 2)
+            EvaluateGroup(groupKey, group, candidates, folders);
+        group.clear();
+    };
+    for (const quint32 index : order) {
+        if (stopRequested())
+            break;
+        const Candidate &candidate = candidates[index];
+        const std::int64_t key = bySize ? candidate.size : NameModeGroupKey;
+        if (key != groupKey)
+            evaluatePending();
+        if (group.size() == 1) {
+            m_host.setStatusText(1, groupStatus(candidates.size()));
+            m_host.repaintStatus();
+        }
+        groupKey = key;
+        group.push_back(index);
+        ++m_processed;
+    }
+    if (!stopRequested())
+        evaluatePending();
 }
 
 // Size mode compares files of one size; name mode has one group of every candidate.
 QString DuplicateComparer::groupStatus(std::size_t candidateCount) const
 {
     if (m_options.requireSameSize)
-        return uiText(UiTextKey::lng_dup_comparing2);
-    return uiText(UiTextKey::lng_dup_comparing) + u' ' + QLocale().toString(qulonglong(candidateCount))
+        return m_texts.comparingEqualSizes;
+    return m_texts.comparingCount + u' ' + QLocale().toString(qulonglong(candidateCount))
         + QStringLiteral(" files ...");
 }
 
 void DuplicateComparer::showFinalStatus(bool scanCompleted)
 {
-    QString status = uiText(scanCompleted ? UiTextKey::lng_dup_scancomplete : UiTextKey::lng_dup_scaninterrupt);
-    if (!*m_dupRunning)
-        status = uiText(UiTextKey::lng_dup_compareinterrupt);
+    QString status = scanCompleted ? m_texts.noDuplicatesFound : m_texts.scanInterrupted;
+    if (stopRequested())
+        status = m_texts.comparisonInterrupted;
     if (m_dupFoundCount != 0)
-        status = uiText(UiTextKey::lng_dup_dupfound);
+        status = m_texts.duplicatesFound;
     m_host.setStatusText(1, status);
 }
 
@@ -329,7 +338,7 @@ void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<quint32> &g
     const kx::TextOrder order = kx::TextOrder::userLocale();
     // Paths are built only for runs of two or more.
     for (const auto &[first, end] : runsOf(group, candidates, bySize)) {
-        if (!*m_dupRunning)
+        if (stopRequested())
             break;
         if (end - first >= 2 && bySize) {
             evaluateSizeRun(size, std::vector<quint32>(group.begin() + first, group.begin() + end), candidates,
@@ -342,7 +351,6 @@ void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<quint32> &g
             evaluateRun(std::move(run));
         } else {
             ++m_groupLine;
-            m_host.processEvents();
         }
     }
     finishGroup();
@@ -361,7 +369,7 @@ void DuplicateComparer::evaluateRun(std::vector<Member> run)
         }
     }
     ++m_groupLine; // the run's first line
-    m_host.processEvents();
+    m_host.workProgressed();
     listSameNames(pending);
 }
 
@@ -379,14 +387,14 @@ void DuplicateComparer::evaluateSizeRun(std::int64_t size, std::vector<quint32> 
         classes = std::move(prepared->classes);
         m_prepared.erase(prepared);
         ++m_groupLine; // the run's first line
-        m_host.processEvents();
+        m_host.workProgressed();
     } else {
         keepFirstPathToEachFile(run, candidates, folders, order);
         ++m_groupLine;
-        m_host.processEvents();
-        classes = equalContent(size, run, hostPathsOf(run, candidates, folders), candidates);
+        m_host.workProgressed();
+        classes = hashLongRun(size, run, hostPathsOf(run, candidates, folders), candidates);
     }
-    if (!*m_dupRunning)
+    if (stopRequested())
         return;
 
     struct Listed
@@ -464,28 +472,27 @@ void DuplicateComparer::listSameNames(const std::vector<Member> &run)
     ++m_dupFoundCount;
     m_host.setProgressPosition(m_groupLine);
     update_compare_display();
-    m_host.setStatusText(0, uiText(UiTextKey::lng_dup_comparing4) + u' ' + run.front().nameKey);
+    m_host.setStatusText(0, m_texts.comparingName + u' ' + run.front().nameKey);
     addToList(run[0], GroupPlace::Head);
     addToList(run[1], GroupPlace::Member);
     for (std::size_t i = 2; i < run.size(); ++i) {
         ++m_groupLine;
         ++m_dupFoundCount;
         addToList(run[i], GroupPlace::Member);
-        m_host.processEvents();
     }
 }
 
 // The classes of equal content (and, with "same name", equal names) among the run's
 // files: positions in the run, each class ascending.
-std::vector<ContentClasses::Class> DuplicateComparer::equalContent(std::int64_t size, const std::vector<quint32> &run,
-                                                                   const std::vector<QString> &hostPaths,
-                                                                   const CandidateList &candidates)
+std::vector<ContentClasses::Class> DuplicateComparer::hashLongRun(std::int64_t size, const std::vector<quint32> &run,
+                                                                  const std::vector<QString> &hostPaths,
+                                                                  const CandidateList &candidates)
 {
     const std::int64_t bytesInRun = std::int64_t(run.size()) * size;
     auto progress = [&](std::int64_t bytesRead) {
         showRunProgress(run.size(), bytesRead, bytesInRun);
-        m_host.processEvents();
-        return *m_dupRunning;
+        m_host.workProgressed();
+        return !stopRequested();
     };
     return splitByContent(size, run, hostPaths, candidates, progress);
 }
@@ -551,7 +558,7 @@ std::vector<std::pair<std::size_t, std::size_t>> DuplicateComparer::runsOf(std::
     return runs;
 }
 
-void DuplicateComparer::prepareShortRuns(const CandidateList &candidates, const FolderList &folders,
+void DuplicateComparer::confirmShortRuns(const CandidateList &candidates, const FolderList &folders,
                                          const std::vector<quint32> &order)
 {
     m_prepared.clear();
@@ -582,24 +589,21 @@ void DuplicateComparer::prepareShortRuns(const CandidateList &candidates, const 
         first = end;
     }
     std::atomic<std::size_t> done{0};
-    std::atomic<bool> stopRequested{false};
     // The bar sweeps once for the short runs, as it does for the keys.
     auto keepGoing = [&] {
         m_host.setProgressPosition(int(std::int64_t(candidates.size()) * std::int64_t(done.load())
                                        / std::int64_t(std::max<std::size_t>(pending.size(), 1))));
-        m_host.processEvents();
-        if (!*m_dupRunning)
-            stopRequested = true;
-        return !stopRequested.load();
+        m_host.workProgressed();
+        return !stopRequested();
     };
     // Short runs may still hold large files: between two blocks of them, the calling
-    // thread handles the window's events, and every thread stops when asked.
+    // thread tells the host of its progress, and every thread stops when asked.
     const std::thread::id callingThread = std::this_thread::get_id();
     auto betweenBlocks = [&](std::int64_t) {
-        return std::this_thread::get_id() == callingThread ? keepGoing() : !stopRequested.load();
+        return std::this_thread::get_id() == callingThread ? keepGoing() : !stopRequested();
     };
     auto splitChunk = [&](std::size_t chunkFirst, std::size_t chunkEnd) {
-        for (std::size_t at = chunkFirst; at < chunkEnd && !stopRequested; ++at) {
+        for (std::size_t at = chunkFirst; at < chunkEnd && !stopRequested(); ++at) {
             PreparedRun &prepared = pending[at].prepared;
             prepared.classes = splitByContent(pending[at].size, prepared.run,
                                               hostPathsOf(prepared.run, candidates, folders), candidates,
@@ -608,7 +612,7 @@ void DuplicateComparer::prepareShortRuns(const CandidateList &candidates, const 
         }
         done += chunkEnd - chunkFirst;
     };
-    if (!ParallelChunks::run(pending.size(), RunChunk, splitChunk, keepGoing) || stopRequested)
+    if (!ParallelChunks::run(pending.size(), RunChunk, splitChunk, keepGoing) || stopRequested())
         return;
     for (Pending &run : pending)
         m_prepared.insert(run.firstCandidate, std::move(run.prepared));
@@ -667,6 +671,7 @@ void DuplicateComparer::addToList(const Member &member, GroupPlace place)
 
 void DuplicateComparer::finishGroup()
 {
+    m_host.workProgressed();
     update_compare_display();
     m_host.setProgressPosition(m_processed);
     if (!m_columnsFitted && m_dupFoundCount > 0) {

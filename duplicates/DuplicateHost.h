@@ -1,8 +1,9 @@
 #pragma once
 // What the duplicate finder needs from the window that hosts it: the status bar panels,
-// the progress bar, the counters, one message box, the Scan/Stop button's looks, and a
-// chance to process pending events (where a Stop arrives). The window implements it;
-// tests implement it to record and to press Stop at a chosen moment.
+// the progress bar, the counters, one message box, the Scan/Stop button's looks, and
+// word of its progress (where the window may handle its events, and a Stop arrives).
+// The window implements it; tests implement it to record and to press Stop at a chosen
+// moment.
 
 #include "DupFields.h"
 
@@ -19,8 +20,10 @@ public:
 
     virtual void setStatusText(int panel, const QString &text) = 0;
     virtual void repaintStatus() {}
-    // Handles pending window events; a Stop command runs here.
-    virtual void processEvents() = 0;
+    // The search passed a boundary of its work: a folder walked, a chunk of keys read, a
+    // run compared, a block of a long run read. The host decides whether to handle the
+    // window's pending events here (a Stop command runs then); the search never does.
+    virtual void workProgressed() = 0;
 
     // The "scanned dirs" counter.
     virtual void showScannedFolders(std::int64_t count) = 0;

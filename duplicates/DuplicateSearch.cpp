@@ -9,12 +9,8 @@
 #include "SavedDuplicateList.h"
 #include "SavedEntryResolver.h"
 #include "SavedFileIdentity.h"
-#include "UiTextTable.h"
 
 namespace kx::duplicates {
-
-using kx::settings::UiTextKey;
-using kx::settings::uiText;
 
 DuplicateSearch::DuplicateSearch(DuplicateHost &host, kx::scan::FileListModel &list, QObject *parent)
     : QObject(parent), m_host(host), m_list(list), m_scanner(this), m_collector(m_scanner, host, this),
@@ -24,7 +20,7 @@ DuplicateSearch::DuplicateSearch(DuplicateHost &host, kx::scan::FileListModel &l
     m_scanner.setRecursive(true);
     m_scanner.setFindHiddenFiles(true);
     m_scanner.setFindHiddenFolders(false);
-    m_scanner.setMessagePump([this] { m_host.processEvents(); });
+    m_scanner.setProgressCallback([this] { m_host.workProgressed(); });
 }
 
 void DuplicateSearch::setDriveTable(const kx::platform::DriveTable &drives)
@@ -37,13 +33,14 @@ void DuplicateSearch::stop()
 {
     if (m_scanner.SearchInProgress()) {
         m_scanner.ContinueSearch = false;
-        m_dupRunning = false;
+        m_stopRequested = true;
     } else if (m_comparer.CompareInProgress()) {
-        m_dupRunning = false;
+        m_stopRequested = true;
     }
 }
 
-void DuplicateSearch::btnSearchClick(DupFields &fields, const QString &driveLetters, const DuplicateOptions &options)
+void DuplicateSearch::scanOrStop(DupFields &fields, const QString &driveLetters, const DuplicateOptions &options,
+                                 const DuplicateTexts &texts)
 {
     if (isBusy()) {
         stop();
@@ -52,25 +49,24 @@ void DuplicateSearch::btnSearchClick(DupFields &fields, const QString &driveLett
     if (!m_drives)
         m_scanner.setDriveTable(kx::platform::DriveTable::fromEnvironment());
     m_host.showScannedFolders(0);
-    m_host.setStatusText(0, uiText(UiTextKey::lng_dup_searching));
+    m_host.setStatusText(0, texts.searching);
     m_host.searchStarted();
-    m_dupRunning = true;
+    m_stopRequested = false;
     m_list.clear();
 
-    m_collector.find_files_to_compare(fields, driveLetters, options, m_dupRunning);
+    m_collector.find_files_to_compare(fields, driveLetters, options, m_stopRequested, texts);
 
     CandidateList candidates = m_collector.takeCandidates();
     FolderList folders = m_collector.takeFolders();
     m_collector.clear();
     // A walk that lost folders did not search everything: it says so as a stopped one does.
     const bool scanCompleted = m_scanner.ContinueSearch && !m_collector.foldersLost();
-    m_comparer.compare_files(candidates, folders, options, m_dupRunning, scanCompleted);
-    m_dupRunning = false;
+    m_comparer.compare_files(candidates, folders, options, m_stopRequested, texts, scanCompleted);
     m_host.searchEnded();
     m_host.setStatusText(0, QString());
 }
 
-int DuplicateSearch::loadSavedLines(const QStringList &lines)
+int DuplicateSearch::loadSavedLines(const QStringList &lines, const DuplicateTexts &texts)
 {
     SavedEntryResolver resolver(m_drives ? *m_drives : kx::platform::DriveTable::fromEnvironment());
     m_list.clear();
@@ -95,10 +91,10 @@ int DuplicateSearch::loadSavedLines(const QStringList &lines)
     }
     m_list.flushPending();
     m_host.setProgressVisible(false);
-    m_host.setStatusText(0, uiText(UiTextKey::lng_dup_readfromfile));
+    m_host.setStatusText(0, texts.savedListLoaded);
     // The counters say what the list holds, whatever they said before.
     m_comparer.setCountsBytes(true);
-    m_comparer.countListed();
+    m_comparer.countListed(texts);
     return added;
 }
 

@@ -8,9 +8,12 @@
 #include "DupFields.h"
 #include "DuplicateComparer.h"
 #include "DuplicateOptions.h"
+#include "DuplicateTexts.h"
 #include "TTreeScanner.h"
 
 #include <QObject>
+
+#include <atomic>
 
 namespace kx::platform {
 class DriveTable;
@@ -34,20 +37,21 @@ public:
     DuplicateComparer &comparer() { return m_comparer; }
     void setDriveTable(const kx::platform::DriveTable &drives);
 
-    bool DupRunning() const { return m_dupRunning; }
     // True while a collection or a comparison runs.
     bool isBusy() const { return m_scanner.SearchInProgress() || m_comparer.CompareInProgress(); }
 
-    // btnSearchClick: stops a running search, else runs a whole one. fields are
+    // Stops a running search, else runs a whole one, showing texts. fields are
     // normalised in place (the host sees them through showFields before the walk).
-    void btnSearchClick(DupFields &fields, const QString &driveLetters, const DuplicateOptions &options);
+    void scanOrStop(DupFields &fields, const QString &driveLetters, const DuplicateOptions &options,
+                    const DuplicateTexts &texts);
+    // A running search stops at its next check (on every thread).
     void stop();
 
     // Replaces the found list by the lines of a saved list (see SavedDuplicateList),
     // each run of equal size a group, and counts the duplicates it holds; returns the
-    // entries added.
-    // A line whose file is gone or changed is dropped (see SavedEntryResolver).
-    int loadSavedLines(const QStringList &lines);
+    // entries added. A line whose file is gone or changed is dropped (see
+    // SavedEntryResolver).
+    int loadSavedLines(const QStringList &lines, const DuplicateTexts &texts);
     // One Saved.kdl line per found-list entry, in list order, each ended by the
     // identity of its file (see SavedFileIdentity).
     QStringList savedLines() const;
@@ -61,7 +65,8 @@ private:
     CandidateCollector m_collector;
     DuplicateComparer m_comparer;
     std::optional<kx::platform::DriveTable> m_drives;
-    bool m_dupRunning = false;
+    // Set by stop(), read by the collection and every thread of the comparison.
+    std::atomic_bool m_stopRequested{false};
 };
 
 } // namespace kx::duplicates

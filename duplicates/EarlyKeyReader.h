@@ -2,8 +2,9 @@
 // Reads the content keys of a search's candidates on a helper thread while the walk is
 // still going on, so that on a machine with more than one processor the keys are mostly
 // read by the time the walk ends. Which files need a key (those that share their size
-// with another) is known only then; the early reader takes every file of a folder as it
-// is walked, and what it has not read when the walk ends is read afterwards as before.
+// with another) is known only then; the early reader takes the files of a folder whose
+// size was met before as it is walked, and what it has not read when the walk ends (the
+// first file of each size among them) is read afterwards as before.
 //
 // It reads through a duplicate of the walk's own descriptor of the folder, so it reaches
 // exactly the folder the walk entered, never through a symlink.

@@ -5,7 +5,6 @@
 #include "FolderEntry.h"
 #include "HostNames.h"
 #include "OwnedDescriptor.h"
-#include "UiTextTable.h"
 
 #include <QFile>
 #include <QLocale>
@@ -14,9 +13,6 @@
 #include <sys/stat.h>
 
 namespace kx::duplicates {
-
-using kx::settings::UiTextKey;
-using kx::settings::uiText;
 
 QString SavedDuplicateList::lineOf(const QString &caption, const QStringList &subItems)
 {
@@ -90,11 +86,11 @@ QString SavedDuplicateList::offerTimeText(const QDateTime &modified)
     return u' ' + locale.toString(modified.toLocalTime(), QStringLiteral("yyyy-MMM-dd, hh:mm:ss"));
 }
 
-QString SavedDuplicateList::offerText(const QString &first, const QDateTime &modified)
+QString SavedDuplicateList::offerText(const QString &first, const QDateTime &modified,
+                                      const DuplicateTexts &texts)
 {
-    return first + u'\r' + uiText(UiTextKey::lng_dup_str03) + offerTimeText(modified) + QStringLiteral("\r\r")
-        + uiText(UiTextKey::lng_dup_str05) + QStringLiteral(" \r") + uiText(UiTextKey::lng_dup_str06)
-        + QStringLiteral("\r\r") + uiText(UiTextKey::lng_dup_str07);
+    return first + u'\r' + texts.savedOn + offerTimeText(modified) + QStringLiteral("\r\r") + texts.loadingEmptiesList
+        + QStringLiteral(" \r") + texts.andReadsItBack + QStringLiteral("\r\r") + texts.loadNowQuestion;
 }
 
 } // namespace kx::duplicates

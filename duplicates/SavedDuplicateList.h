@@ -13,6 +13,8 @@
 // A list file that is not a regular file (a FIFO, a device, a folder) is no list: it
 // is never offered and never read, so it cannot block the program.
 
+#include "DuplicateTexts.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -39,10 +41,10 @@ public:
     // The last-write time of a list file; nothing when there is no regular file.
     static std::optional<QDateTime> listFileTime(const QString &hostPath);
 
-    // The question that offers a list file: first + CR + lng_dup_str03 + the file's time
-    // as " yyyy-MMM-dd, hh:mm:ss" + CR CR + lng_dup_str05 + " " + CR + lng_dup_str06 +
-    // CR CR + lng_dup_str07.
-    static QString offerText(const QString &first, const QDateTime &modified);
+    // The question that offers a list file: first + CR + savedOn + the file's time as
+    // " yyyy-MMM-dd, hh:mm:ss" + CR CR + loadingEmptiesList + " " + CR + andReadsItBack +
+    // CR CR + loadNowQuestion.
+    static QString offerText(const QString &first, const QDateTime &modified, const DuplicateTexts &texts);
     static QString offerTimeText(const QDateTime &modified);
     static QString offerTitle() { return QStringLiteral("Kestrix 99, Duplicates.."); }
 };

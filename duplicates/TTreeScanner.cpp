@@ -7,7 +7,6 @@
 #include "HostNames.h"
 #include "TextOrder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -61,7 +60,7 @@ QString joinHost(const QString &folder, const QString &name)
 } // namespace
 
 TTreeScanner::TTreeScanner(QObject *parent)
-    : QObject(parent), m_pump([] { QCoreApplication::processEvents(); })
+    : QObject(parent)
 {
 }
 

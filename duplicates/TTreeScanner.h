@@ -5,8 +5,9 @@
 //
 // Paths are DOS paths ("C:\data\"; folders always end in a backslash); the drive table
 // maps them onto host folders. Each folder is read once (one-pass enumeration), its
-// files and sub-folders are gathered and sorted before it is reported, and
-// pending events are processed once per folder so that a Stop can clear ContinueSearch.
+// files and sub-folders are gathered and sorted before it is reported, and the progress
+// callback runs once per folder (where the host handles its events, so that a Stop can
+// clear ContinueSearch).
 // The walk never leaves the starting folder's file system and never follows a symlink
 // to a folder below the starting folder (whose own symlinks are resolved, as a drive's
 // root is). Nothing inside a trash folder is reported.
@@ -36,8 +37,9 @@ public:
     void setDriveTable(const kx::platform::DriveTable &drives);
     // The drives DOS paths are resolved with.
     kx::platform::DriveTable driveTable() const;
-    // Called once per folder before it is read; QCoreApplication::processEvents by default.
-    void setMessagePump(std::function<void()> pump) { m_pump = std::move(pump); }
+    // Called once per folder before it is read (where the host may handle its events);
+    // none by default.
+    void setProgressCallback(std::function<void()> pump) { m_pump = std::move(pump); }
 
     // The folder or file being reported, and the file's size (0 for folders).
     QString FileFound() const { return m_fileFound; }
@@ -128,7 +130,7 @@ private:
     std::optional<QString> hostPathOf(const QString &dosFolder) const;
 
     std::optional<kx::platform::DriveTable> m_drives;
-    std::function<void()> m_pump;
+    std::function<void()> m_pump; // the progress callback
     kx::SortedStringList m_masks{kx::SortedStringList::Duplicates::Ignore};
     kx::DosMaskSet m_maskSet;
     kx::platform::FolderReader m_reader;

@@ -12,6 +12,7 @@
 #include "PlainDeleter.h"
 #include "RecycleBinDeleter.h"
 #include "SaveZipDialog.h"
+#include "DupController.h"
 #include "SavedDuplicateList.h"
 #include "StartFailure.h"
 #include "WholeGroupQuestion.h"
@@ -333,10 +334,12 @@ void showEveryMessageBox()
     MessageBoxes::warning(title, uiText(UiTextKey::lng_cmd_casetwins) + QStringLiteral("\n\n") + paths.join(u'\n'));
     MessageBoxes::question(kx::duplicates::SavedDuplicateList::offerTitle(),
                            kx::duplicates::SavedDuplicateList::offerText(uiText(UiTextKey::lng_dup_str01),
-                                                                        QDateTime(QDate(1999, 9, 16), QTime(23, 59))));
+                                                                        QDateTime(QDate(1999, 9, 16), QTime(23, 59)),
+                                                                        kx::app::DupController::texts()));
     MessageBoxes::question(kx::duplicates::SavedDuplicateList::offerTitle(),
                            kx::duplicates::SavedDuplicateList::offerText(uiText(UiTextKey::lng_dup_str02),
-                                                                        QDateTime(QDate(1999, 9, 16), QTime(23, 59))));
+                                                                        QDateTime(QDate(1999, 9, 16), QTime(23, 59)),
+                                                                        kx::app::DupController::texts()));
     MessageBoxes::information(title, uiText(UiTextKey::lng_dup_included).arg(QStringLiteral("\\WINDOWS\\SYSTEM"))
                                          + QStringLiteral("\r") + uiText(UiTextKey::lng_dup_included2).arg(QStringLiteral("\\WINDOWS")));
     MessageBoxes::error(uiText(UiTextKey::lng_err_title), uiText(UiTextKey::lng_err_unknown));

@@ -16,7 +16,6 @@
 #include "HostNames.h"
 #include "SavedDuplicateList.h"
 #include "TTreeScanner.h"
-#include "UiTextTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,7 +40,7 @@ using kx::duplicates::DupFields;
 using kx::duplicates::DuplicateOptions;
 using kx::duplicates::DuplicateSearch;
 using kx::duplicates::SavedDuplicateList;
-using kx::settings::UiTextKey;
+using kx::duplicates::DuplicateTexts;
 using kx::test::TestEnvironment;
 
 namespace {
@@ -55,7 +54,7 @@ public:
         status[panel] = text;
         statusLog << QString::number(panel) + u':' + text;
     }
-    void processEvents() override
+    void workProgressed() override
     {
         ++eventRounds;
         if (onEvents)
@@ -90,10 +89,32 @@ QByteArray bytes(int size, char fill)
     return QByteArray(size, fill);
 }
 
+// Texts that tell the finder's statuses apart; the message parts are the English ones.
+DuplicateTexts fixedTexts()
+{
+    DuplicateTexts texts;
+    texts.filesLabel = QStringLiteral("Files");
+    texts.sizeLabel = QStringLiteral("Bytes: ");
+    texts.duplicatesFound = QStringLiteral("found");
+    texts.comparisonInterrupted = QStringLiteral("cmp-int");
+    texts.scanInterrupted = QStringLiteral("scan-int");
+    texts.noDuplicatesFound = QStringLiteral("complete");
+    texts.comparingCount = QStringLiteral("comparing");
+    texts.comparingEqualSizes = QStringLiteral("equal size");
+    texts.rootAlreadyIncluded = QStringLiteral("Folder: %1  is already included in ");
+    texts.rootRemoved = QStringLiteral("folder: %1  and will therefore be removed.");
+    return texts;
+}
+
 // A duplicate search with its host and found-files list, on the drives of the environment.
 struct SearchUnderTest
 {
     SearchUnderTest() { search.setDriveTable(kx::platform::DriveTable::fromEnvironment()); }
+
+    void scan(DupFields &fields, const QString &drives, const DuplicateOptions &options)
+    {
+        search.scanOrStop(fields, drives, options, fixedTexts());
+    }
 
     RecordingHost host;
     kx::scan::FileListModel list;
@@ -155,7 +176,7 @@ QStringList reloaded(const QStringList &lines)
     if (!SavedDuplicateList::writeLines(file, lines))
         return {QStringLiteral("<not written>")};
     SearchUnderTest other;
-    other.search.loadSavedLines(SavedDuplicateList::readLines(file).value_or(QStringList()));
+    other.search.loadSavedLines(SavedDuplicateList::readLines(file).value_or(QStringList()), fixedTexts());
     QStringList paths;
     for (int row = 0; row < other.list.count(); ++row)
         paths << other.list.hostPath(row);
@@ -194,15 +215,6 @@ private:
     int m_driveCount = 0;
 
 private slots:
-    void initTestCase()
-    {
-        kx::settings::UiTextTable::global().setText(UiTextKey::lng_lbl_files, QStringLiteral("Files"));
-        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_dupfound, QStringLiteral("found"));
-        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_compareinterrupt, QStringLiteral("cmp-int"));
-        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_scaninterrupt, QStringLiteral("scan-int"));
-        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_scancomplete, QStringLiteral("complete"));
-    }
-
     // --- tree scanner ------------------------------------------------------------------
 
     void scannerEvents_data()
@@ -373,7 +385,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, field);
         QFETCH(int, messages);
-        const DupFieldRules::Roots roots = DupFieldRules::roots(typed);
+        const DupFieldRules::Roots roots = DupFieldRules::roots(typed, fixedTexts());
         QCOMPARE(roots.fieldText, field);
         QCOMPARE(roots.messages.size(), messages);
     }
@@ -411,14 +423,14 @@ private slots:
         SearchUnderTest t;
         DupFields fields;
         fields.in = typed;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
         QCOMPARE(fields.in, field);
         QCOMPARE(listed(t.list).join(u'|'), expected);
     }
 
     void overlapMessageText()
     {
-        QCOMPARE(DupFieldRules::roots(QStringLiteral("\\windows,\\windows\\system")).messages.value(0),
+        QCOMPARE(DupFieldRules::roots(QStringLiteral("\\windows,\\windows\\system"), fixedTexts()).messages.value(0),
                  QStringLiteral("Folder: \\WINDOWS\\SYSTEM\\  is already included in \nfolder: \\WINDOWS\\  and will "
                                 "therefore be removed."));
     }
@@ -538,7 +550,7 @@ private slots:
         SearchUnderTest t;
         DupFields fields;
         fields.skip = skip;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), chosen);
+        t.scan(fields, QStringLiteral("D"), chosen);
         QCOMPARE(listed(t.list).join(u'|'), expected);
         QCOMPARE(groupFault(t.list, chosen.requireSameSize), QString());
         QCOMPARE(t.search.comparer().DupFoundCount(), found);
@@ -558,8 +570,6 @@ private slots:
     {
         QFETCH(bool, bySize);
         QFETCH(QString, shown);
-        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_comparing, QStringLiteral("comparing"));
-        kx::settings::UiTextTable::global().setText(UiTextKey::lng_dup_comparing2, QStringLiteral("equal size"));
         const QString drive = freshDrive();
         for (const char *name : {"a/x", "b/x", "c/x"})
             write(drive + u'/' + QLatin1String(name), "same");
@@ -567,7 +577,7 @@ private slots:
         DupFields fields;
         DuplicateOptions options;
         options.requireSameSize = bySize;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), options);
+        t.scan(fields, QStringLiteral("D"), options);
         QVERIFY2(t.host.statusLog.contains(shown), qPrintable(t.host.statusLog.join(u'\n')));
         QVERIFY(!t.host.statusLog.contains(bySize ? QStringLiteral("1:comparing 3 files ...") : QStringLiteral("1:equal size")));
     }
@@ -608,7 +618,7 @@ private slots:
             lowered.rlim_cur = rlim_t(firstFree + spareDescriptors);
         }
         QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
-        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
         QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
         QCOMPARE(t.list.count(), listed);
         QCOMPARE(t.host.status[1], status);
@@ -649,7 +659,7 @@ private slots:
         DupFields fields;
         DuplicateOptions options;
         options.sameDateTime = sameDateTime;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), options);
+        t.scan(fields, QStringLiteral("D"), options);
         QCOMPARE(t.list.count(), 2);
         QVERIFY(kx::platform::encodeHostName(t.list.hostPath(0)).size() > PATH_MAX);
         QCOMPARE(t.search.comparer().DupFoundCount(), 1);
@@ -667,7 +677,7 @@ private slots:
             kx::test::writeFile(folder + '/' + name, "same content");
         SearchUnderTest t;
         DupFields fields;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
         QCOMPARE(t.list.count(), names.size());
         QCOMPARE(t.search.comparer().DupFoundCount(), names.size() - 1);
         QByteArrayList found;
@@ -691,27 +701,27 @@ private slots:
 
         SearchUnderTest t;
         DupFields fields;
-        t.search.btnSearchClick(fields, QStringLiteral("DE"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("DE"), DuplicateOptions());
         QCOMPARE(t.list.count(), 0);
 
         write(drive + "/two/copy.dat", ::bytes(3000, 'x'));
-        t.search.btnSearchClick(fields, QStringLiteral("DE"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("DE"), DuplicateOptions());
         QCOMPARE(t.list.count(), 2); // one name of the file, and the real copy
         QCOMPARE(t.search.comparer().DupFoundCount(), 1);
         TestEnvironment::current().removeDrive(u'E');
     }
 
+    // A Stop at the second word of progress of either stage ends the search with nothing
+    // listed.
     void stop_data()
     {
-        QTest::addColumn<int>("stopAtRound");
-        QTest::addColumn<QString>("status");
-        QTest::newRow("during the collection") << 2 << "cmp-int";
-        QTest::newRow("during the comparison") << 6 << "cmp-int";
+        QTest::addColumn<bool>("duringCollection");
+        QTest::newRow("during the collection") << true;
+        QTest::newRow("during the comparison") << false;
     }
     void stop()
     {
-        QFETCH(int, stopAtRound);
-        QFETCH(QString, status);
+        QFETCH(bool, duringCollection);
         const QString drive = freshDrive();
         for (int i = 0; i < 4; ++i) {
             write(drive + QStringLiteral("/f%1/x.bin").arg(i), ::bytes(100 + i, 'q'));
@@ -720,20 +730,21 @@ private slots:
         SearchUnderTest t;
         DupFields fields;
         fields.in = QStringLiteral("f0,f1,f2,f3");
-        bool collectionStopped = false;
+        int roundsInStage = 0;
         t.host.onEvents = [&] {
-            if (t.host.eventRounds == stopAtRound) {
-                collectionStopped = t.search.TreeScanner1().SearchInProgress();
+            const bool inStage = duringCollection ? t.search.TreeScanner1().SearchInProgress()
+                                                  : t.search.comparer().CompareInProgress();
+            if (inStage && ++roundsInStage == 2) {
                 QVERIFY(t.search.isBusy());
                 DupFields ignored;
-                t.search.btnSearchClick(ignored, QStringLiteral("D"), DuplicateOptions()); // Stop
+                t.scan(ignored, QStringLiteral("D"), DuplicateOptions()); // Stop
             }
         };
-        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
-        QCOMPARE(collectionStopped, stopAtRound == 2);
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
+        QVERIFY(roundsInStage >= 2);
         QCOMPARE(t.list.count(), 0);
         QCOMPARE(t.host.button, QStringLiteral("Scan"));
-        QCOMPARE(t.host.status[1], status);
+        QCOMPARE(t.host.status[1], QStringLiteral("cmp-int"));
         QVERIFY(!t.search.isBusy());
     }
 
@@ -761,7 +772,7 @@ private slots:
             }
         };
         DupFields fields;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
         QVERIFY(stopped);
         QVERIFY2(t.host.eventRounds < StopAtRound + 10, qPrintable(QString::number(t.host.eventRounds)));
         QCOMPARE(t.list.count(), 0);
@@ -780,12 +791,12 @@ private slots:
         write(drive + "/c/three.bin", ::bytes(500, 't'));
         SearchUnderTest t;
         DupFields fields;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
         QCOMPARE(t.search.comparer().DupFoundCount(), 3);
         const QStringList lines = t.search.savedLines();
         QVERIFY(QFile::remove(drive + "/b/pair.bin"));
 
-        QCOMPARE(t.search.loadSavedLines(lines), 4);
+        QCOMPARE(t.search.loadSavedLines(lines, fixedTexts()), 4);
         QCOMPARE(t.search.comparer().DupFoundCount(), 2);
         QCOMPARE(t.search.comparer().ComparedBytes(), 1000);
         QCOMPARE(t.host.foundText, QStringLiteral("Files: ") + QLocale().toString(2));
@@ -817,7 +828,7 @@ private slots:
         options.sameDateTime = true;
         SearchUnderTest t;
         DupFields fields;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), options);
+        t.scan(fields, QStringLiteral("D"), options);
         QCOMPARE(t.list.count(), listed);
     }
 
@@ -958,7 +969,7 @@ private slots:
         }
         SearchUnderTest t;
         DupFields fields;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
         QCOMPARE(t.list.count(), 4);
         const QStringList saved = t.search.savedLines();
         const QString file = drive + "/Saved.kdl";
@@ -974,7 +985,7 @@ private slots:
         const std::optional<QStringList> read = SavedDuplicateList::readLines(file);
         QVERIFY(read);
         SearchUnderTest other;
-        QCOMPARE(other.search.loadSavedLines(*read), 4);
+        QCOMPARE(other.search.loadSavedLines(*read, fixedTexts()), 4);
         QCOMPARE(rows(other.list), before);
         QCOMPARE(other.search.comparer().DupFoundCount(), 3); // the first line never counts
         QCOMPARE(other.search.comparer().ComparedBytes(), 150);
@@ -990,7 +1001,7 @@ private slots:
         write(drive + "/b/img_0001.jpg", "one picture");
         SearchUnderTest t;
         DupFields fields;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
         QCOMPARE(t.list.count(), 3);
         QStringList shown;
         for (int row = 0; row < t.list.count(); ++row)
@@ -1004,7 +1015,7 @@ private slots:
         const QString file = drive + "/Saved.kdl";
         QVERIFY(SavedDuplicateList::writeLines(file, lines));
         SearchUnderTest other;
-        QCOMPARE(other.search.loadSavedLines(SavedDuplicateList::readLines(file).value_or(QStringList())), 3);
+        QCOMPARE(other.search.loadSavedLines(SavedDuplicateList::readLines(file).value_or(QStringList()), fixedTexts()), 3);
         QCOMPARE(rows(other.list), rows(t.list));
     }
 
@@ -1029,7 +1040,7 @@ private slots:
         kx::test::writeFile(drive + "/b/copy.doc", "the same words");
         SearchUnderTest t;
         DupFields fields;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
         QCOMPARE(t.list.count(), 2);
 
         QStringList found;
@@ -1062,7 +1073,7 @@ private slots:
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(changed).constData(), saved, 0), 0);
         SearchUnderTest t;
         DupFields fields;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
         QCOMPARE(t.list.count(), 2);
         const QStringList lines = t.search.savedLines();
 
@@ -1113,7 +1124,7 @@ private slots:
         write(drive + "/b/shared.doc", "equal");
         SearchUnderTest t;
         DupFields fields;
-        t.search.btnSearchClick(fields, QStringLiteral("D"), DuplicateOptions());
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
         QCOMPARE(t.list.count(), 2);
         QStringList lines;
         for (const QString &line : t.search.savedLines())
