@@ -79,7 +79,10 @@ TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::Command
         *this, kx::app::MainWindowSettings::Fields{edtFileMask, edtRootDir, edtSkipFolder, edtDirectory},
         [this] { CheckToolbar(); });
     FormCreate();
-    Timer1->start();
+    // A start that failed ends the program; its post-start steps (a command line's scan
+    // and deletion among them) must not run while that end is on its way.
+    if (m_state.StartupComplete)
+        Timer1->start();
 }
 
 TfrmMain::~TfrmMain()
@@ -203,6 +206,8 @@ void TfrmMain::dismissSplash()
 void TfrmMain::runPostStartSteps()
 {
     Timer1->stop();
+    if (!m_state.StartupComplete)
+        return;
     m_helpFile = m_settings.options().InstPath + QStringLiteral("\\help\\Kestrix99.hlp");
     DiskListView1->RefreshDrives();
     // From the first fill on, the caption follows every change of the drive selection.

@@ -395,7 +395,7 @@ private slots:
         QStringList cut;
         TfrmMain &main = windows.mainWindow();
         // The drive list is filled as at start, without waiting for the start timer.
-        main.Timer1Timer();
+        main.runPostStartSteps();
         main.show();
         for (const char *mode : {"RxSpeedButton2", "RxSpeedButton3", "RxSpeedButton4", "RxSpeedButton2"}) {
             main.findChild<QAbstractButton *>(QLatin1String(mode))->click();

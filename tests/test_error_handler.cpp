@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QTest>
@@ -110,6 +111,9 @@ private slots:
             kx::settings::SettingsStore store;
             TfrmMain window(store, kx::app::CommandLine(), splash);
             QVERIFY(!window.state().StartupComplete);
+            // The end is on its way: the post-start steps (a command line's scan and
+            // deletion) never start meanwhile.
+            QVERIFY(!window.findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
         }
         QCOMPARE(watcher.boxes, 1);
         QVERIFY(!watcher.splashShownUnderBoxes);
