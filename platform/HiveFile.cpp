@@ -1,5 +1,6 @@
 #include "HiveFile.h"
 
+#include "PlatformTexts.h"
 #include "HiveFormat.h"
 #include "HiveSaver.h"
 #include "HostNames.h"
@@ -142,7 +143,7 @@ bool HiveFile::load()
     if (fd < 0) {
         if (errno == ENOENT)
             return true;
-        m_loadError = QStringLiteral("Cannot read %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        m_loadError = platformText(PlatformText::CannotRead).arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
         m_writable = false;
         return false;
     }
@@ -162,7 +163,7 @@ bool HiveFile::load()
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
-            m_loadError = QStringLiteral("Cannot read %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+            m_loadError = platformText(PlatformText::CannotRead).arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
             m_writable = false;
             ::close(fd);
             return false;
@@ -200,9 +201,8 @@ bool HiveFile::parse()
         m_newline = QByteArrayLiteral("\r\n"); // lines written anew end as the file's do
     }
     if (QByteArrayView(text, signatureEnd) != QByteArrayView(kSignature)) {
-        m_loadError = QStringLiteral("%1 is not a registry file: its first line is not \"%2\". It is left "
-                                     "untouched.")
-                          .arg(m_path.isEmpty() ? QStringLiteral("The hive") : m_path, QLatin1StringView(kSignature));
+        m_loadError = platformText(PlatformText::NotARegistryFile)
+                          .arg(m_path.isEmpty() ? platformText(PlatformText::TheHive) : m_path, QLatin1StringView(kSignature));
         return false;
     }
 
@@ -767,7 +767,7 @@ bool HiveFile::restoreOnDisk(QString *error)
     m_stagedBytes.reset();
     if (!m_identity.exists) {
         if (::unlink(encodeHostName(m_path).constData()) != 0 && errno != ENOENT) {
-            *error = QStringLiteral("Cannot remove %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = platformText(PlatformText::CannotRemove).arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
         return true;

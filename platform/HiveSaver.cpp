@@ -1,5 +1,6 @@
 #include "HiveSaver.h"
 
+#include "PlatformTexts.h"
 #include "AtomicFileWriter.h"
 
 namespace kx::platform {
@@ -9,20 +10,18 @@ namespace {
 QString describe(const AtomicFileWriter &writer, const QString &target)
 {
     const AtomicFileWriter::Failure &failure = writer.failure();
-    const auto system = [&](const QString &what) {
-        return QStringLiteral("%1 %2: %3").arg(what, failure.path, writer.reason());
-    };
-    const QString unchanged = QStringLiteral("; %1 was not changed.").arg(target);
+    const auto system = [&](PlatformText what) { return platformText(what).arg(failure.path, writer.reason()); };
+    const QString unchanged = platformText(PlatformText::NotChanged).arg(target);
     switch (failure.step) {
-    case AtomicFileWriter::Step::Resolve: return system(QStringLiteral("Cannot follow the link"));
-    case AtomicFileWriter::Step::Check: return QStringLiteral("%1 is not a regular file; not replaced.").arg(target);
+    case AtomicFileWriter::Step::Resolve: return system(PlatformText::CannotFollowLink);
+    case AtomicFileWriter::Step::Check: return platformText(PlatformText::NotRegularFile).arg(target);
     case AtomicFileWriter::Step::Create:
-        return QStringLiteral("Cannot create a temporary file beside %1: %2").arg(target, writer.reason());
-    case AtomicFileWriter::Step::Write: return system(QStringLiteral("Cannot write")) + unchanged;
-    case AtomicFileWriter::Step::Mode: return system(QStringLiteral("Cannot set the mode of")) + unchanged;
-    case AtomicFileWriter::Step::Flush: return system(QStringLiteral("Cannot flush")) + unchanged;
-    case AtomicFileWriter::Step::Close: return system(QStringLiteral("Cannot write"));
-    case AtomicFileWriter::Step::Rename: return system(QStringLiteral("Cannot replace"));
+        return platformText(PlatformText::CannotCreateTemporary).arg(target, writer.reason());
+    case AtomicFileWriter::Step::Write: return system(PlatformText::CannotWrite) + unchanged;
+    case AtomicFileWriter::Step::Mode: return system(PlatformText::CannotSetMode) + unchanged;
+    case AtomicFileWriter::Step::Flush: return system(PlatformText::CannotFlush) + unchanged;
+    case AtomicFileWriter::Step::Close: return system(PlatformText::CannotWrite);
+    case AtomicFileWriter::Step::Rename: return system(PlatformText::CannotReplace);
     }
     return QString();
 }

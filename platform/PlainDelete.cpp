@@ -1,5 +1,6 @@
 #include "PlainDelete.h"
 
+#include "PlatformTexts.h"
 #include "HostNames.h"
 #include "ReadOnlyRule.h"
 #include "SafeParent.h"
@@ -21,9 +22,9 @@ FileOperationResult deleteFilePlain(const QString &hostPath)
     if (::fstatat(parent.fd(), parent.name().constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return FileOperationResult::failure(hostPath, errno);
     if (S_ISDIR(info.st_mode))
-        return FileOperationResult::failure(hostPath, EISDIR, QStringLiteral("Is a folder"));
+        return FileOperationResult::failure(hostPath, EISDIR, platformText(PlatformText::IsAFolder));
     if (isReadOnlyByRule(parent.fd(), parent.name(), info))
-        return FileOperationResult::failure(hostPath, EACCES, QStringLiteral("The file is read-only"));
+        return FileOperationResult::failure(hostPath, EACCES, platformText(PlatformText::ReadOnlyFile));
 
     // Without AT_REMOVEDIR, unlinkat cannot remove a folder even if one took the
     // file's place since the check above.

@@ -1,5 +1,6 @@
 #include "Registry.h"
 
+#include "PlatformTexts.h"
 #include "HiveFile.h"
 #include "HiveFormat.h"
 #include "HiveSaver.h"
@@ -126,11 +127,11 @@ RegistryKey Registry::openFrom(RegistryRoot root, HiveKey *start, const QString 
         if (!child) {
             const QString full = registryRootName(root) + '\\' + joinPath(path, part.toString());
             if (!create) {
-                setError(QStringLiteral("The key %1 does not exist.").arg(full));
+                setError(platformText(PlatformText::KeyMissing).arg(full));
                 return RegistryKey();
             }
             if (!key->hive) {
-                setError(QStringLiteral("Cannot create %1: only the users' keys exist under HKEY_USERS.").arg(full));
+                setError(platformText(PlatformText::UsersKeysOnly).arg(full));
                 return RegistryKey();
             }
             if (refuseWrite(key))
@@ -151,7 +152,7 @@ bool Registry::refuseWrite(const HiveKey *key)
         return true;
     }
     if (!file->isWritable()) {
-        setError(QStringLiteral("Cannot change the registry: %1").arg(file->loadError()));
+        setError(platformText(PlatformText::CannotChangeRegistry).arg(file->loadError()));
         return true;
     }
     if (!file->path().isEmpty()) {
@@ -199,7 +200,7 @@ bool Registry::save()
     }
     // The program's own folder is made on first use; a Wine prefix must exist already.
     if (!m_location.winePrefix && !QDir().mkpath(m_location.folder)) {
-        setError(QStringLiteral("Cannot create the folder %1.").arg(m_location.folder));
+        setError(platformText(PlatformText::CannotCreateFolder).arg(m_location.folder));
         return false;
     }
     std::vector<HiveFile *> changed;

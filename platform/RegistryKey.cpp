@@ -1,5 +1,6 @@
 #include "RegistryKey.h"
 
+#include "PlatformTexts.h"
 #include "HiveFile.h"
 #include "HiveFormat.h"
 #include "Registry.h"
@@ -107,7 +108,7 @@ std::optional<QByteArray> RegistryKey::readData(const QString &name, quint32 *ty
     const HiveItem *item = m_key && m_key->hive ? m_key->hive->findValue(m_key, name) : nullptr;
     if (!item) {
         if (m_registry)
-            m_registry->setError(QStringLiteral("The value \"%1\" does not exist in %2.").arg(name, fullPath()));
+            m_registry->setError(platformText(PlatformText::ValueMissing).arg(name, fullPath()));
         return std::nullopt;
     }
     if (type)
@@ -122,7 +123,7 @@ std::optional<QString> RegistryKey::readString(const QString &name) const
     if (!data)
         return std::nullopt;
     if (type != RegType::String && type != RegType::ExpandString) {
-        m_registry->setError(QStringLiteral("The value \"%1\" in %2 is not a string.").arg(name, fullPath()));
+        m_registry->setError(platformText(PlatformText::NotAString).arg(name, fullPath()));
         return std::nullopt;
     }
     return hiveformat::stringFromData(*data);
@@ -135,7 +136,7 @@ std::optional<quint32> RegistryKey::readDword(const QString &name) const
     if (!data)
         return std::nullopt;
     if (type != RegType::Dword || data->size() != 4) {
-        m_registry->setError(QStringLiteral("The value \"%1\" in %2 is not a DWORD.").arg(name, fullPath()));
+        m_registry->setError(platformText(PlatformText::NotADword).arg(name, fullPath()));
         return std::nullopt;
     }
     return qFromLittleEndian<quint32>(data->constData());
@@ -152,7 +153,7 @@ bool RegistryKey::writeString(const QString &name, const QString &text, quint32 
 {
     if (type != RegType::String && type != RegType::ExpandString) {
         if (m_registry)
-            m_registry->setError(QStringLiteral("A string value must be of the string or expandable string type."));
+            m_registry->setError(platformText(PlatformText::StringTypeOnly));
         return false;
     }
     return writeData(name, type, hiveformat::stringData(text));
@@ -179,7 +180,7 @@ bool RegistryKey::deleteValue(const QString &name)
         return false;
     if (m_key->hive->deleteValue(m_key, name))
         return true;
-    m_registry->setError(QStringLiteral("The value \"%1\" does not exist in %2.").arg(name, fullPath()));
+    m_registry->setError(platformText(PlatformText::ValueMissing).arg(name, fullPath()));
     return false;
 }
 
@@ -192,7 +193,7 @@ QDateTime RegistryKey::lastWriteTime() const
 
 QString RegistryKey::lastError() const
 {
-    return m_registry ? m_registry->lastError() : QStringLiteral("The key is not open.");
+    return m_registry ? m_registry->lastError() : platformText(PlatformText::KeyNotOpen);
 }
 
 } // namespace kx::platform

@@ -1,5 +1,6 @@
 #include "TrashFolder.h"
 
+#include "PlatformTexts.h"
 #include "HostNames.h"
 #include "SafeParent.h"
 #include "TrashInfo.h"
@@ -101,7 +102,7 @@ TrashFolder TrashFolder::openHome(const QByteArray &trashPath)
     TrashFolder trash;
     trash.m_path = trashPath;
     if (!trashPath.startsWith('/')) {
-        trash.fail(EINVAL, QStringLiteral("The trash folder is not an absolute path"));
+        trash.fail(EINVAL, platformText(PlatformText::TrashNotAbsolute));
         return trash;
     }
     makeFolders(trashPath);
@@ -123,7 +124,7 @@ TrashFolder TrashFolder::openAtTop(const QByteArray &topFolderPath, uid_t uid, c
         return trash;
     }
     if (expected.valid && !MountIdentity::ofDescriptor(top.fd()).sameAs(expected)) {
-        trash.fail(EXDEV, QStringLiteral("The top folder is on another file system"));
+        trash.fail(EXDEV, platformText(PlatformText::TopFolderElsewhere));
         return trash;
     }
     trash.m_topFolder = top.folderPath();
@@ -175,7 +176,7 @@ void TrashFolder::fail(int errorCode, const QString &text)
 
 void TrashFolder::failToUse(int errorCode)
 {
-    fail(errorCode, QStringLiteral("Cannot use the trash folder %1: %2")
+    fail(errorCode, platformText(PlatformText::CannotUseTrash)
                         .arg(decodeHostName(m_path), QString::fromLocal8Bit(std::strerror(errorCode))));
 }
 
@@ -198,7 +199,7 @@ FileOperationResult TrashFolder::moveIn(const SafeParent &parent, const QString 
     if (::fstatat(parent.fd(), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
         return FileOperationResult::failure(hostPath, errno);
     if (S_ISDIR(info.st_mode))
-        return FileOperationResult::failure(hostPath, EISDIR, QStringLiteral("Is a folder"));
+        return FileOperationResult::failure(hostPath, EISDIR, platformText(PlatformText::IsAFolder));
 
     const QByteArray contents = TrashInfo(originalPathOf(parent), deletionDate).contents();
     const QByteArray base = trashBaseName(parent.name());
@@ -238,13 +239,13 @@ FileOperationResult TrashFolder::moveIn(const SafeParent &parent, const QString 
             && S_ISDIR(taken.st_mode)) {
             if (renameNoReplace(m_files.get(), candidate.constData(), parent.fd(), name) == 0)
                 dropInfo();
-            return FileOperationResult::failure(hostPath, EISDIR, QStringLiteral("Is a folder"));
+            return FileOperationResult::failure(hostPath, EISDIR, platformText(PlatformText::IsAFolder));
         }
         if (trashName)
             *trashName = candidate;
         return FileOperationResult::success(hostPath);
     }
-    return FileOperationResult::failure(hostPath, EEXIST, QStringLiteral("No free name in the trash"));
+    return FileOperationResult::failure(hostPath, EEXIST, platformText(PlatformText::NoFreeTrashName));
 }
 
 } // namespace kx::platform

@@ -372,9 +372,36 @@ enum class UiTextKey {
     lng_sys_edquot,
     lng_prop_bytes,
     lng_prop_notype,
+    lng_plt_cannotread,
+    lng_plt_notregfile,
+    lng_plt_thehive,
+    lng_plt_cannotremove,
+    lng_plt_cannotfollow,
+    lng_plt_notregular,
+    lng_plt_cannottemp,
+    lng_plt_cannotwrite,
+    lng_plt_cannotmode,
+    lng_plt_cannotflush,
+    lng_plt_cannotreplace,
+    lng_plt_notchanged,
+    lng_plt_isfolder,
+    lng_plt_readonly,
+    lng_plt_keymissing,
+    lng_plt_usersonly,
+    lng_plt_cannotchange,
+    lng_plt_cannotmkdir,
+    lng_plt_valuemissing,
+    lng_plt_notstring,
+    lng_plt_notdword,
+    lng_plt_stringtype,
+    lng_plt_keynotopen,
+    lng_plt_trashrelative,
+    lng_plt_topfolder,
+    lng_plt_cannottrash,
+    lng_plt_trashfull,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_prop_notype) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_plt_trashfull) + 1;
 
 struct UiTextKeyEntry
 {

@@ -1,5 +1,6 @@
 #include "UiTextTable.h"
 
+#include "PlatformTexts.h"
 #include "LanguageFiles.h"
 #include "MessageBoxes.h"
 
@@ -24,6 +25,13 @@ QString messageButtonCaption(platform::DialogButton button)
     return QString();
 }
 
+// The platform layer's sentences are the keys from lng_plt_cannotread on, in the order
+// of PlatformText.
+QString platformWords(platform::PlatformText text)
+{
+    return uiText(UiTextKey(int(UiTextKey::lng_plt_cannotread) + int(text)));
+}
+
 } // namespace
 
 UiTextTable &UiTextTable::global()
@@ -35,6 +43,7 @@ UiTextTable &UiTextTable::global()
         LoadLanguage(bundledLanguageFile(), english);
         // Message boxes speak the language of this table.
         platform::MessageBoxes::setButtonCaptions(&messageButtonCaption);
+        platform::setPlatformTexts(&platformWords);
         return english;
     }();
     return table;

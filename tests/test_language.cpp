@@ -3,6 +3,7 @@
 // window's controls.
 
 #include "ApplyLanguage.h"
+#include "PlatformTexts.h"
 #include "LanguageFile.h"
 #include "LanguageFiles.h"
 #include "Options.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -488,6 +490,34 @@ private slots:
         global = before;
         QCOMPARE(german, shown);
         QCOMPARE(shownErrorReason(code, reason), reason);
+    }
+
+    // The platform layer's sentences (file, hive and trash failures) follow the table:
+    // each has its German words with the same places for what is filled in, and the
+    // English ones again once English is loaded.
+    void platformSentencesInTheChosenLanguage()
+    {
+        using kx::platform::PlatformText;
+        UiTextTable &global = UiTextTable::global();
+        const UiTextTable before = global;
+        const auto restore = qScopeGuard([&] { global = before; });
+        const QString english = kx::platform::platformText(PlatformText::CannotUseTrash);
+        LoadLanguage(bundledFile("Deutsch.nkl"), global);
+        for (int n = 0; n <= int(PlatformText::NoFreeTrashName); ++n) {
+            const auto text = PlatformText(n);
+            const QString german = kx::platform::platformText(text);
+            global = before;
+            const QString englishText = kx::platform::platformText(text);
+            LoadLanguage(bundledFile("Deutsch.nkl"), global);
+            QVERIFY2(german != englishText, qPrintable(englishText));
+            for (const QString place : {QStringLiteral("%1"), QStringLiteral("%2")})
+                QCOMPARE(german.contains(place), englishText.contains(place));
+        }
+        QCOMPARE(kx::platform::platformText(PlatformText::CannotUseTrash)
+                     .arg(QStringLiteral("/home/a/.local/share/Trash"), QStringLiteral("x")),
+                 QStringLiteral("Der Papierkorb-Ordner /home/a/.local/share/Trash kann nicht verwendet werden: x"));
+        global = before;
+        QCOMPARE(kx::platform::platformText(PlatformText::CannotUseTrash), english);
     }
 };
 
