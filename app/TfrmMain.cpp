@@ -23,6 +23,7 @@
 #include "MainDialogs.h"
 #include "MainStatusBar.h"
 #include "MainWindowSettings.h"
+#include "QtTranslation.h"
 #include "RegController.h"
 #include "SettingsError.h"
 #include "SettingsStore.h"
@@ -400,6 +401,7 @@ void TfrmMain::LoadLanguage(const QString &fileName)
 void TfrmMain::applyLanguage()
 {
     kx::settings::ApplyLanguage(this, kx::settings::UiTextTable::global(), m_settings.options());
+    kx::app::useQtTranslation(kx::settings::uiText(kx::settings::UiTextKey::lng_qt_locale));
     m_reg->applyLanguage();
     m_filterMenu->applyLanguage();
 }

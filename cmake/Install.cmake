@@ -69,7 +69,8 @@ set(CPACK_KX_BINARIES
     ${KX_MODULE_DIR}/${CMAKE_SHARED_MODULE_PREFIX}kestrix99-sound${CMAKE_SHARED_MODULE_SUFFIX})
 # What no linked library brings: type names come from the MIME database.
 set(CPACK_KX_RUNTIME_DEPENDS "shared-mime-info")
-# Help pages and web pages open in the desktop's browser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Help pages and web pages open in the desktop's browser; Qt's own dialogs (saving a
+# file, printing) speak the chosen language with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

@@ -383,6 +383,7 @@ constexpr std::array<UiTextKeyEntry, UiTextKeyCount> Keys = {
     UiTextKeyEntry{UiTextKey::lng_plt_topfolder, "Reg.Comp", "lng_plt_topfolder"},
     UiTextKeyEntry{UiTextKey::lng_plt_cannottrash, "Reg.Comp", "lng_plt_cannottrash"},
     UiTextKeyEntry{UiTextKey::lng_plt_trashfull, "Reg.Comp", "lng_plt_trashfull"},
+    UiTextKeyEntry{UiTextKey::lng_qt_locale, "Reg.Comp", "lng_qt_locale"},
 };
 
 constexpr bool keysAreInEnumOrder()

@@ -399,9 +399,10 @@ enum class UiTextKey {
     lng_plt_topfolder,
     lng_plt_cannottrash,
     lng_plt_trashfull,
+    lng_qt_locale,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_plt_trashfull) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_qt_locale) + 1;
 
 struct UiTextKeyEntry
 {

@@ -15,6 +15,7 @@
 #include "TestEnvironment.h"
 #include "TfrmFileProperties.h"
 #include "MainDialogs.h"
+#include "QtTranslation.h"
 #include "TfrmMain.h"
 #include "UiTextTable.h"
 
@@ -112,6 +113,16 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    // Qt's own dialogs speak the chosen language: German loads Qt's German words,
+    // English takes them away again.
+    void qtOwnWordsFollowTheLanguage()
+    {
+        QVERIFY(kx::app::useQtTranslation(QStringLiteral("de")));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QVERIFY(!kx::app::useQtTranslation(QStringLiteral("en")));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
     void initTestCase()
     {
         QApplication::setQuitOnLastWindowClosed(false);
