@@ -15,23 +15,30 @@ namespace {
 constexpr int ListWidth = 369;
 constexpr int ListHeight = 641;
 
-// The roles of the product team; the work is the team's, so no names of people.
-const char *const Roles[][2] = {
-    {"Program design", "The Kestrix 99 team"},
-    {"Programming", "The Kestrix 99 team"},
-    {"Duplicate finder", "The Kestrix 99 team"},
-    {"Registry cleaner", "The Kestrix 99 team"},
-    {"User interface", "Norvale design group"},
-    {"Pictures and icons", "Norvale design group"},
-    {"Sounds", "Norvale design group"},
-    {"Help pages", "Norvale documentation"},
-    {"Translations", "Norvale documentation"},
-    {"Quality assurance", "Norvale test group"},
-    {"Beta testing", "Our users"},
-    {"Feedback agent", "Norvale test group"},
-    {"Web site", "Norvale online"},
-    {"Support", "Norvale online"},
-    {"Producer", "Norvale"},
+// The roles of the product team and who did the work: the team's groups, so no names
+// of people. Texts from the text table; the groups' names are names.
+struct Credit
+{
+    UiTextKey role;
+    UiTextKey whoText; // used when who is null
+    const char *who;
+};
+const Credit Roles[] = {
+    {UiTextKey::lng_cred_role_design, UiTextKey::lng_cred_who_team, nullptr},
+    {UiTextKey::lng_cred_role_programming, UiTextKey::lng_cred_who_team, nullptr},
+    {UiTextKey::lng_cred_role_dupfinder, UiTextKey::lng_cred_who_team, nullptr},
+    {UiTextKey::lng_cred_role_regcleaner, UiTextKey::lng_cred_who_team, nullptr},
+    {UiTextKey::lng_cred_role_ui, UiTextKey::lng_cred_who_team, "Norvale design group"},
+    {UiTextKey::lng_cred_role_pictures, UiTextKey::lng_cred_who_team, "Norvale design group"},
+    {UiTextKey::lng_cred_role_sounds, UiTextKey::lng_cred_who_team, "Norvale design group"},
+    {UiTextKey::lng_cred_role_help, UiTextKey::lng_cred_who_team, "Norvale documentation"},
+    {UiTextKey::lng_cred_role_translations, UiTextKey::lng_cred_who_team, "Norvale documentation"},
+    {UiTextKey::lng_cred_role_qa, UiTextKey::lng_cred_who_team, "Norvale test group"},
+    {UiTextKey::lng_cred_role_beta, UiTextKey::lng_cred_who_users, nullptr},
+    {UiTextKey::lng_cred_role_feedback, UiTextKey::lng_cred_who_team, "Norvale test group"},
+    {UiTextKey::lng_cred_role_web, UiTextKey::lng_cred_who_team, "Norvale online"},
+    {UiTextKey::lng_cred_role_support, UiTextKey::lng_cred_who_team, "Norvale online"},
+    {UiTextKey::lng_cred_role_producer, UiTextKey::lng_cred_who_team, "Norvale"},
 };
 
 QLabel *whiteLabel(const QString &text, QWidget *parent)
@@ -95,14 +102,18 @@ void TfrmCredits::buildList()
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading, 0, 0, 1, 2);
     int row = 1;
-    for (const auto &[role, who] : Roles) {
-        QLabel *roleLabel = whiteLabel(QLatin1String(role), memo);
+    for (const Credit &credit : Roles) {
+        QLabel *roleLabel = whiteLabel(QString(), memo);
+        m_texts.caption(roleLabel, credit.role);
         QFont bold = roleLabel->font();
         bold.setBold(true);
         roleLabel->setFont(bold);
         roleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         layout->addWidget(roleLabel, row, 0);
-        layout->addWidget(whiteLabel(QLatin1String(who), memo), row, 1);
+        QLabel *whoLabel = whiteLabel(credit.who ? QString::fromLatin1(credit.who) : QString(), memo);
+        if (!credit.who)
+            m_texts.caption(whoLabel, credit.whoText);
+        layout->addWidget(whoLabel, row, 1);
         ++row;
     }
     layout->setRowStretch(row, 1);

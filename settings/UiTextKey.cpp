@@ -384,6 +384,23 @@ constexpr std::array<UiTextKeyEntry, UiTextKeyCount> Keys = {
     UiTextKeyEntry{UiTextKey::lng_plt_cannottrash, "Reg.Comp", "lng_plt_cannottrash"},
     UiTextKeyEntry{UiTextKey::lng_plt_trashfull, "Reg.Comp", "lng_plt_trashfull"},
     UiTextKeyEntry{UiTextKey::lng_qt_locale, "Reg.Comp", "lng_qt_locale"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_design, "Reg.Comp", "lng_cred_role_design"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_programming, "Reg.Comp", "lng_cred_role_programming"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_dupfinder, "Reg.Comp", "lng_cred_role_dupfinder"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_regcleaner, "Reg.Comp", "lng_cred_role_regcleaner"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_ui, "Reg.Comp", "lng_cred_role_ui"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_pictures, "Reg.Comp", "lng_cred_role_pictures"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_sounds, "Reg.Comp", "lng_cred_role_sounds"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_help, "Reg.Comp", "lng_cred_role_help"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_translations, "Reg.Comp", "lng_cred_role_translations"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_qa, "Reg.Comp", "lng_cred_role_qa"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_beta, "Reg.Comp", "lng_cred_role_beta"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_feedback, "Reg.Comp", "lng_cred_role_feedback"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_web, "Reg.Comp", "lng_cred_role_web"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_support, "Reg.Comp", "lng_cred_role_support"},
+    UiTextKeyEntry{UiTextKey::lng_cred_role_producer, "Reg.Comp", "lng_cred_role_producer"},
+    UiTextKeyEntry{UiTextKey::lng_cred_who_team, "Reg.Comp", "lng_cred_who_team"},
+    UiTextKeyEntry{UiTextKey::lng_cred_who_users, "Reg.Comp", "lng_cred_who_users"},
 };
 
 constexpr bool keysAreInEnumOrder()

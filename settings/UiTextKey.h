@@ -400,9 +400,26 @@ enum class UiTextKey {
     lng_plt_cannottrash,
     lng_plt_trashfull,
     lng_qt_locale,
+    lng_cred_role_design,
+    lng_cred_role_programming,
+    lng_cred_role_dupfinder,
+    lng_cred_role_regcleaner,
+    lng_cred_role_ui,
+    lng_cred_role_pictures,
+    lng_cred_role_sounds,
+    lng_cred_role_help,
+    lng_cred_role_translations,
+    lng_cred_role_qa,
+    lng_cred_role_beta,
+    lng_cred_role_feedback,
+    lng_cred_role_web,
+    lng_cred_role_support,
+    lng_cred_role_producer,
+    lng_cred_who_team,
+    lng_cred_who_users,
 };
 
-inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_qt_locale) + 1;
+inline constexpr std::size_t UiTextKeyCount = std::size_t(UiTextKey::lng_cred_who_users) + 1;
 
 struct UiTextKeyEntry
 {
