@@ -19,7 +19,6 @@ struct MainState
     bool StartupComplete = false;
     // Set by Stop and by every close request; the junk-file search polls it.
     bool StopRequested = false;
-    // A junk-file scan runs: Scan acts as Stop, filter and ignore changes are refused.
     // The command line holds "-autodel".
     bool AutoDelete = false;
     // The last deletion left files behind that it was to delete; an "-autodel" run
