@@ -28,10 +28,10 @@ void FilterController::buildMenu()
 {
     m_menu = new QMenu(m_widgets.window);
     m_menu->setObjectName(QStringLiteral("filter_pop"));
-    QAction *normal = addMenuEntry(m_menu, QStringLiteral("NormalSearch1"), QStringLiteral("Normal Search"));
-    QAction *extra = addMenuEntry(m_menu, QStringLiteral("Extrafiles1"), QStringLiteral("Extra files"));
+    m_normalEntry = addMenuEntry(m_menu, QStringLiteral("NormalSearch1"), QStringLiteral("Normal Search"));
+    m_extraEntry = addMenuEntry(m_menu, QStringLiteral("Extrafiles1"), QStringLiteral("Extra files"));
     m_menu->addSeparator();
-    QAction *settings = addMenuEntry(m_menu, QStringLiteral("Settings1"), QStringLiteral("Settings.."));
+    m_settingsEntry = addMenuEntry(m_menu, QStringLiteral("Settings1"), QStringLiteral("Settings.."));
     m_menu->addSeparator();
     for (int n = 0; n < int(m_userFilters.size()); ++n) {
         const QString name = QStringLiteral("mnuFilter%1").arg(n + 1) + u'1';
@@ -39,9 +39,9 @@ void FilterController::buildMenu()
         m_userFilters[n]->setEnabled(false);
     }
     m_widgets.ToolbarButton973->setMenu(m_menu);
-    connect(normal, &QAction::triggered, this, [this] { choose(Filter::Normal); });
-    connect(extra, &QAction::triggered, this, [this] { choose(Filter::Extra); });
-    connect(settings, &QAction::triggered, this, &FilterController::settingsRequested);
+    connect(m_normalEntry, &QAction::triggered, this, [this] { choose(Filter::Normal); });
+    connect(m_extraEntry, &QAction::triggered, this, [this] { choose(Filter::Extra); });
+    connect(m_settingsEntry, &QAction::triggered, this, &FilterController::settingsRequested);
 }
 
 void FilterController::connectChoices()
@@ -70,6 +70,9 @@ void FilterController::showUserFilters()
 // Until a filter is chosen the label keeps the design's caption.
 void FilterController::applyLanguage()
 {
+    m_normalEntry->setText(settings::uiText(settings::UiTextKey::lng_mnu_normalsearch));
+    m_extraEntry->setText(settings::uiText(settings::UiTextKey::lng_filter_extra));
+    m_settingsEntry->setText(settings::uiText(settings::UiTextKey::lng_btn_options));
     if (m_activeFilterNamed)
         showActiveFilterName(m_filters.activeFilter());
     else

@@ -42,7 +42,7 @@ public:
     void choose(settings::Filter filter);
     // The user filters' names and states as the filter state holds them now.
     void showUserFilters();
-    // The label and the user filters' names in the language in use.
+    // The label, the menu's entries and the user filters' names in the language in use.
     void applyLanguage();
 
 signals:
@@ -58,6 +58,9 @@ private:
     settings::FilterState &m_filters;
     const settings::Options &m_options;
     QMenu *m_menu = nullptr;
+    QAction *m_normalEntry = nullptr;
+    QAction *m_extraEntry = nullptr;
+    QAction *m_settingsEntry = nullptr;
     std::array<QAction *, 5> m_userFilters{};
     bool m_activeFilterNamed = false; // the label names a chosen filter
 };

@@ -15,6 +15,7 @@
 #include "PlacedControls.h"
 #include "PrintCommand.h"
 #include "StartFailure.h"
+#include "TDiskListView.h"
 #include "TFileListView.h"
 #include "Tfilter_settings.h"
 #include "TfrmAbout.h"
@@ -63,6 +64,7 @@ MainDialogs::MainDialogs(const Widgets &widgets, const settings::Options &option
     buildHelpMenu();
     buildToolsMenu();
     buildMaintenanceMenu();
+    connectOtherEntries();
 }
 
 MainDialogs::~MainDialogs() = default;
@@ -71,18 +73,19 @@ void MainDialogs::buildHelpMenu()
 {
     auto *menu = new QMenu(m_widgets.window);
     menu->setObjectName(QStringLiteral("help_popup"));
-    connect(addMenuEntry(menu, QStringLiteral("IntroUsage1"), QStringLiteral("&Introduction && Usage")), &QAction::triggered, this,
-            [] { HelpPages::open(HelpPages::installed().contents()); });
-    connect(addMenuEntry(menu, QStringLiteral("Howtousehelp1"), QStringLiteral("&How to use help..")), &QAction::triggered, this,
-            [] { HelpPages::open(HelpPages::installed().usingHelp()); });
+    m_help.IntroUsage1 = addMenuEntry(menu, QStringLiteral("IntroUsage1"), QStringLiteral("&Introduction && Usage"));
+    connect(m_help.IntroUsage1, &QAction::triggered, this, [] { HelpPages::open(HelpPages::installed().contents()); });
+    m_help.Howtousehelp1 = addMenuEntry(menu, QStringLiteral("Howtousehelp1"), QStringLiteral("&How to use help.."));
+    connect(m_help.Howtousehelp1, &QAction::triggered, this, [] { HelpPages::open(HelpPages::installed().usingHelp()); });
     menu->addSeparator();
     // The addresses come from the settings: anything but http or https is not opened.
     connect(addMenuEntry(menu, QStringLiteral("NorvaleOnline1"), QStringLiteral("Norvale Online")), &QAction::triggered, this,
             [this] { openWebPage(m_options.MakerAddress); });
-    connect(addMenuEntry(menu, QStringLiteral("mnu_Kestrixhome"), QStringLiteral("Kestrix's Homepage")), &QAction::triggered, this,
-            [this] { openWebPage(m_options.ProductAddress); });
+    m_help.mnu_Kestrixhome = addMenuEntry(menu, QStringLiteral("mnu_Kestrixhome"), QStringLiteral("Kestrix's Homepage"));
+    connect(m_help.mnu_Kestrixhome, &QAction::triggered, this, [this] { openWebPage(m_options.ProductAddress); });
     menu->addSeparator();
-    connect(addMenuEntry(menu, QStringLiteral("About2"), QStringLiteral("About..")), &QAction::triggered, this, &MainDialogs::showAbout);
+    m_help.About2 = addMenuEntry(menu, QStringLiteral("About2"), QStringLiteral("About.."));
+    connect(m_help.About2, &QAction::triggered, this, &MainDialogs::showAbout);
     m_widgets.btn_About->setMenu(menu);
     qApp->installEventFilter(new HelpKeyFilter(m_widgets.window));
 }
@@ -99,6 +102,31 @@ void MainDialogs::buildToolsMenu()
     connect(m_tools.Options1, &QAction::triggered, this, &MainDialogs::openOptions);
     connect(m_tools.Printfoundfiles1, &QAction::triggered, this, &MainDialogs::printFoundFiles);
     m_widgets.Label12->setMenu(menu);
+}
+
+// The controls outside this class's menus that open its dialogs.
+void MainDialogs::connectOtherEntries()
+{
+    const Widgets &w = m_widgets;
+    connect(w.ToolbarButton975, &QToolButton::clicked, this, &MainDialogs::showSystemInformation);
+    connect(w.FileListView1->propertiesAction(), &QAction::triggered, this, &MainDialogs::showFileProperties);
+    connect(w.FileListView1, &TFileListView::doubleClicked, this, &MainDialogs::showFileProperties);
+    connect(w.DiskListView1->diskInformationAction(), &QAction::triggered, this, &MainDialogs::showDriveInformation);
+    connect(w.Options2, &QAction::triggered, this, &MainDialogs::openOptions);
+    connect(w.SystemInformation1, &QAction::triggered, this, &MainDialogs::showSystemInformation);
+    connect(w.About1, &QAction::triggered, this, &MainDialogs::showAbout);
+}
+
+void MainDialogs::applyLanguage()
+{
+    using settings::UiTextKey;
+    m_help.IntroUsage1->setText(settings::uiText(UiTextKey::lng_mnu_helpintro));
+    m_help.Howtousehelp1->setText(settings::uiText(UiTextKey::lng_mnu_helphowto));
+    m_help.mnu_Kestrixhome->setText(settings::uiText(UiTextKey::lng_mnu_kestrixhome));
+    m_help.About2->setText(settings::uiText(UiTextKey::lng_btn_about));
+    m_tools.Options1->setText(settings::uiText(UiTextKey::lng_btn_options));
+    m_tools.Printfoundfiles1->setText(settings::uiText(UiTextKey::lng_mnu_printfoundfiles));
+    m_tools.mnu_RegRestore->setText(settings::uiText(UiTextKey::lng_reg_restore));
 }
 
 void MainDialogs::buildMaintenanceMenu()

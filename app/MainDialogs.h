@@ -51,9 +51,22 @@ public:
         QToolButton *btn_About = nullptr;      // opens the help menu
         QToolButton *Label12 = nullptr;        // opens the tools menu
         QToolButton *RxSpeedButton1 = nullptr; // opens the maintenance-tools menu
+        QToolButton *ToolbarButton975 = nullptr; // system information
         QPlainTextEdit *Memo1 = nullptr;       // the last junk scan's report header
-        TFileListView *FileListView1 = nullptr;
+        TFileListView *FileListView1 = nullptr; // its Properties entry, its double-click
+        TDiskListView *DiskListView1 = nullptr; // its Disk information entry
+        QAction *Options2 = nullptr;            // the tray menu's
+        QAction *SystemInformation1 = nullptr;  // the tray menu's
+        QAction *About1 = nullptr;              // the tray menu's
         QWidget *window = nullptr; // the menus' parent
+    };
+    // The help menu's entries that carry texts of the language in use.
+    struct HelpEntries
+    {
+        QAction *IntroUsage1 = nullptr;
+        QAction *Howtousehelp1 = nullptr;
+        QAction *mnu_Kestrixhome = nullptr;
+        QAction *About2 = nullptr;
     };
     // The tools menu's entries.
     struct ToolsEntries
@@ -68,6 +81,8 @@ public:
     ~MainDialogs() override;
 
     const ToolsEntries &toolsEntries() const { return m_tools; }
+    // The help and tools menus' entries in the language in use.
+    void applyLanguage();
 
     void attachControlPanel(TfrmControlPanel &controlPanel);
     void attachFilterSettings(Tfilter_settings &filterSettings) { m_filterSettings = &filterSettings; }
@@ -105,12 +120,14 @@ private:
     void buildHelpMenu();
     void buildToolsMenu();
     void buildMaintenanceMenu();
+    void connectOtherEntries();
     void openWebPage(const QString &address);
 
     Widgets m_widgets;
     const settings::Options &m_options;
     settings::FilterState &m_filters;
     MainCommands &m_commands;
+    HelpEntries m_help;
     ToolsEntries m_tools;
     QMenu *m_maintenance = nullptr;
     TfrmControlPanel *m_controlPanel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "AppErrorHandler.h"
 #include "MainDialogs.h"
+#include "RegController.h"
 
 #include "SettingsStore.h"
 #include "TfrmAbout.h"
@@ -50,7 +51,7 @@ ProgramWindows::ProgramWindows(settings::SettingsStore &settings, const CommandL
     dialogs.attachAbout(about);
     auto &folderPicker = create<TfrmDir>();
     controlPanel.setFolderPicker([&folderPicker](const QString &folder) { return folderPicker.pick(folder); });
-    create<TfrmLog>(m_mainWindow->registryLog());
+    create<TfrmLog>(m_mainWindow->registry().cleanLog());
 }
 
 void ProgramWindows::endProgramWithMainWindow()

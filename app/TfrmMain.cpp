@@ -5,7 +5,6 @@
 
 #include "AppErrorHandler.h"
 #include "AppFolders.h"
-#include "ApplyLanguage.h"
 #include "CommandStateView.h"
 #include "CounterLabels.h"
 #include "DeleteMethodState.h"
@@ -22,6 +21,7 @@
 #include "MainCommands.h"
 #include "MainDialogs.h"
 #include "MainStatusBar.h"
+#include "MainWindowTexts.h"
 #include "MainWindowSettings.h"
 #include "QtTranslation.h"
 #include "RegController.h"
@@ -44,7 +44,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
@@ -77,13 +76,13 @@ TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::Command
     connectCommands();
     connectLists();
     m_settingsWindow = std::make_unique<kx::app::MainWindowSettings>(
-        *this, kx::app::MainWindowSettings::Fields{edtFileMask, edtRootDir, edtSkipFolder, edtDirectory},
+        *this, kx::app::MainWindowSettings::Fields{m_ui.edtFileMask, m_ui.edtRootDir, m_ui.edtSkipFolder, m_ui.edtDirectory},
         [this] { CheckToolbar(); });
     FormCreate();
     // A start that failed ends the program; its post-start steps (a command line's scan
     // and deletion among them) must not run while that end is on its way.
     if (m_state.StartupComplete)
-        Timer1->start();
+        m_ui.Timer1->start();
 }
 
 TfrmMain::~TfrmMain()
@@ -98,7 +97,7 @@ TfrmMain::~TfrmMain()
 void TfrmMain::FormCreate()
 {
     keepStartupDefaults();
-    setStatusText(2, Label_stat_ver->text());
+    setStatusText(2, m_ui.Label_stat_ver->text());
     m_state.StopRequested = false;
     m_state.AutoDelete = false;
     m_filters->reset();
@@ -130,7 +129,7 @@ void TfrmMain::keepStartupDefaults()
     hints.setColor(QPalette::ToolTipBase, HintColour);
     QToolTip::setPalette(hints);
     m_errors->install();
-    back_pic->setPixmap(Image2->pixmap());
+    m_ui.back_pic->setPixmap(m_ui.Image2->pixmap());
 }
 
 bool TfrmMain::loadSettings()
@@ -148,7 +147,7 @@ void TfrmMain::ReadCommandLine()
 {
     using Kind = kx::app::CommandLineOption::Kind;
     if (const auto folderMask = m_commandLine.folderMask())
-        edtDirectory->setText(*folderMask);
+        m_ui.edtDirectory->setText(*folderMask);
     QStringList ambiguousDeleteSpecs;
     for (const kx::app::CommandLineOption &option : m_commandLine.options()) {
         switch (option.kind) {
@@ -206,15 +205,15 @@ void TfrmMain::dismissSplash()
 
 void TfrmMain::runPostStartSteps()
 {
-    Timer1->stop();
+    m_ui.Timer1->stop();
     if (!m_state.StartupComplete)
         return;
     m_helpFile = m_settings.options().InstPath + QStringLiteral("\\help\\Kestrix99.hlp");
-    DiskListView1->RefreshDrives();
+    m_ui.DiskListView1->RefreshDrives();
     // From the first fill on, the caption follows every change of the drive selection.
-    connect(DiskListView1, &TDiskListView::selectedDrivesChanged, this, &TfrmMain::DiskListView1Change,
+    connect(m_ui.DiskListView1, &TDiskListView::selectedDrivesChanged, this, &TfrmMain::DiskListView1Change,
             Qt::UniqueConnection);
-    followDriveSelection(DiskListView1->GetSelectedDrives());
+    followDriveSelection(m_ui.DiskListView1->GetSelectedDrives());
     if (!m_commandLine.hasArguments())
         return;
     scanOrStopJunkSearch();
@@ -232,7 +231,7 @@ void TfrmMain::showSelectedDrives(const QString &driveLetters)
         caption += letter + QStringLiteral(": ");
     setWindowTitle(caption);
     m_tray->setToolTip(caption);
-    for (QLabel *label : {main_caption, lbl_caption})
+    for (QLabel *label : {m_ui.main_caption, m_ui.lbl_caption})
         label->setText(caption);
 }
 
@@ -262,19 +261,6 @@ bool TfrmMain::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void TfrmMain::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::WindowStateChange) {
-        const bool wasMinimised = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
-        const bool minimised = windowState() & Qt::WindowMinimized;
-        if (minimised && !wasMinimised)
-            AppEvents1Minimize();
-        else if (!minimised && wasMinimised)
-            AppEvents1Restore();
-    }
-    QMainWindow::changeEvent(event);
-}
-
 // ---------------------------------------------------------------------------------
 // Modes: the old mode is left, the new one entered.
 
@@ -282,7 +268,7 @@ void TfrmMain::switchMode(ScanMode mode)
 {
     // Both in the order of ScanMode: Tmp, Dup, Reg.
     const std::array<kx::app::ModeController *, 3> controllers{m_tmp, m_dup, m_reg};
-    const std::array<QToolButton *, 3> buttons{RxSpeedButton2, RxSpeedButton3, RxSpeedButton4};
+    const std::array<QToolButton *, 3> buttons{m_ui.RxSpeedButton2, m_ui.RxSpeedButton3, m_ui.RxSpeedButton4};
     controllers[std::size_t(m_state.ScanMode)]->leave();
     m_state.ScanMode = mode;
     buttons[std::size_t(mode)]->setChecked(true);
@@ -297,22 +283,12 @@ bool TfrmMain::junkScanRunning() const
 
 int TfrmMain::foundFileCount() const
 {
-    return FileListView1->count();
+    return m_ui.FileListView1->count();
 }
 
 void TfrmMain::applyCommandState()
 {
     m_commandView->apply(m_commands->state());
-}
-
-void TfrmMain::enterScanningState()
-{
-    m_tmp->enterScanningState();
-}
-
-void TfrmMain::leaveScanningState(bool filesListed)
-{
-    m_tmp->leaveScanningState(filesListed);
 }
 
 // The tray menu's Scan stays reachable in every mode; while the registry cleaner works,
@@ -375,7 +351,7 @@ void TfrmMain::CheckToolbar()
         return;
     const QImage picture = kx::settings::readHeaderPicture(options.ToolExtPic);
     if (!picture.isNull())
-        Image2->setPixmap(QPixmap::fromImage(picture));
+        m_ui.Image2->setPixmap(QPixmap::fromImage(picture));
     else
         options.ToolIntUse = true;
 }
@@ -397,11 +373,13 @@ void TfrmMain::LoadLanguage(const QString &fileName)
 }
 
 
-// The table's texts on the window and in the controllers that keep texts of their own.
+// The table's texts on the window and in the controllers' menus and lists.
 void TfrmMain::applyLanguage()
 {
-    kx::settings::ApplyLanguage(this, kx::settings::UiTextTable::global(), m_settings.options());
+    kx::app::applyMainWindowTexts(m_ui, kx::settings::UiTextTable::global(), m_settings.options());
     kx::app::useQtTranslation(kx::settings::uiText(kx::settings::UiTextKey::lng_qt_locale));
+    m_tray->applyLanguage();
+    m_dialogs->applyLanguage();
     m_reg->applyLanguage();
     m_filterMenu->applyLanguage();
 }
@@ -412,11 +390,11 @@ void TfrmMain::applyLanguage()
 void TfrmMain::applyListLooks()
 {
     const kx::settings::Options &options = m_settings.options();
-    FileListView1->setGridLines(options.GridLines);
-    FileListView1->setFlatScrollBars(options.FlatScroll);
-    RegList->setGridLines(options.GridLines);
-    kx::scan::FlatScrollBars::apply(RegList, options.FlatScroll);
-    DiskListView1->setFlatScrollBars(options.FlatScroll);
+    m_ui.FileListView1->setGridLines(options.GridLines);
+    m_ui.FileListView1->setFlatScrollBars(options.FlatScroll);
+    m_ui.RegList->setGridLines(options.GridLines);
+    kx::scan::FlatScrollBars::apply(m_ui.RegList, options.FlatScroll);
+    m_ui.DiskListView1->setFlatScrollBars(options.FlatScroll);
 }
 
 void TfrmMain::SetAVI(int kind)
@@ -430,16 +408,6 @@ void TfrmMain::sndPlay(const QString &name)
         m_sounds = new kx::app::SoundPlayer(this);
     m_sounds->play(m_settings.options().InstPath, name);
 }
-
-// ---------------------------------------------------------------------------------
-// What the controllers know
-
-kx::platform::Registry *TfrmMain::registryAccess() const { return m_reg->registryAccess(); }
-kx::registry::CleanLog &TfrmMain::registryLog() { return m_reg->cleanLog(); }
-kx::duplicates::DuplicateSearch *TfrmMain::duplicateSearch() const { return m_dup->duplicateSearch(); }
-QString TfrmMain::savedListFile() const { return m_dup->savedListFile(); }
-QString TfrmMain::skipListFile() const { return m_dup->skipListFile(); }
-QString TfrmMain::newListFile() const { return m_dup->newListFile(); }
 
 // ---------------------------------------------------------------------------------
 // Handlers
@@ -464,8 +432,6 @@ void TfrmMain::FormActivate() { if (!m_state.StartupComplete) close(); }
 void TfrmMain::DiskListView1Change(const QString &driveLetters) { followDriveSelection(driveLetters); }
 void TfrmMain::DiskListView1SelectItem(const kx::scan::DriveInfoFields &fields) { m_dialogs->showDriveDetails(fields); }
 void TfrmMain::FileListView1Click() { m_fileCommands->followSelection(); }
-void TfrmMain::AppEvents1Minimize() { m_tray->windowMinimised(); }
-void TfrmMain::AppEvents1Restore() { m_tray->windowRestored(); }
 
 // In the Reg mode the found-files list is covered: its selection summary of files
 // would stand in the registry cleaner's status.

@@ -20,43 +20,21 @@
 
 #include "CommandLine.h"
 #include "MainState.h"
+#include "MainWindowControls.h"
 
 #include <QMainWindow>
 
 #include <memory>
 
-class QButtonGroup;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QProgressBar;
-class QStatusBar;
-class QTimer;
-class QToolButton;
-class TDiskListView;
-class TFileListView;
 class TfrmSplash;
 
-namespace kx::platform {
-class Registry;
-}
-namespace kx::registry {
-class CleanLog;
-}
 namespace kx::scan {
-class FileReportView;
 struct DriveInfoFields;
 }
 namespace kx::settings {
 class DeleteMethodState;
 class FilterState;
 class SettingsStore;
-}
-namespace kx::duplicates {
-class DuplicateSearch;
 }
 namespace kx::app {
 class AppErrorHandler;
@@ -104,17 +82,10 @@ public:
     kx::app::MainDialogs &dialogs() { return *m_dialogs; }
     kx::app::AppErrorHandler &errorHandler() { return *m_errors; }
     kx::app::FileCommandsController &fileCommands() { return *m_fileCommands; }
+    kx::app::TmpController &junkFiles() { return *m_tmp; }
     kx::app::DupController &duplicates() { return *m_dup; }
+    kx::app::RegController &registry() { return *m_reg; }
 
-    // The registry access object of the Reg mode; null outside it.
-    kx::platform::Registry *registryAccess() const;
-    // What the registry cleaner's Clean did, for the log window.
-    kx::registry::CleanLog &registryLog();
-    // The duplicate finder of the Dup mode and its list files (host paths).
-    kx::duplicates::DuplicateSearch *duplicateSearch() const;
-    QString savedListFile() const;
-    QString skipListFile() const;
-    QString newListFile() const;
     // The application's help file (DOS path).
     QString helpFile() const { return m_helpFile; }
 
@@ -122,10 +93,6 @@ public:
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
 
-    // Command state of the Tmp mode, for the junk-file search: entering the scan, and
-    // its end with or without listed files.
-    void enterScanningState();
-    void leaveScanningState(bool filesListed);
     // Starts a junk-file scan, or asks the running one to stop; nothing while the
     // registry is scanned or cleaned.
     void scanOrStopJunkSearch();
@@ -169,13 +136,9 @@ public slots:
     void DiskListView1SelectItem(const kx::scan::DriveInfoFields &fields);
     void FileListView1Click();
     void FileListView1SelectItem();
-    // The window was minimised or restored (by any means).
-    void AppEvents1Minimize();
-    void AppEvents1Restore();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -265,64 +228,6 @@ private:
     kx::app::HeaderAnimation *m_headerAnimation = nullptr;
     kx::app::SoundPlayer *m_sounds = nullptr;
 
-    // Header strip.
-    QLabel *Image2 = nullptr;
-    QLabel *scan_anim = nullptr;
-    QToolButton *btn_About = nullptr;
-    QButtonGroup *modeButtons = nullptr;
-    QToolButton *RxSpeedButton2 = nullptr;
-    QToolButton *RxSpeedButton3 = nullptr;
-    QToolButton *RxSpeedButton4 = nullptr;
-    QComboBox *del_combo = nullptr;
-    QToolButton *btnFind = nullptr;
-    QToolButton *btnSelectAll = nullptr;
-    QToolButton *btnDelete = nullptr;
-    QToolButton *Label12 = nullptr;
-    QToolButton *btnExit = nullptr;
-    QToolButton *btnSearch = nullptr;
-    QToolButton *RxSpeedButton5 = nullptr;
-    QToolButton *RxSpeedButton6 = nullptr;
-    QToolButton *RxSpeedButton7 = nullptr;
-    QToolButton *sys_close = nullptr;
-    QLabel *main_caption = nullptr;
-    QLabel *lbl_caption = nullptr;
-
-    // Input and status strip.
-    TDiskListView *DiskListView1 = nullptr;
-    QLineEdit *edtDirectory = nullptr;
-    QFrame *dup_panel = nullptr;
-    QLineEdit *edtFileMask = nullptr;
-    QLineEdit *edtRootDir = nullptr;
-    QLineEdit *edtSkipFolder = nullptr;
-    QLabel *s_lbl_size = nullptr;
-    QLabel *s_lbl_found = nullptr;
-    QLabel *s_lbl_scdirs = nullptr;
-    QProgressBar *Progress_bar = nullptr;
-    QLabel *lbl_active_filter = nullptr;
-    QToolButton *ToolbarButton971 = nullptr;
-    QToolButton *ToolbarButton972 = nullptr;
-    QToolButton *ToolbarButton973 = nullptr;
-    QFrame *RegPanel = nullptr;
-    QLineEdit *edKey = nullptr;
-    QLineEdit *edTime = nullptr;
-    QLineEdit *edValueName = nullptr;
-    QLineEdit *edValue = nullptr;
-
-    // List area, side bar, status bar.
-    TFileListView *FileListView1 = nullptr;
-    kx::scan::FileReportView *RegList = nullptr;
-    QFrame *Panel6 = nullptr;
-    QToolButton *Speedbutton4 = nullptr;
-    QToolButton *RxSpeedButton1 = nullptr;
-    QToolButton *ToolbarButton975 = nullptr;
+    kx::app::MainWindowControls m_ui;
     kx::app::MainStatusBar *m_statusBar = nullptr;
-
-    // Hidden controls and timers.
-    QPlainTextEdit *Memo1 = nullptr;
-    QListWidget *sel_files = nullptr;
-    QListWidget *SelReg = nullptr;
-    QLabel *back_pic = nullptr;
-    QLabel *Label_stat_ver = nullptr;
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
 };

@@ -82,31 +82,31 @@ void TfrmMain::buildHeader(QWidget *parent)
     header->setFixedHeight(HeaderHeight);
     static_cast<QGridLayout *>(parent->layout())->addWidget(header, 0, 0);
 
-    Image2 = makeLabel(header, "Image2", QString(), QRect(0, 0, FixedWidth, HeaderHeight));
-    Image2->setScaledContents(true);
-    Image2->setPixmap(kx::app::standardHeaderPicture(Image2->size()));
+    m_ui.Image2 = makeLabel(header, "Image2", QString(), QRect(0, 0, FixedWidth, HeaderHeight));
+    m_ui.Image2->setScaledContents(true);
+    m_ui.Image2->setPixmap(kx::app::standardHeaderPicture(m_ui.Image2->size()));
 
-    scan_anim = makeLabel(header, "scan_anim", QString(), QRect(7, 7, 48, 48));
-    scan_anim->setPixmap(kx::app::idleIndicatorFrame());
+    m_ui.scan_anim = makeLabel(header, "scan_anim", QString(), QRect(7, 7, 48, 48));
+    m_ui.scan_anim->setPixmap(kx::app::idleIndicatorFrame());
 
-    btn_About = makeButton(header, "btn_About", QStringLiteral("Help"), QRect(62, 4, 64, 22));
-    btn_About->setIcon(kx::app::glyphs::help());
-    btn_About->setPopupMode(QToolButton::InstantPopup);
+    m_ui.btn_About = makeButton(header, "btn_About", QStringLiteral("Help"), QRect(62, 4, 64, 22));
+    m_ui.btn_About->setIcon(kx::app::glyphs::help());
+    m_ui.btn_About->setPopupMode(QToolButton::InstantPopup);
 
     buildModeButtons(header);
 
-    makeLabel(header, "Label18", QStringLiteral("Delete using:"), QRect(310, 4, 86, 22));
-    del_combo = new QComboBox(header);
-    del_combo->setObjectName(QStringLiteral("del_combo"));
-    del_combo->addItems({QStringLiteral("Recycle-Bin"), QStringLiteral("Traditional Delete"),
+    m_ui.Label18 = makeLabel(header, "Label18", QStringLiteral("Delete using:"), QRect(310, 4, 86, 22));
+    m_ui.del_combo = new QComboBox(header);
+    m_ui.del_combo->setObjectName(QStringLiteral("del_combo"));
+    m_ui.del_combo->addItems({QStringLiteral("Recycle-Bin"), QStringLiteral("Traditional Delete"),
                          QStringLiteral("ZIP Backup")});
-    del_combo->setGeometry(398, 4, 136, 22);
-    setHint(del_combo, QStringLiteral("Also located at the \"Options\" Panel"));
+    m_ui.del_combo->setGeometry(398, 4, 136, 22);
+    setHint(m_ui.del_combo, QStringLiteral("Also located at the \"Options\" Panel"));
 
-    btnExit = makeButton(header, "btnExit", QString(), QRect(612, 4, 22, 22));
+    m_ui.btnExit = makeButton(header, "btnExit", QString(), QRect(612, 4, 22, 22));
     // A picture button: its caption from the language file is its name, not shown.
-    btnExit->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    btnExit->setIcon(kx::app::glyphs::close());
+    m_ui.btnExit->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_ui.btnExit->setIcon(kx::app::glyphs::close());
 
     buildCommandRow(header);
     buildOutsideHeaderControls(header);
@@ -114,53 +114,53 @@ void TfrmMain::buildHeader(QWidget *parent)
 
 void TfrmMain::buildModeButtons(QWidget *header)
 {
-    QLabel *modeCaption = makeLabel(header, "Label29", QStringLiteral("Mode"), QRect(128, 4, 42, 22));
-    setHint(modeCaption, QStringLiteral("Scan Mode: Temp. Files (default) / Duplicates."));
+    m_ui.Label29 = makeLabel(header, "Label29", QStringLiteral("Mode"), QRect(128, 4, 42, 22));
+    setHint(m_ui.Label29, QStringLiteral("Scan Mode: Temp. Files (default) / Duplicates."));
 
-    modeButtons = new QButtonGroup(this);
-    modeButtons->setObjectName(QStringLiteral("modeButtons"));
-    modeButtons->setExclusive(true);
+    m_ui.modeButtons = new QButtonGroup(this);
+    m_ui.modeButtons->setObjectName(QStringLiteral("modeButtons"));
+    m_ui.modeButtons->setExclusive(true);
     const auto makeModeButton = [&](const char *name, const QString &text, int left, const QString &hint) {
         QToolButton *button = makeButton(header, name, text, QRect(left, 4, 42, 22));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setCheckable(true);
         setHint(button, hint);
-        modeButtons->addButton(button);
+        m_ui.modeButtons->addButton(button);
         return button;
     };
-    RxSpeedButton2 = makeModeButton("RxSpeedButton2", QStringLiteral("Tmp"), 172,
+    m_ui.RxSpeedButton2 = makeModeButton("RxSpeedButton2", QStringLiteral("Tmp"), 172,
                                     QStringLiteral("Use Normal/Temp scan mode"));
-    RxSpeedButton3 = makeModeButton("RxSpeedButton3", QStringLiteral("Dup"), 215,
+    m_ui.RxSpeedButton3 = makeModeButton("RxSpeedButton3", QStringLiteral("Dup"), 215,
                                     QStringLiteral("Use \"Duplicates\" -Scan Mode"));
-    RxSpeedButton4 = makeModeButton("RxSpeedButton4", QStringLiteral("Reg"), 258,
+    m_ui.RxSpeedButton4 = makeModeButton("RxSpeedButton4", QStringLiteral("Reg"), 258,
                                     QStringLiteral("Analyze / Clean Registry"));
-    RxSpeedButton2->setChecked(true);
+    m_ui.RxSpeedButton2->setChecked(true);
 }
 
 void TfrmMain::buildCommandRow(QWidget *header)
 {
     using namespace kx::app;
-    btnFind = makeCommandButton(header, "btnFind", QStringLiteral("Scan"), 0, glyphs::search());
-    btnSelectAll = makeCommandButton(header, "btnSelectAll", QStringLiteral("Select All"), 1,
+    m_ui.btnFind = makeCommandButton(header, "btnFind", QStringLiteral("Scan"), 0, glyphs::search());
+    m_ui.btnSelectAll = makeCommandButton(header, "btnSelectAll", QStringLiteral("Select All"), 1,
                                      glyphs::selectAll());
-    btnDelete = makeCommandButton(header, "btnDelete", QStringLiteral("Delete"), 2, glyphs::deleteFiles());
-    Label12 = makeCommandButton(header, "Label12", QStringLiteral("Options"), 3, glyphs::options());
-    Label12->setPopupMode(QToolButton::InstantPopup);
+    m_ui.btnDelete = makeCommandButton(header, "btnDelete", QStringLiteral("Delete"), 2, glyphs::deleteFiles());
+    m_ui.Label12 = makeCommandButton(header, "Label12", QStringLiteral("Options"), 3, glyphs::options());
+    m_ui.Label12->setPopupMode(QToolButton::InstantPopup);
 
     // The Dup and Reg modes' buttons lie exactly on the Tmp mode's.
-    btnSearch = makeCommandButton(header, "btnSearch", QStringLiteral("Scan"), 0, glyphs::search());
-    RxSpeedButton5 = makeCommandButton(header, "RxSpeedButton5", QStringLiteral("Start"), 0, glyphs::search());
-    RxSpeedButton6 = makeCommandButton(header, "RxSpeedButton6", QStringLiteral("Stop"), 1, glyphs::stop());
-    RxSpeedButton7 = makeCommandButton(header, "RxSpeedButton7", QStringLiteral("Clean"), 2,
+    m_ui.btnSearch = makeCommandButton(header, "btnSearch", QStringLiteral("Scan"), 0, glyphs::search());
+    m_ui.RxSpeedButton5 = makeCommandButton(header, "RxSpeedButton5", QStringLiteral("Start"), 0, glyphs::search());
+    m_ui.RxSpeedButton6 = makeCommandButton(header, "RxSpeedButton6", QStringLiteral("Stop"), 1, glyphs::stop());
+    m_ui.RxSpeedButton7 = makeCommandButton(header, "RxSpeedButton7", QStringLiteral("Clean"), 2,
                                        glyphs::deleteFiles());
-    setHint(RxSpeedButton5, QStringLiteral("Start"));
-    setHint(RxSpeedButton6, QStringLiteral("Stop"));
-    setHint(RxSpeedButton7, QStringLiteral("Clean"));
-    RxSpeedButton6->setEnabled(false);
-    RxSpeedButton7->setEnabled(false);
-    for (QToolButton *hidden : {btnSearch, RxSpeedButton5, RxSpeedButton6, RxSpeedButton7})
+    setHint(m_ui.RxSpeedButton5, QStringLiteral("Start"));
+    setHint(m_ui.RxSpeedButton6, QStringLiteral("Stop"));
+    setHint(m_ui.RxSpeedButton7, QStringLiteral("Clean"));
+    m_ui.RxSpeedButton6->setEnabled(false);
+    m_ui.RxSpeedButton7->setEnabled(false);
+    for (QToolButton *hidden : {m_ui.btnSearch, m_ui.RxSpeedButton5, m_ui.RxSpeedButton6, m_ui.RxSpeedButton7})
         hidden->hide();
-    btnSearch->setEnabled(false);
+    m_ui.btnSearch->setEnabled(false);
 }
 
 // Header controls that lie beyond the window's fixed width: never seen nor clicked,
@@ -168,8 +168,8 @@ void TfrmMain::buildCommandRow(QWidget *header)
 void TfrmMain::buildOutsideHeaderControls(QWidget *header)
 {
     constexpr int Left = FixedWidth + 40;
-    QLabel *fileLink = makeLabel(header, "Label11", QStringLiteral("&File"), QRect(Left, 2, 30, 14));
-    setHint(fileLink, QStringLiteral("Filemenu"));
+    m_ui.Label11 = makeLabel(header, "Label11", QStringLiteral("&File"), QRect(Left, 2, 30, 14));
+    setHint(m_ui.Label11, QStringLiteral("Filemenu"));
     makeLabel(header, "Label13", QStringLiteral("&Help"), QRect(Left + 34, 2, 30, 14));
     const auto makeCaptionButton = [&](const char *name, int left) {
         QToolButton *button = makeButton(header, name, QString(), QRect(left, 2, 15, 12));
@@ -178,11 +178,11 @@ void TfrmMain::buildOutsideHeaderControls(QWidget *header)
     };
     makeCaptionButton("sys_help", Left + 70);
     makeCaptionButton("sys_min", Left + 87);
-    sys_close = makeCaptionButton("sys_close", Left + 104);
-    main_caption = makeLabel(header, "main_caption", QStringLiteral("Kestrix 99"), QRect(Left, 18, 120, 14));
-    lbl_caption = makeLabel(header, "lbl_caption", QString(), QRect(Left, 34, 120, 14));
-    QLabel *optionsLink = makeLabel(header, "Label10", QStringLiteral("Options"), QRect(Left + 124, 18, 50, 14));
-    setHint(optionsLink, QStringLiteral("Show Options-panel"));
+    m_ui.sys_close = makeCaptionButton("sys_close", Left + 104);
+    m_ui.main_caption = makeLabel(header, "main_caption", QStringLiteral("Kestrix 99"), QRect(Left, 18, 120, 14));
+    m_ui.lbl_caption = makeLabel(header, "lbl_caption", QString(), QRect(Left, 34, 120, 14));
+    m_ui.Label10 = makeLabel(header, "Label10", QStringLiteral("Options"), QRect(Left + 124, 18, 50, 14));
+    setHint(m_ui.Label10, QStringLiteral("Show Options-panel"));
 }
 
 void TfrmMain::buildInputPanel(QWidget *parent)
@@ -191,10 +191,10 @@ void TfrmMain::buildInputPanel(QWidget *parent)
     panel->setFixedHeight(InputPanelHeight);
     static_cast<QGridLayout *>(parent->layout())->addWidget(panel, 1, 0);
 
-    DiskListView1 = new TDiskListView(panel);
-    DiskListView1->setObjectName(QStringLiteral("DiskListView1"));
-    DiskListView1->setGeometry(4, 4, 172, InputPanelHeight - 8);
-    DiskListView1->setHotTracking(true);
+    m_ui.DiskListView1 = new TDiskListView(panel);
+    m_ui.DiskListView1->setObjectName(QStringLiteral("DiskListView1"));
+    m_ui.DiskListView1->setGeometry(4, 4, 172, InputPanelHeight - 8);
+    m_ui.DiskListView1->setHotTracking(true);
 
     buildFolderMaskArea(panel);
     buildDupPanel(panel);
@@ -204,34 +204,34 @@ void TfrmMain::buildInputPanel(QWidget *parent)
 
 void TfrmMain::buildFolderMaskArea(QWidget *panel)
 {
-    makeLabel(panel, "Label3", QStringLiteral("Enter Folder mask (optional)"), QRect(184, 8, 206, 16));
-    edtDirectory = makeEdit(panel, "edtDirectory", QStringLiteral("\\"), QRect(184, 26, 206, 22));
-    QLabel *note = makeLabel(panel, "Label2",
+    m_ui.Label3 = makeLabel(panel, "Label3", QStringLiteral("Enter Folder mask (optional)"), QRect(184, 8, 206, 16));
+    m_ui.edtDirectory = makeEdit(panel, "edtDirectory", QStringLiteral("\\"), QRect(184, 26, 206, 22));
+    m_ui.Label2 = makeLabel(panel, "Label2",
                              QStringLiteral("This folder and its sub-folders will be searched on "
                                             "each of the drives selected"),
                              QRect(184, 54, 206, 48));
-    note->setWordWrap(true);
-    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_ui.Label2->setWordWrap(true);
+    m_ui.Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TfrmMain::buildDupPanel(QWidget *panel)
 {
-    dup_panel = new QFrame(panel);
-    dup_panel->setObjectName(QStringLiteral("dup_panel"));
-    dup_panel->setGeometry(180, 2, 214, InputPanelHeight - 4);
-    dup_panel->setAutoFillBackground(true);
-    makeLabel(dup_panel, "Label25", QStringLiteral("What to search for:"), QRect(4, 4, 200, 16));
+    m_ui.dup_panel = new QFrame(panel);
+    m_ui.dup_panel->setObjectName(QStringLiteral("dup_panel"));
+    m_ui.dup_panel->setGeometry(180, 2, 214, InputPanelHeight - 4);
+    m_ui.dup_panel->setAutoFillBackground(true);
+    m_ui.Label25 = makeLabel(m_ui.dup_panel, "Label25", QStringLiteral("What to search for:"), QRect(4, 4, 200, 16));
     // The captions' column holds "Suchen: " of the German texts.
     constexpr int CaptionWidth = 54;
     constexpr int EditLeft = 4 + CaptionWidth + 2;
     constexpr int EditWidth = 210 - EditLeft;
-    makeLabel(dup_panel, "Label26", QStringLiteral("Find: "), QRect(4, 28, CaptionWidth, 22));
-    edtFileMask = makeEdit(dup_panel, "edtFileMask", QStringLiteral("*.*"), QRect(EditLeft, 28, EditWidth, 22));
-    makeLabel(dup_panel, "Label27", QStringLiteral("In: "), QRect(4, 56, CaptionWidth, 22));
-    edtRootDir = makeEdit(dup_panel, "edtRootDir", QStringLiteral("\\"), QRect(EditLeft, 56, EditWidth, 22));
-    makeLabel(dup_panel, "Label28", QStringLiteral("Skip: "), QRect(4, 84, CaptionWidth, 22));
-    edtSkipFolder = makeEdit(dup_panel, "edtSkipFolder", QString(), QRect(EditLeft, 84, EditWidth, 22));
-    dup_panel->hide();
+    m_ui.Label26 = makeLabel(m_ui.dup_panel, "Label26", QStringLiteral("Find: "), QRect(4, 28, CaptionWidth, 22));
+    m_ui.edtFileMask = makeEdit(m_ui.dup_panel, "edtFileMask", QStringLiteral("*.*"), QRect(EditLeft, 28, EditWidth, 22));
+    m_ui.Label27 = makeLabel(m_ui.dup_panel, "Label27", QStringLiteral("In: "), QRect(4, 56, CaptionWidth, 22));
+    m_ui.edtRootDir = makeEdit(m_ui.dup_panel, "edtRootDir", QStringLiteral("\\"), QRect(EditLeft, 56, EditWidth, 22));
+    m_ui.Label28 = makeLabel(m_ui.dup_panel, "Label28", QStringLiteral("Skip: "), QRect(4, 84, CaptionWidth, 22));
+    m_ui.edtSkipFolder = makeEdit(m_ui.dup_panel, "edtSkipFolder", QString(), QRect(EditLeft, 84, EditWidth, 22));
+    m_ui.dup_panel->hide();
 }
 
 void TfrmMain::buildStatusArea(QWidget *panel)
@@ -241,70 +241,70 @@ void TfrmMain::buildStatusArea(QWidget *panel)
     constexpr int CaptionWidth = 130;
     constexpr int CounterLeft = Left + 8 + CaptionWidth;
     constexpr int CounterWidth = 630 - CounterLeft;
-    makeLabel(panel, "Label16", QStringLiteral("Status:"), QRect(Left, 4, 80, 16));
-    makeLabel(panel, "Label7", QStringLiteral("size:"), QRect(Left + 8, 20, CaptionWidth, 16));
-    s_lbl_size = makeCounter(panel, "s_lbl_size", QRect(CounterLeft, 20, CounterWidth, 16));
-    makeLabel(panel, "Label_6", QStringLiteral("found:"), QRect(Left + 8, 36, CaptionWidth, 16));
-    s_lbl_found = makeCounter(panel, "s_lbl_found", QRect(CounterLeft, 36, CounterWidth, 16));
-    makeLabel(panel, "Label8", QStringLiteral("scanned dirs:"), QRect(Left + 8, 52, CaptionWidth, 16));
-    s_lbl_scdirs = makeCounter(panel, "s_lbl_scdirs", QRect(CounterLeft, 52, CounterWidth, 16));
+    m_ui.Label16 = makeLabel(panel, "Label16", QStringLiteral("Status:"), QRect(Left, 4, 80, 16));
+    m_ui.Label7 = makeLabel(panel, "Label7", QStringLiteral("size:"), QRect(Left + 8, 20, CaptionWidth, 16));
+    m_ui.s_lbl_size = makeCounter(panel, "s_lbl_size", QRect(CounterLeft, 20, CounterWidth, 16));
+    m_ui.Label_6 = makeLabel(panel, "Label_6", QStringLiteral("found:"), QRect(Left + 8, 36, CaptionWidth, 16));
+    m_ui.s_lbl_found = makeCounter(panel, "s_lbl_found", QRect(CounterLeft, 36, CounterWidth, 16));
+    m_ui.Label8 = makeLabel(panel, "Label8", QStringLiteral("scanned dirs:"), QRect(Left + 8, 52, CaptionWidth, 16));
+    m_ui.s_lbl_scdirs = makeCounter(panel, "s_lbl_scdirs", QRect(CounterLeft, 52, CounterWidth, 16));
 
-    Progress_bar = new QProgressBar(panel);
-    Progress_bar->setObjectName(QStringLiteral("Progress_bar"));
-    Progress_bar->setGeometry(Left, 70, 228, 8);
-    Progress_bar->setTextVisible(false);
-    Progress_bar->hide();
+    m_ui.Progress_bar = new QProgressBar(panel);
+    m_ui.Progress_bar->setObjectName(QStringLiteral("Progress_bar"));
+    m_ui.Progress_bar->setGeometry(Left, 70, 228, 8);
+    m_ui.Progress_bar->setTextVisible(false);
+    m_ui.Progress_bar->hide();
 }
 
 void TfrmMain::buildFilterControls(QWidget *panel)
 {
     constexpr int Left = 402;
     // A gap between the caption and the filter's name in either language.
-    makeLabel(panel, "Label5", QStringLiteral("Active Filter:"), QRect(Left, 78, 92, 16));
-    lbl_active_filter = makeLabel(panel, "lbl_active_filter", QStringLiteral("Normal Search"),
+    m_ui.Label5 = makeLabel(panel, "Label5", QStringLiteral("Active Filter:"), QRect(Left, 78, 92, 16));
+    m_ui.lbl_active_filter = makeLabel(panel, "lbl_active_filter", QStringLiteral("Normal Search"),
                                   QRect(Left + 98, 78, 130, 16));
-    QFont bold = lbl_active_filter->font();
+    QFont bold = m_ui.lbl_active_filter->font();
     bold.setBold(true);
-    lbl_active_filter->setFont(bold);
+    m_ui.lbl_active_filter->setFont(bold);
 
-    ToolbarButton971 = makeButton(panel, "ToolbarButton971", QStringLiteral("Normal"), QRect(Left, 98, 66, 24));
-    setHint(ToolbarButton971, QStringLiteral("Normal Search"));
-    ToolbarButton972 = makeButton(panel, "ToolbarButton972", QStringLiteral("Extra"), QRect(Left + 68, 98, 66, 24));
-    setHint(ToolbarButton972, QStringLiteral("Extra files"));
-    ToolbarButton973 = makeButton(panel, "ToolbarButton973", QString(), QRect(Left + 136, 98, 40, 24));
-    ToolbarButton973->setIcon(kx::app::glyphs::filter());
-    ToolbarButton973->setPopupMode(QToolButton::MenuButtonPopup);
-    setHint(ToolbarButton973, QStringLiteral("Filters"));
+    m_ui.ToolbarButton971 = makeButton(panel, "ToolbarButton971", QStringLiteral("Normal"), QRect(Left, 98, 66, 24));
+    setHint(m_ui.ToolbarButton971, QStringLiteral("Normal Search"));
+    m_ui.ToolbarButton972 = makeButton(panel, "ToolbarButton972", QStringLiteral("Extra"), QRect(Left + 68, 98, 66, 24));
+    setHint(m_ui.ToolbarButton972, QStringLiteral("Extra files"));
+    m_ui.ToolbarButton973 = makeButton(panel, "ToolbarButton973", QString(), QRect(Left + 136, 98, 40, 24));
+    m_ui.ToolbarButton973->setIcon(kx::app::glyphs::filter());
+    m_ui.ToolbarButton973->setPopupMode(QToolButton::MenuButtonPopup);
+    setHint(m_ui.ToolbarButton973, QStringLiteral("Filters"));
 }
 
 // The Reg mode's panel lies in the same cell as Panel4 and so has its bounds.
 void TfrmMain::buildRegistryPanel(QWidget *parent)
 {
-    RegPanel = makePanel(parent, "RegPanel");
-    RegPanel->setAutoFillBackground(true);
-    static_cast<QGridLayout *>(parent->layout())->addWidget(RegPanel, 1, 0);
+    m_ui.RegPanel = makePanel(parent, "RegPanel");
+    m_ui.RegPanel->setAutoFillBackground(true);
+    static_cast<QGridLayout *>(parent->layout())->addWidget(m_ui.RegPanel, 1, 0);
 
-    QLabel *title = makeLabel(RegPanel, "RegPanelTitle", QStringLiteral("Registry Analyzer / Cleaner"),
+    m_ui.RegPanelTitle = makeLabel(m_ui.RegPanel, "RegPanelTitle", QStringLiteral("Registry Analyzer / Cleaner"),
                               QRect(8, 4, 300, 18));
-    QFont bold = title->font();
+    QFont bold = m_ui.RegPanelTitle->font();
     bold.setBold(true);
-    title->setFont(bold);
+    m_ui.RegPanelTitle->setFont(bold);
     constexpr int FieldLeft = 90;
     constexpr int FieldWidth = FixedWidth - FieldLeft - 10;
-    const auto addField = [&](const char *labelName, const QString &caption, const char *editName, int top) {
-        makeLabel(RegPanel, labelName, caption, QRect(8, top, 80, 22));
-        QLineEdit *edit = makeEdit(RegPanel, editName, QString(), QRect(FieldLeft, top, FieldWidth, 22));
+    const auto addField = [&](QLabel *&label, const char *labelName, const QString &caption, const char *editName, int top) {
+        label = makeLabel(m_ui.RegPanel, labelName, caption, QRect(8, top, 80, 22));
+        QLineEdit *edit = makeEdit(m_ui.RegPanel, editName, QString(), QRect(FieldLeft, top, FieldWidth, 22));
         edit->setReadOnly(true);
         return edit;
     };
-    edKey = addField("Label1", QStringLiteral("Key:"), "edKey", 24);
-    edTime = addField("Label4", QStringLiteral("Time:"), "edTime", 48);
-    edTime->hide();
-    edTime->setEnabled(false);
-    makeLabel(RegPanel, "lblTimeDisabled", QStringLiteral("Temporary Disabled!"), QRect(FieldLeft, 48, 200, 22));
-    edValueName = addField("Label6", QStringLiteral("Value Name:"), "edValueName", 72);
-    edValue = addField("Label9", QStringLiteral("Value:"), "edValue", 96);
-    RegPanel->hide();
+    m_ui.edKey = addField(m_ui.Label1, "Label1", QStringLiteral("Key:"), "edKey", 24);
+    m_ui.edTime = addField(m_ui.Label4, "Label4", QStringLiteral("Time:"), "edTime", 48);
+    m_ui.edTime->hide();
+    m_ui.edTime->setEnabled(false);
+    m_ui.lblTimeDisabled = makeLabel(m_ui.RegPanel, "lblTimeDisabled", QStringLiteral("Temporary Disabled!"), QRect(FieldLeft, 48, 200, 22));
+    m_ui.edValueName = addField(m_ui.Label6, "Label6", QStringLiteral("Value Name:"), "edValueName", 72);
+    m_ui.edValue = addField(m_ui.Label9, "Label9", QStringLiteral("Value:"), "edValue", 96);
+    m_ui.RegPanel->hide();
 }
 
 // The found-files list fills the space below the panels, the side bar at its right;
@@ -319,27 +319,27 @@ void TfrmMain::buildListArea(QWidget *parent)
     static_cast<QGridLayout *>(parent->layout())->addWidget(area, 2, 0);
     static_cast<QGridLayout *>(parent->layout())->setRowStretch(2, 1);
 
-    FileListView1 = new TFileListView(area);
-    FileListView1->setObjectName(QStringLiteral("FileListView1"));
-    FileListView1->setHotTracking(true);
-    layout->addWidget(FileListView1, 0, 0);
+    m_ui.FileListView1 = new TFileListView(area);
+    m_ui.FileListView1->setObjectName(QStringLiteral("FileListView1"));
+    m_ui.FileListView1->setHotTracking(true);
+    layout->addWidget(m_ui.FileListView1, 0, 0);
 
     // Its model, columns and widths come with the registry cleaner (RegController).
-    RegList = new kx::scan::FileReportView(area);
-    RegList->setObjectName(QStringLiteral("RegList"));
-    layout->addWidget(RegList, 0, 0);
-    RegList->hide();
+    m_ui.RegList = new kx::scan::FileReportView(area);
+    m_ui.RegList->setObjectName(QStringLiteral("RegList"));
+    layout->addWidget(m_ui.RegList, 0, 0);
+    m_ui.RegList->hide();
 
     buildSideBar(area);
-    layout->addWidget(Panel6, 0, 1);
+    layout->addWidget(m_ui.Panel6, 0, 1);
 }
 
 void TfrmMain::buildSideBar(QWidget *parent)
 {
-    Panel6 = makePanel(parent, "Panel6");
-    Panel6->setFixedWidth(SideBarWidth);
+    m_ui.Panel6 = makePanel(parent, "Panel6");
+    m_ui.Panel6->setFixedWidth(SideBarWidth);
     const auto addButton = [&](const char *name, int top, const QIcon &icon, const QString &hint) {
-        QToolButton *button = makeButton(Panel6, name, QString(), QRect(2, top, 31, 31));
+        QToolButton *button = makeButton(m_ui.Panel6, name, QString(), QRect(2, top, 31, 31));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setIcon(icon);
         button->setIconSize(QSize(20, 20));
@@ -347,36 +347,36 @@ void TfrmMain::buildSideBar(QWidget *parent)
         setHint(button, hint);
         return button;
     };
-    Speedbutton4 = addButton("Speedbutton4", 4, kx::app::glyphs::viewStyle(), QStringLiteral("ViewStyle"));
-    Speedbutton4->setPopupMode(QToolButton::InstantPopup);
-    RxSpeedButton1 = addButton("RxSpeedButton1", 38, kx::app::glyphs::tools(), QStringLiteral("Tools"));
-    RxSpeedButton1->setPopupMode(QToolButton::InstantPopup);
-    ToolbarButton975 = addButton("ToolbarButton975", 72, kx::app::glyphs::systemInfo(), QStringLiteral("System Information"));
+    m_ui.Speedbutton4 = addButton("Speedbutton4", 4, kx::app::glyphs::viewStyle(), QStringLiteral("ViewStyle"));
+    m_ui.Speedbutton4->setPopupMode(QToolButton::InstantPopup);
+    m_ui.RxSpeedButton1 = addButton("RxSpeedButton1", 38, kx::app::glyphs::tools(), QStringLiteral("Tools"));
+    m_ui.RxSpeedButton1->setPopupMode(QToolButton::InstantPopup);
+    m_ui.ToolbarButton975 = addButton("ToolbarButton975", 72, kx::app::glyphs::systemInfo(), QStringLiteral("System Information"));
 }
 
 void TfrmMain::buildHiddenControls(QWidget *parent)
 {
-    Memo1 = new QPlainTextEdit(parent);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    sel_files = new QListWidget(parent);
-    sel_files->setObjectName(QStringLiteral("sel_files"));
-    SelReg = new QListWidget(parent);
-    SelReg->setObjectName(QStringLiteral("SelReg"));
-    back_pic = makeLabel(parent, "back_pic", QString(), QRect(0, 0, FixedWidth, HeaderHeight));
-    Label_stat_ver = makeLabel(parent, "Label_stat_ver", QStringLiteral("v4.3 (658)"), QRect(0, 0, 80, 16));
-    QLabel *language = makeLabel(parent, "lbl_lang", QStringLiteral("Language English"), QRect(0, 0, 160, 16));
-    for (QWidget *hidden : std::initializer_list<QWidget *>{Memo1, sel_files, SelReg, back_pic, Label_stat_ver, language})
+    m_ui.Memo1 = new QPlainTextEdit(parent);
+    m_ui.Memo1->setObjectName(QStringLiteral("Memo1"));
+    m_ui.sel_files = new QListWidget(parent);
+    m_ui.sel_files->setObjectName(QStringLiteral("sel_files"));
+    m_ui.SelReg = new QListWidget(parent);
+    m_ui.SelReg->setObjectName(QStringLiteral("SelReg"));
+    m_ui.back_pic = makeLabel(parent, "back_pic", QString(), QRect(0, 0, FixedWidth, HeaderHeight));
+    m_ui.Label_stat_ver = makeLabel(parent, "Label_stat_ver", QStringLiteral("v4.3 (658)"), QRect(0, 0, 80, 16));
+    m_ui.lbl_lang = makeLabel(parent, "lbl_lang", QStringLiteral("Language English"), QRect(0, 0, 160, 16));
+    for (QWidget *hidden : std::initializer_list<QWidget *>{m_ui.Memo1, m_ui.sel_files, m_ui.SelReg, m_ui.back_pic, m_ui.Label_stat_ver, m_ui.lbl_lang})
         hidden->hide();
 }
 
 void TfrmMain::buildTimers()
 {
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(100);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setSingleShot(true);
-    Timer2->setInterval(1000);
+    m_ui.Timer1 = new QTimer(this);
+    m_ui.Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_ui.Timer1->setSingleShot(true);
+    m_ui.Timer1->setInterval(100);
+    m_ui.Timer2 = new QTimer(this);
+    m_ui.Timer2->setObjectName(QStringLiteral("Timer2"));
+    m_ui.Timer2->setSingleShot(true);
+    m_ui.Timer2->setInterval(1000);
 }

@@ -4,11 +4,13 @@
 #include "PlacedControls.h"
 #include "TrayIcon.h"
 #include "TrayMenu.h"
+#include "UiTextTable.h"
 
 #include <QAction>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 namespace kx::app {
 
@@ -19,6 +21,7 @@ TrayController::TrayController(QWidget &window) : QObject(&window), m_window(win
     m_icon->setObjectName(QStringLiteral("Main_tray"));
     m_icon->setToolTip(window.windowTitle());
     m_minimiseToTray = new MinimiseToTray(m_icon->isShown(), this);
+    window.installEventFilter(this);
     connect(m_icon, &TrayIcon::doubleClicked, this, &TrayController::restoreWindow);
     connect(m_entries.ShowKestrix1, &QAction::triggered, this, &TrayController::restoreWindow);
     connect(m_minimiseToTray, &MinimiseToTray::changed, this, &TrayController::showMinimiseState);
@@ -41,6 +44,17 @@ void TrayController::buildMenu()
     m_entries.Exit1 = addMenuEntry(m_menu, QStringLiteral("Exit1"), QStringLiteral("E&xit"));
 }
 
+void TrayController::applyLanguage()
+{
+    using settings::UiTextKey;
+    m_entries.Scan1->setText(settings::uiText(UiTextKey::lng_btn_scan));
+    m_entries.ShowKestrix1->setText(settings::uiText(UiTextKey::lng_mnu_showkestrix));
+    m_entries.Options2->setText(settings::uiText(UiTextKey::lng_btn_options));
+    m_entries.SystemInformation1->setText(settings::uiText(UiTextKey::lng_mnu_sysinfo));
+    m_entries.About1->setText(settings::uiText(UiTextKey::lng_btn_about));
+    m_entries.Exit1->setText(settings::uiText(UiTextKey::lng_btn_exit));
+}
+
 void TrayController::setToolTip(const QString &hint)
 {
     m_icon->setToolTip(hint);
@@ -49,6 +63,19 @@ void TrayController::setToolTip(const QString &hint)
 void TrayController::setAnimated(bool animated)
 {
     m_icon->setAnimated(animated);
+}
+
+bool TrayController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_window && event->type() == QEvent::WindowStateChange) {
+        const bool wasMinimised = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+        const bool minimised = m_window.windowState() & Qt::WindowMinimized;
+        if (minimised && !wasMinimised)
+            windowMinimised();
+        else if (!minimised && wasMinimised)
+            windowRestored();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TrayController::windowMinimised()

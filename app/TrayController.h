@@ -35,16 +35,22 @@ public:
 
     const Entries &entries() const { return m_entries; }
     QMenu *menu() const { return m_menu; }
+    // The menu's entries in the language in use.
+    void applyLanguage();
 
     // The icon's hint (the window caption) and its animation while a scan runs.
     void setToolTip(const QString &hint);
     void setAnimated(bool animated);
 
-    // The window was minimised or restored, by any means.
+    // The window was minimised or restored, by any means: the controller watches the
+    // window's state changes itself.
     void windowMinimised();
     void windowRestored();
     // The window comes back from the tray (or the taskbar), to the front.
     void restoreWindow();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenu();

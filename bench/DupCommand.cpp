@@ -91,7 +91,7 @@ int dupCommand(const QStringList &arguments)
 
     const auto *list = window.findChild<TFileListView *>(QStringLiteral("FileListView1"));
     MainWindowHarness::printFoundFiles(*list);
-    const kx::duplicates::DuplicateComparer &comparer = window.duplicateSearch()->comparer();
+    const kx::duplicates::DuplicateComparer &comparer = window.duplicates().duplicateSearch()->comparer();
     QTextStream(stderr) << "dup: " << list->count() << " entries, " << comparer.DupFoundCount()
                         << " duplicates, " << comparer.ComparedBytes() << " bytes compared on drives "
                         << drives->GetSelectedDrives() << " in " << elapsedMs << " ms (search alone)\n";

@@ -1,7 +1,7 @@
 #include "DeleteOptionsGroup.h"
 
 #include "DoubleClickSignal.h"
-#include "ApplyLanguage.h"
+#include "DeleteMethodState.h"
 #include "UiTextTable.h"
 
 #include <QCheckBox>

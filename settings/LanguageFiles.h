@@ -15,8 +15,9 @@ class UiTextTable;
 // lacks (or a line too damaged to read as "key=value") takes the text of the bundled
 // English file; without that, "Name" and "Lang" of the section "Language" fall back to
 // "English" and "Language" and the others are empty. A key written with an empty value
-// keeps it. A missing or unreadable file (or an empty path) behaves as an empty file. CurrentLanguageFile is not changed, and no window is
-// touched: ApplyLanguage puts the texts on the main window.
+// keeps it. A missing or unreadable file (or an empty path) behaves as an empty file.
+// CurrentLanguageFile is not changed, and no window is touched: each window puts the
+// table's texts on its controls itself.
 void LoadLanguage(const QString &path, UiTextTable &table);
 
 // The folder of the language files offered to the user: "languages" in the program's

@@ -13,6 +13,7 @@
 #include "TestEnvironment.h"
 #include "Tfilter_settings.h"
 #include "TfrmControlPanel.h"
+#include "TmpController.h"
 #include "TfrmMain.h"
 #include "UiTextTable.h"
 
@@ -135,9 +136,9 @@ struct ProgramUnderTest
         else if (verb == QLatin1String("panel"))
             panelButton(parts[1])->click();
         else if (verb == QLatin1String("scan"))
-            main().enterScanningState();
+            main().junkFiles().enterScanningState();
         else if (verb == QLatin1String("scanEnd"))
-            main().leaveScanningState(false);
+            main().junkFiles().leaveScanningState(false);
         else if (verb == QLatin1String("options"))
             mainEntry(QStringLiteral("Options1"))->trigger();
         else if (verb == QLatin1String("setup")) {

@@ -1,28 +1,17 @@
 // Language files and the UI text table: reading a file the way the Windows profile
-// reader does, the fall-backs, the bundled language files, and putting the texts on a
-// window's controls.
+// reader does, the fall-backs, and the bundled language files.
 
-#include "ApplyLanguage.h"
 #include "PlatformTexts.h"
 #include "LanguageFile.h"
 #include "LanguageFiles.h"
-#include "Options.h"
 #include "SystemErrorText.h"
 #include "TestEnvironment.h"
 #include "UiTextTable.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QDialog>
 #include <QDir>
-#include <QLabel>
-#include <QMenu>
-#include <QSignalSpy>
 #include <QScopeGuard>
 #include <QTest>
-#include <QToolButton>
-#include <QTreeWidget>
 
 #include <cerrno>
 #include <cstring>
@@ -38,55 +27,6 @@ QString bundledFile(const QString &name)
 {
     return qEnvironmentVariable("KX_SOURCE_DIR") + "/resources/languages/" + name;
 }
-
-// The controls of the main window that the tests look at, with their objectNames, and
-// a dialog parented to it whose labels are not the main window's.
-class MainWindowTree
-{
-public:
-    MainWindowTree()
-    {
-        for (const char *name : {"btnFind", "btnSearch", "btnExit", "RxSpeedButton2", "RxSpeedButton5"})
-            addChild<QToolButton>(name);
-        for (const char *name : {"Label3", "Label28", "lbl_lang", "Label18"})
-            addChild<QLabel>(name);
-        auto *menu = addChild<QMenu>("file_popup");
-        menu->addAction(QStringLiteral("&Scan"))->setObjectName(QStringLiteral("Find1"));
-        // An entry that the window shows without owning it.
-        ownedElsewhere = std::make_unique<QAction>(QStringLiteral("&Properties"));
-        ownedElsewhere->setObjectName(QStringLiteral("mnu_Prop"));
-        root.addAction(ownedElsewhere.get());
-
-        auto *files = addChild<QTreeWidget>("FileListView1");
-        files->setHeaderLabels({"Name", "Size", "Type", "Modified", "Attr", "Path"});
-        auto *combo = addChild<QComboBox>("del_combo");
-        combo->addItems({"Recycle-Bin", "Traditional Delete", "ZIP Backup"});
-
-        dialog = new QDialog(&root);
-        auto *dialogLabel = new QLabel(QStringLiteral("Dialog"), dialog);
-        dialogLabel->setObjectName(QStringLiteral("Label3"));
-    }
-
-    template<typename T> T *child(const char *name) const
-    {
-        return root.findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    }
-    QString text(const char *name) const { return root.findChild<QObject *>(QLatin1String(name))->property("text").toString(); }
-    QString header(int column) const { return child<QTreeWidget>("FileListView1")->headerItem()->text(column); }
-    QComboBox *combo() const { return child<QComboBox>("del_combo"); }
-
-    QWidget root;
-    QDialog *dialog = nullptr;
-    std::unique_ptr<QAction> ownedElsewhere;
-
-private:
-    template<typename T> T *addChild(const char *name)
-    {
-        auto *object = new T(&root);
-        object->setObjectName(QLatin1String(name));
-        return object;
-    }
-};
 
 } // namespace
 
@@ -365,103 +305,6 @@ private slots:
         UiTextTable table;
         LoadLanguage(bundledFile("English.nkl"), table);
         QCOMPARE(table.text(key), expected);
-    }
-
-    void applyPutsTextsOnTheWindow()
-    {
-        MainWindowTree window;
-        const UiTextTable table = loaded("[buttons]\nLNG_BTN_SCAN=Suchen\nlng_btn_scan_hint=Laufwerke durchsuchen\n"
-                                         "lng_btn_delete=&Entfernen\n"
-                                         "[Labels]\nlng_lbl_foldermask=Ordnermaske\nlng_lbl_filesize=Gr\xC3\xB6\xC3\x9F" "e\n"
-                                         "[Dup.Comp]\nlng_dup_skip=Ohne\nlng_dup_modehint_tmp=Normale Suche\n"
-                                         "[Language]\nName=Deutsch\nLang=Sprache\n");
-        ApplyLanguage(&window.root, table, Options());
-
-        QCOMPARE(window.text("btnFind"), QStringLiteral("Suchen"));
-        QCOMPARE(window.text("btnSearch"), QStringLiteral("Suchen"));
-        QCOMPARE(window.text("Find1"), QStringLiteral("Suchen"));
-        QCOMPARE(window.child<QToolButton>("btnFind")->toolTip(), QStringLiteral("Laufwerke durchsuchen"));
-        QCOMPARE(window.child<QToolButton>("btnFind")->statusTip(), QStringLiteral("Laufwerke durchsuchen"));
-        QCOMPARE(window.child<QToolButton>("RxSpeedButton2")->toolTip(), QStringLiteral("Normale Suche"));
-        QCOMPARE(window.ownedElsewhere->text(), QStringLiteral("&Properties"));
-        QCOMPARE(window.text("Label3"), QStringLiteral("Ordnermaske"));
-        QCOMPARE(window.header(1), QString::fromUtf8("Größe"));
-        QCOMPARE(window.header(0), QStringLiteral("Name"));
-        QCOMPARE(window.text("Label28"), QStringLiteral("Ohne:"));
-        QCOMPARE(window.text("lbl_lang"), QStringLiteral("Sprache Deutsch"));
-        // Keys the file lacks show their English texts.
-        QCOMPARE(window.text("btnExit"), QStringLiteral("E&xit"));
-        QCOMPARE(window.text("RxSpeedButton5"), QStringLiteral("Start"));
-        // A dialog of the window keeps its own texts.
-        QCOMPARE(window.dialog->findChild<QLabel *>("Label3")->text(), QStringLiteral("Dialog"));
-    }
-
-    void applyWithoutFileShowsEnglish()
-    {
-        MainWindowTree window;
-        UiTextTable table;
-        LoadLanguage(QString(), table);
-        ApplyLanguage(&window.root, table, Options());
-        QCOMPARE(window.text("Label28"), QStringLiteral("Skip:"));
-        QCOMPARE(window.text("lbl_lang"), QStringLiteral("Language English"));
-        QCOMPARE(window.text("btnFind"), QStringLiteral("&Scan"));
-        QCOMPARE(window.combo()->count(), 3);
-        QCOMPARE(window.combo()->itemText(0), QStringLiteral("Recycle-Bin"));
-    }
-
-    void applyRebuildsTheDeleteMethodCombo_data()
-    {
-        QTest::addColumn<bool>("useRecycleBin");
-        QTest::addColumn<bool>("delToZip");
-        QTest::addColumn<int>("index");
-        QTest::newRow("recycle bin") << true << false << 0;
-        QTest::newRow("recycle bin before ZIP") << true << true << 0;
-        QTest::newRow("ZIP") << false << true << 2;
-        QTest::newRow("plain delete") << false << false << 1;
-    }
-
-    void applyRebuildsTheDeleteMethodCombo()
-    {
-        QFETCH(bool, useRecycleBin);
-        QFETCH(bool, delToZip);
-        QFETCH(int, index);
-        MainWindowTree window;
-        window.combo()->setCurrentIndex(index == 1 ? 2 : 1);
-        const QSignalSpy changes(window.combo(), &QComboBox::currentIndexChanged);
-        Options options;
-        options.UseRecycleBin = useRecycleBin;
-        options.DelToZip = delToZip;
-        UiTextTable table;
-        LoadLanguage(bundledFile("Deutsch.nkl"), table);
-
-        ApplyLanguage(&window.root, table, options);
-
-        QCOMPARE(window.combo()->count(), 3);
-        QCOMPARE(window.combo()->itemText(0), QStringLiteral("Papierkorb"));
-        QCOMPARE(window.combo()->itemText(1), QStringLiteral("Direkt löschen"));
-        QCOMPARE(window.combo()->itemText(2), QStringLiteral("ZIP-Sicherung"));
-        QCOMPARE(window.combo()->currentIndex(), index);
-        QCOMPARE(changes.count(), 0);
-    }
-
-    void switchingLanguageChangesCaptionsAtOnce()
-    {
-        MainWindowTree window;
-        UiTextTable table;
-        LoadLanguage(bundledFile("English.nkl"), table);
-        ApplyLanguage(&window.root, table, Options());
-        QCOMPARE(window.text("btnFind"), QStringLiteral("&Scan"));
-        QCOMPARE(window.text("Label18"), QStringLiteral("Delete using:"));
-        QCOMPARE(window.header(5), QStringLiteral("Path"));
-        QCOMPARE(window.combo()->itemText(2), QStringLiteral("ZIP Backup"));
-
-        LoadLanguage(bundledFile("Deutsch.nkl"), table);
-        ApplyLanguage(&window.root, table, Options());
-        QCOMPARE(window.text("btnFind"), QStringLiteral("&Suchen"));
-        QCOMPARE(window.text("Label18"), QStringLiteral("Löschen mit:"));
-        QCOMPARE(window.header(5), QStringLiteral("Pfad"));
-        QCOMPARE(window.combo()->itemText(2), QStringLiteral("ZIP-Sicherung"));
-        QCOMPARE(window.text("lbl_lang"), QStringLiteral("Sprache Deutsch"));
     }
 
     // The system's reasons in a message: the common ones in the chosen language, the

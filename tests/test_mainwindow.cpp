@@ -15,12 +15,19 @@
 #include "TestEnvironment.h"
 #include "TfrmFileProperties.h"
 #include "MainDialogs.h"
+#include "LanguageFiles.h"
+#include "ViewStyle.h"
 #include "QtTranslation.h"
+#include "DupController.h"
+#include "RegController.h"
+#include "TmpController.h"
 #include "TfrmMain.h"
 #include "UiTextTable.h"
 
 #include <QAction>
 #include <QDir>
+#include <QSignalSpy>
+#include <QComboBox>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -99,6 +106,20 @@ QString userHive()
     return kx::platform::userConfigFolder() + QStringLiteral("/user.reg");
 }
 
+void storeMainValue(const QString &name, const QString &value)
+{
+    kx::platform::Registry registry(kx::platform::RegistryLocation::program(), false);
+    kx::platform::RegistryKey key =
+        registry.openKey(kx::platform::RegistryRoot::CurrentUser, QStringLiteral("Software\\Norvale\\Kestrix 99"), true);
+    if (!key.writeString(name, value) || !registry.save())
+        qFatal("cannot store %s", qPrintable(name));
+}
+
+QString languageFile(const QString &name)
+{
+    return kx::settings::languagesFolder() + u'/' + name;
+}
+
 QString storedMainValue(const QString &name)
 {
     kx::platform::Registry registry(kx::platform::RegistryLocation::program(), false);
@@ -135,6 +156,116 @@ private slots:
 
     // Every test starts from the defaults: nothing stored yet.
     void init() { QFile::remove(userHive()); }
+
+    // The chosen language reaches every region of the window, the lists' columns and
+    // menus, and the menus the controllers build; a key the file lacks keeps its
+    // English text.
+    void languageReachesTheWindowAndItsMenus()
+    {
+        const QString file = kx::test::TestEnvironment::current().makeFile(
+            QStringLiteral("lang/Teil.nkl"),
+            "[Buttons]\nLNG_BTN_SCAN=Suchen\nlng_btn_scan_hint=Laufwerke durchsuchen\nlng_btn_about=\xC3\x9C" "ber..\n"
+            "[Menus]\nlng_mnu_viewreport=Details\n"
+            "[Labels]\nlng_lbl_foldermask=Ordnermaske\nlng_lbl_filesize=Gr\xC3\xB6\xC3\x9F" "e\nlng_lbl_disklist=Laufwerke\n"
+            "[Dup.Comp]\nlng_dup_skip=Ohne\nlng_dup_modehint_tmp=Normale Suche\n"
+            "[Reg.Comp]\nlng_reg_title=Registrierung\nlng_reg_restore=Zur\xC3\xBC" "ck..\nlng_mnu_normalsearch=Normal\n"
+            "lng_mnu_diskinfo=Laufwerksdaten\n"
+            "[Language]\nName=Deutsch\nLang=Sprache\n");
+        storeMainValue(QStringLiteral("DefLanguage"), file);
+        MainWindowUnderTest t;
+        const auto text = [&t](const char *name) { return t.control<QObject>(name)->property("text").toString(); };
+
+        for (const char *scan : {"btnFind", "btnSearch", "Find1", "Scan1"})
+            QCOMPARE(text(scan), QStringLiteral("Suchen"));
+        QCOMPARE(t.control<QToolButton>("btnFind")->toolTip(), QStringLiteral("Laufwerke durchsuchen"));
+        QCOMPARE(t.control<QToolButton>("btnSearch")->statusTip(), QStringLiteral("Laufwerke durchsuchen"));
+        QCOMPARE(t.control<QToolButton>("RxSpeedButton2")->toolTip(), QStringLiteral("Normale Suche"));
+        QCOMPARE(text("Label3"), QStringLiteral("Ordnermaske"));
+        QCOMPARE(text("Label28"), QStringLiteral("Ohne:"));
+        QCOMPARE(text("lbl_lang"), QStringLiteral("Sprache Deutsch"));
+        QCOMPARE(text("RegPanelTitle"), QStringLiteral("Registrierung"));
+        auto *files = t.control<TFileListView>("FileListView1");
+        QCOMPARE(files->model()->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Größe"));
+        QCOMPARE(files->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+        QCOMPARE(files->viewStyleAction(kx::scan::ViewStyle::Report)->text(), QStringLiteral("Details"));
+        QCOMPARE(t.control<QTreeWidget>("DiskListView1")->headerItem()->text(0), QStringLiteral("Laufwerke"));
+        QCOMPARE(text("Diskinformation1"), QStringLiteral("Laufwerksdaten"));
+        // The controllers' menus: tray, help, tools, filters.
+        QCOMPARE(text("About1"), QString::fromUtf8("Über.."));
+        QCOMPARE(text("About2"), QString::fromUtf8("Über.."));
+        QCOMPARE(text("mnu_RegRestore"), QString::fromUtf8("Zurück.."));
+        QCOMPARE(text("NormalSearch1"), QStringLiteral("Normal"));
+        // Keys the file lacks show their English texts.
+        QCOMPARE(text("btnExit"), QStringLiteral("E&xit"));
+        QCOMPARE(text("Exit1"), QStringLiteral("E&xit"));
+        QCOMPARE(text("RxSpeedButton5"), QStringLiteral("Start"));
+        QCOMPARE(text("Options1"), QStringLiteral("Options"));
+    }
+
+    // The delete-method combo is rebuilt in the chosen language with the stored method
+    // selected, without telling anybody that a method was chosen.
+    void deleteMethodComboInTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("useRecycleBin");
+        QTest::addColumn<QString>("delToZip");
+        QTest::addColumn<int>("index");
+        QTest::newRow("recycle bin") << "1" << "0" << 0;
+        QTest::newRow("recycle bin before ZIP") << "1" << "1" << 0;
+        QTest::newRow("ZIP") << "0" << "1" << 2;
+        QTest::newRow("plain delete") << "0" << "0" << 1;
+    }
+
+    void deleteMethodComboInTheChosenLanguage()
+    {
+        QFETCH(QString, useRecycleBin);
+        QFETCH(QString, delToZip);
+        QFETCH(int, index);
+        storeMainValue(QStringLiteral("UseRecycleBin"), useRecycleBin);
+        storeMainValue(QStringLiteral("DelToZip"), delToZip);
+        MainWindowUnderTest t;
+        auto *combo = t.control<QComboBox>("del_combo");
+        QCOMPARE(combo->currentIndex(), index);
+        const QSignalSpy changes(combo, &QComboBox::currentIndexChanged);
+        const auto english = qScopeGuard([] {
+            kx::settings::LoadLanguage(languageFile(QStringLiteral("English.nkl")), kx::settings::UiTextTable::global());
+        });
+
+        kx::settings::LoadLanguage(languageFile(QStringLiteral("Deutsch.nkl")), kx::settings::UiTextTable::global());
+        emit t.window.dialogs().languageChanged();
+
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Papierkorb"));
+        QCOMPARE(combo->itemText(1), QStringLiteral("Direkt löschen"));
+        QCOMPARE(combo->itemText(2), QStringLiteral("ZIP-Sicherung"));
+        QCOMPARE(combo->currentIndex(), index);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    // A language chosen in the Options dialog shows at once, and back again.
+    void switchingLanguageChangesCaptionsAtOnce()
+    {
+        MainWindowUnderTest t;
+        const auto text = [&t](const char *name) { return t.control<QObject>(name)->property("text").toString(); };
+        auto *files = t.control<TFileListView>("FileListView1");
+        const auto choose = [&t](const QString &name) {
+            kx::settings::LoadLanguage(languageFile(name), kx::settings::UiTextTable::global());
+            emit t.window.dialogs().languageChanged();
+        };
+        QCOMPARE(text("btnFind"), QStringLiteral("&Scan"));
+
+        choose(QStringLiteral("Deutsch.nkl"));
+        QCOMPARE(text("btnFind"), QStringLiteral("&Suchen"));
+        QCOMPARE(text("Label18"), QStringLiteral("Löschen mit:"));
+        QCOMPARE(text("lbl_lang"), QStringLiteral("Sprache Deutsch"));
+        QCOMPARE(files->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Pfad"));
+        QCOMPARE(text("Exit1"), QStringLiteral("&Beenden"));
+
+        choose(QStringLiteral("English.nkl"));
+        QCOMPARE(text("btnFind"), QStringLiteral("&Scan"));
+        QCOMPARE(text("Label18"), QStringLiteral("Delete using:"));
+        QCOMPARE(files->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Path"));
+        QCOMPARE(text("Exit1"), QStringLiteral("E&xit"));
+    }
 
     void commandLineOptions_data()
     {
@@ -323,8 +454,8 @@ private slots:
             QVERIFY2(!t.control<QAction>(entry)->isEnabled(), entry);
         QCOMPARE(t.control<QAction>("mnuFilter31")->text(), QStringLiteral("<not set>"));
         QCOMPARE(t.control<QLabel>("lbl_active_filter")->text(), QStringLiteral("Normal Search"));
-        QCOMPARE(t.window.savedListFile(), kx::platform::userDataFolder() + QStringLiteral("/sys/Saved.kdl"));
-        QCOMPARE(t.window.newListFile(), kx::platform::userDataFolder() + QStringLiteral("/sys/New.kdl"));
+        QCOMPARE(t.window.duplicates().savedListFile(), kx::platform::userDataFolder() + QStringLiteral("/sys/Saved.kdl"));
+        QCOMPARE(t.window.duplicates().newListFile(), kx::platform::userDataFolder() + QStringLiteral("/sys/New.kdl"));
     }
 
     // A mask list stored with the wrong type stops the creation: the window then
@@ -367,8 +498,8 @@ private slots:
         t.window.switchMode(kx::app::ScanMode::Reg);
         t.settle();
         QVERIFY(t.window.state().RegistryModeActive);
-        QVERIFY(t.window.registryAccess());
-        QCOMPARE(t.window.registryAccess()->location().folder, kx::test::TestEnvironment::current().winePrefix());
+        QVERIFY(t.window.registry().registryAccess());
+        QCOMPARE(t.window.registry().registryAccess()->location().folder, kx::test::TestEnvironment::current().winePrefix());
         QVERIFY(t.shows("RegPanel") && t.shows("RegList"));
         QCOMPARE(t.widget("RegPanel")->geometry(), t.widget("Panel4")->geometry());
         QCOMPARE(t.widget("RegList")->geometry(), t.widget("FileListView1")->geometry());
@@ -379,7 +510,7 @@ private slots:
 
         t.window.switchMode(kx::app::ScanMode::Tmp);
         QVERIFY(!t.window.state().RegistryModeActive);
-        QVERIFY(!t.window.registryAccess());
+        QVERIFY(!t.window.registry().registryAccess());
         QVERIFY(!t.shows("RegPanel") && !t.shows("RegList") && !t.shows("dup_panel"));
         QVERIFY(t.shows("btnFind") && t.widget("btnFind")->isEnabled());
         // Nothing is listed to select.
@@ -391,7 +522,7 @@ private slots:
         t.window.switchMode(kx::app::ScanMode::Reg);
         t.window.switchMode(kx::app::ScanMode::Dup);
         QVERIFY(!t.window.state().RegistryModeActive);
-        QVERIFY(!t.window.registryAccess());
+        QVERIFY(!t.window.registry().registryAccess());
         QVERIFY(t.control<QToolButton>("RxSpeedButton3")->isChecked());
         QVERIFY(t.shows("dup_panel") && !t.shows("RegPanel"));
         QVERIFY(t.shows("btnSearch") && t.widget("btnSearch")->isEnabled());
@@ -502,7 +633,7 @@ private slots:
         MainWindowUnderTest t;
         t.window.show();
         t.control<QLineEdit>("edtDirectory")->setText(QStringLiteral("\\windows\\temp"));
-        t.window.enterScanningState();
+        t.window.junkFiles().enterScanningState();
         if (byExitButton)
             t.control<QToolButton>("btnExit")->click();
         else
@@ -518,7 +649,7 @@ private slots:
         auto *scan = t.control<QToolButton>("btnFind");
         scan->click();
         QVERIFY(!t.window.state().StopRequested);
-        t.window.enterScanningState();
+        t.window.junkFiles().enterScanningState();
         scan->click();
         QVERIFY(t.window.state().StopRequested);
     }
@@ -550,14 +681,14 @@ private slots:
         t.control<QAction>("mnu_Prop")->setEnabled(true);
         t.window.setStatusText(1, QStringLiteral(" \\temp.."));
         if (step == QLatin1String("scanning")) {
-            t.window.enterScanningState();
+            t.window.junkFiles().enterScanningState();
         } else if (step == QLatin1String("drives filled")) {
             t.window.runPostStartSteps();
         } else if (step == QLatin1String("reg then tmp")) {
             t.window.switchMode(kx::app::ScanMode::Reg);
             t.window.switchMode(kx::app::ScanMode::Tmp);
         } else {
-            t.window.leaveScanningState(step == QLatin1String("files listed"));
+            t.window.junkFiles().leaveScanningState(step == QLatin1String("files listed"));
         }
         QCOMPARE(t.widget("btnSelectAll")->isEnabled(), selectAll);
         QCOMPARE(t.control<QAction>("mnu_SelectAll")->isEnabled(), selectAll);
@@ -651,7 +782,7 @@ private slots:
         QMetaObject::invokeMethod(
             &t.window,
             [&] {
-                seenBusy = t.window.duplicateSearch()->isBusy();
+                seenBusy = t.window.duplicates().duplicateSearch()->isBusy();
                 for (const char *name : buttons) {
                     if (t.widget(name)->isEnabled())
                         enabledWhileSearching << QLatin1String(name);
@@ -669,7 +800,7 @@ private slots:
         t.control<QToolButton>("btnSearch")->click();
         QVERIFY(seenBusy);
         QCOMPARE(enabledWhileSearching, QStringList());
-        QVERIFY(!t.window.duplicateSearch()->isBusy());
+        QVERIFY(!t.window.duplicates().duplicateSearch()->isBusy());
         QCOMPARE(t.control<TFileListView>("FileListView1")->count(), closeWhileSearching ? 0 : 2);
         for (const char *name : {"RxSpeedButton2", "DiskListView1"})
             QVERIFY2(t.widget(name)->isEnabled(), name);
@@ -862,7 +993,7 @@ private slots:
         }
         auto *list = t.control<TFileListView>("FileListView1");
         QCOMPARE(listRows(*list), before);
-        QVERIFY(t.window.duplicateSearch()->collector().skipFileList().contains(QStringLiteral("C:\\data\\keep.me")));
+        QVERIFY(t.window.duplicates().duplicateSearch()->collector().skipFileList().contains(QStringLiteral("C:\\data\\keep.me")));
         // The first line never counts.
         QVERIFY(t.control<QLabel>("s_lbl_found")->text().endsWith(QStringLiteral(": 1")));
         QCOMPARE(t.control<QLabel>("s_lbl_size")->text(), QStringLiteral("Bytes: ") + QLocale().toString(1234));

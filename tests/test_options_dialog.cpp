@@ -12,6 +12,7 @@
 #include "TestEnvironment.h"
 #include "TfrmControlPanel.h"
 #include "MainDialogs.h"
+#include "TmpController.h"
 #include "TfrmMain.h"
 #include "Tfilter_settings.h"
 #include "UiTextTable.h"
@@ -153,13 +154,13 @@ private slots:
     {
         ProgramUnderTest t;
         t.store.options().IgnoreHiddenFiles = true;
-        t.main().enterScanningState();
+        t.main().junkFiles().enterScanningState();
         t.panel().prepareToOpen();
         auto *box = t.inPanel<QCheckBox>("chkHidden");
         box->click();
         QVERIFY(t.store.options().IgnoreHiddenFiles);
         QVERIFY(box->isChecked());
-        t.main().leaveScanningState(false);
+        t.main().junkFiles().leaveScanningState(false);
     }
 
     void headerPicture_data()

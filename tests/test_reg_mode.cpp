@@ -14,6 +14,7 @@
 #include "TestEnvironment.h"
 #include "TfrmLog.h"
 #include "MainDialogs.h"
+#include "RegController.h"
 #include "TfrmMain.h"
 
 #include <QAction>
@@ -242,7 +243,7 @@ private slots:
     {
         writeHives(oneBrokenPerHive());
         RegWindow t;
-        TfrmLog log(t.window.registryLog()); // made as the program makes it
+        TfrmLog log(t.window.registry().cleanLog()); // made as the program makes it
         t.control<QToolButton>("RxSpeedButton5")->click();
         t.list()->selectionModel()->select(t.list()->model()->index(0, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
