@@ -3,6 +3,8 @@
 #include "CommaText.h"
 #include "FilePatternExpander.h"
 
+#include <algorithm>
+
 namespace kx::app {
 
 namespace {
@@ -57,6 +59,12 @@ CommandLine::Request CommandLine::request() const
 QString CommandLine::usage() { return QString::fromLatin1(Usage); }
 
 QString CommandLine::version() { return QStringLiteral("Kestrix 99 4.3.0.658\n"); }
+
+bool CommandLine::asksForAutoDelete() const
+{
+    return std::any_of(m_options.begin(), m_options.end(),
+                       [](const CommandLineOption &option) { return option.kind == CommandLineOption::Kind::AutoDelete; });
+}
 
 std::optional<QString> CommandLine::folderMask() const
 {

@@ -48,6 +48,8 @@ public:
 
     // True when there is at least one argument.
     bool hasArguments() const { return !m_arguments.isEmpty(); }
+    // True means the command line asks for "-autodel": nobody answers windows.
+    bool asksForAutoDelete() const;
     // The first argument, never taken as an option.
     std::optional<QString> folderMask() const;
     // The options of the further arguments, in order; one argument may give several.

@@ -44,7 +44,6 @@ public:
         QLineEdit *edtRootDir = nullptr;
         QLineEdit *edtSkipFolder = nullptr;
         QProgressBar *Progress_bar = nullptr;
-        QTimer *Timer2 = nullptr; // offers the saved lists a moment after entering the mode
         TDiskListView *DiskListView1 = nullptr;
         TFileListView *FileListView1 = nullptr;
         CounterLabels *counters = nullptr;
@@ -94,6 +93,7 @@ private:
     MainCommands &m_commands;
     std::unique_ptr<DuplicateWindowHost> m_host;
     duplicates::DuplicateSearch *m_duplicates = nullptr; // a child of this controller
+    QTimer *Timer2 = nullptr; // offers the saved lists a moment after entering the mode
     QString m_savedListFile;
     QString m_skipListFile;
     QString m_newListFile;

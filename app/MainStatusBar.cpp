@@ -1,6 +1,7 @@
 #include "MainStatusBar.h"
 
 #include <QLabel>
+#include <QStatusTipEvent>
 
 namespace kx::app {
 
@@ -15,6 +16,8 @@ MainStatusBar::MainStatusBar(QWidget *parent) : QStatusBar(parent)
     setObjectName(QStringLiteral("status_label"));
     setSizeGripEnabled(false);
     setFixedHeight(Height);
+    if (parent)
+        parent->installEventFilter(this);
     const std::array<Qt::Alignment, PanelCount> alignments = {
         Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter};
     int left = 0;
@@ -59,6 +62,15 @@ void MainStatusBar::fitFirstPanel()
     first->setAlignment(spread ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     second->setVisible(!spread);
     first->raise();
+}
+
+bool MainStatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::StatusTip) {
+        setText(0, static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QStatusBar::eventFilter(watched, event);
 }
 
 } // namespace kx::app

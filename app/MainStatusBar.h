@@ -2,7 +2,8 @@
 // The main window's status bar: three panels side by side at fixed places (the window's
 // width is fixed): 0 the activity, 1 the details, 2 the version. A text too long for
 // panel 0 spreads over panel 1 while it shows, left-aligned, rather than being cut at
-// both ends; panel 1 comes back with the next text that fits.
+// both ends; panel 1 comes back with the next text that fits. The hints of the parent
+// window's controls show in panel 0 as the pointer passes over them.
 
 #include <QStatusBar>
 
@@ -24,6 +25,9 @@ public:
     // Panels outside 0 .. 2 are ignored.
     QString text(int panel) const;
     void setText(int panel, const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fitFirstPanel();

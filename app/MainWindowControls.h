@@ -45,7 +45,7 @@ struct MainWindowControls
     QToolButton *RxSpeedButton6 = nullptr; // Stop
     QToolButton *RxSpeedButton7 = nullptr; // Clean
     // Beyond the window's fixed width, never seen: the file and options links, the
-    // caption buttons and captions.
+    // close button and the captions.
     QLabel *Label11 = nullptr;
     QLabel *Label10 = nullptr;
     QToolButton *sys_close = nullptr;
@@ -113,7 +113,6 @@ struct MainWindowControls
     QLabel *Label_stat_ver = nullptr;
     QLabel *lbl_lang = nullptr; // "Language English"
     QTimer *Timer1 = nullptr; // the post-start steps
-    QTimer *Timer2 = nullptr; // the offer of the saved duplicate lists
 };
 
 } // namespace kx::app

@@ -17,6 +17,7 @@
 #include "FileReportView.h"
 #include "HeaderAnimation.h"
 #include "HeaderPictureFile.h"
+#include "IndicatorAnimation.h"
 #include "LanguageFiles.h"
 #include "MainCommands.h"
 #include "MainDialogs.h"
@@ -34,16 +35,15 @@
 #include "TmpController.h"
 #include "TrayController.h"
 #include "UiTextTable.h"
+#include "WidgetHints.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -52,8 +52,6 @@ using kx::app::ScanMode;
 namespace {
 
 const QString ProgramTitle = QStringLiteral("Kestrix 99");
-// The hint colour $FFDCB9 (blue, green, red): a pale blue.
-const QColor HintColour(0xB9, 0xDC, 0xFF);
 
 } // namespace
 
@@ -67,7 +65,9 @@ TfrmMain::TfrmMain(kx::settings::SettingsStore &settings, const kx::app::Command
 {
     setObjectName(QStringLiteral("frmMain"));
     m_errors = std::make_unique<kx::app::AppErrorHandler>(
-        kx::app::AppErrorHandler::Hooks{[this] { dismissSplash(); }, [this] { return runsUnattended(); }});
+        kx::app::AppErrorHandler::Hooks{[this] { dismissSplash(); }, [this] {
+            return m_state.AutoDelete || m_commandLine.asksForAutoDelete();
+        }});
     m_filters = std::make_unique<kx::settings::FilterState>(m_settings.options(),
                                                             [this] { return m_commands->junkScanRunning(); });
     m_deleteMethod = std::make_unique<kx::settings::DeleteMethodState>(m_settings.options());
@@ -111,7 +111,7 @@ void TfrmMain::FormCreate()
     m_state.MinTrackSize = size();
     m_state.StartupComplete = true;
     LoadLanguage(m_settings.options().DefLanguage);
-    SetAVI(1);
+    m_headerAnimation->play(kx::app::indicator::Idle);
     applyListLooks();
     if (m_settings.options().PlaySounds)
         sndPlay(QStringLiteral("Reminder.wav"));
@@ -125,9 +125,7 @@ void TfrmMain::keepStartupDefaults()
 {
     m_state.StartupComplete = false;
     m_state.RegistryModeActive = false;
-    QPalette hints = QToolTip::palette();
-    hints.setColor(QPalette::ToolTipBase, HintColour);
-    QToolTip::setPalette(hints);
+    kx::app::useHintColour();
     m_errors->install();
     m_ui.back_pic->setPixmap(m_ui.Image2->pixmap());
 }
@@ -173,15 +171,6 @@ void TfrmMain::ReadCommandLine()
         }
     }
     kx::app::reportAmbiguousDeleteSpecs(ambiguousDeleteSpecs, m_state.AutoDelete);
-}
-
-// Nobody answers windows during an "-autodel" run.
-bool TfrmMain::runsUnattended() const
-{
-    const auto &options = m_commandLine.options();
-    return m_state.AutoDelete || std::any_of(options.begin(), options.end(), [](const auto &option) {
-               return option.kind == kx::app::CommandLineOption::Kind::AutoDelete;
-           });
 }
 
 void TfrmMain::releaseSplash()
@@ -244,19 +233,10 @@ void TfrmMain::followDriveSelection(const QString &driveLetters)
 
 bool TfrmMain::event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::StatusTip:
-        setStatusText(0, static_cast<QStatusTipEvent *>(event)->tip());
-        return true;
-    case QEvent::Show:
-    case QEvent::WindowActivate:
-        if (!m_activatedOnce && !m_state.StartupComplete) {
-            m_activatedOnce = true;
-            QTimer::singleShot(0, this, &TfrmMain::FormActivate);
-        }
-        break;
-    default:
-        break;
+    const bool activation = event->type() == QEvent::Show || event->type() == QEvent::WindowActivate;
+    if (activation && !m_activatedOnce && !m_state.StartupComplete) {
+        m_activatedOnce = true;
+        QTimer::singleShot(0, this, &TfrmMain::FormActivate);
     }
     return QMainWindow::event(event);
 }
@@ -297,11 +277,6 @@ void TfrmMain::scanOrStopJunkSearch()
 {
     if (!m_reg->busy())
         m_tmp->scanOrStop();
-}
-
-const kx::SortedStringList &TfrmMain::activeMaskList() const
-{
-    return m_filters->activeMaskList();
 }
 
 // ---------------------------------------------------------------------------------
@@ -397,11 +372,6 @@ void TfrmMain::applyListLooks()
     m_ui.DiskListView1->setFlatScrollBars(options.FlatScroll);
 }
 
-void TfrmMain::SetAVI(int kind)
-{
-    m_headerAnimation->play(kind);
-}
-
 void TfrmMain::sndPlay(const QString &name)
 {
     if (!m_sounds)
@@ -419,7 +389,6 @@ void TfrmMain::del_comboChange(int index) { m_fileCommands->chooseDeleteMethod(i
 void TfrmMain::edtDirectoryChange(const QString &text) { m_tmp->folderMaskChanged(text); }
 void TfrmMain::btnSearchClick() { m_dup->searchOrStop(); }
 void TfrmMain::edtRootDirChange(const QString &text) { m_dup->rootDirChanged(text); }
-void TfrmMain::Timer2Timer() { m_dup->offerSavedLists(); }
 void TfrmMain::RxSpeedButton5Click() { m_reg->start(); }
 void TfrmMain::RxSpeedButton6Click() { m_reg->stop(); }
 void TfrmMain::RxSpeedButton7Click() { m_reg->clean(); }

@@ -106,8 +106,6 @@ public:
     // and the tray icon's hint; driveLetters as "CD".
     void showSelectedDrives(const QString &driveLetters);
     int foundFileCount() const;
-    // The active filter's masks, which the junk-file search reads.
-    const kx::SortedStringList &activeMaskList() const;
 
 public slots:
     // Handlers of the window's controls. Each forwards to the window's or a
@@ -119,7 +117,6 @@ public slots:
     void edtDirectoryChange(const QString &text);
     void btnSearchClick();
     void edtRootDirChange(const QString &text);
-    void Timer2Timer(); // the offer of the saved duplicate lists
     void RxSpeedButton5Click(); // Reg mode: Start
     void RxSpeedButton6Click(); // Stop
     void RxSpeedButton7Click(); // Clean
@@ -189,16 +186,12 @@ private:
     void releaseSplash();
     // The same at once, without the hold: a message box must never open under it.
     void dismissSplash();
-    // True means nobody can answer a window (an "-autodel" run).
-    bool runsUnattended() const;
 
     void applyCommandState();
     void followDriveSelection(const QString &driveLetters);
     void applyListLooks();
     // The header picture chosen by ToolIntUse and ToolExtPic.
     void CheckToolbar();
-    // Plays animation kind 1, 2 or 3 of the scan indicator from its first frame.
-    void SetAVI(int kind);
     // Plays InstPath\sounds\name without waiting; a missing file is silent.
     void sndPlay(const QString &name);
 

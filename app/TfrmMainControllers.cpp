@@ -62,7 +62,7 @@ template <typename Controller>
 void TfrmMain::connectWindowSignals(Controller *controller)
 {
     connect(controller, &Controller::statusTextChanged, this, &TfrmMain::setStatusText);
-    connect(controller, &Controller::animationChanged, this, &TfrmMain::SetAVI);
+    connect(controller, &Controller::animationChanged, m_headerAnimation, &kx::app::HeaderAnimation::play);
     if constexpr (requires { &Controller::soundRequested; }) {
         connect(controller, &Controller::trayAnimationChanged, m_tray, &kx::app::TrayController::setAnimated);
         connect(controller, &Controller::soundRequested, this, &TfrmMain::sndPlay);
@@ -80,7 +80,7 @@ void TfrmMain::createTmpController()
 void TfrmMain::createDupController()
 {
     m_dup = new kx::app::DupController({m_ui.dup_panel, m_ui.btnSearch, m_ui.edtFileMask, m_ui.edtRootDir, m_ui.edtSkipFolder, m_ui.Progress_bar,
-                                        m_ui.Timer2, m_ui.DiskListView1, m_ui.FileListView1, m_counters.get()},
+m_ui.DiskListView1, m_ui.FileListView1, m_counters.get()},
                                        m_settings.options(), *m_commands, this);
     connectWindowSignals(m_dup);
 }
@@ -171,7 +171,6 @@ void TfrmMain::connectCommands()
         connect(button, &QToolButton::clicked, this, &TfrmMain::sys_closeClick);
     connect(tray.Exit1, &QAction::triggered, this, &TfrmMain::sys_closeClick);
     connect(m_ui.Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
-    connect(m_ui.Timer2, &QTimer::timeout, this, &TfrmMain::Timer2Timer);
 }
 
 void TfrmMain::connectLists()

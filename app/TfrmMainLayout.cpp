@@ -170,15 +170,8 @@ void TfrmMain::buildOutsideHeaderControls(QWidget *header)
     constexpr int Left = FixedWidth + 40;
     m_ui.Label11 = makeLabel(header, "Label11", QStringLiteral("&File"), QRect(Left, 2, 30, 14));
     setHint(m_ui.Label11, QStringLiteral("Filemenu"));
-    makeLabel(header, "Label13", QStringLiteral("&Help"), QRect(Left + 34, 2, 30, 14));
-    const auto makeCaptionButton = [&](const char *name, int left) {
-        QToolButton *button = makeButton(header, name, QString(), QRect(left, 2, 15, 12));
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        return button;
-    };
-    makeCaptionButton("sys_help", Left + 70);
-    makeCaptionButton("sys_min", Left + 87);
-    m_ui.sys_close = makeCaptionButton("sys_close", Left + 104);
+    m_ui.sys_close = makeButton(header, "sys_close", QString(), QRect(Left + 104, 2, 15, 12));
+    m_ui.sys_close->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_ui.main_caption = makeLabel(header, "main_caption", QStringLiteral("Kestrix 99"), QRect(Left, 18, 120, 14));
     m_ui.lbl_caption = makeLabel(header, "lbl_caption", QString(), QRect(Left, 34, 120, 14));
     m_ui.Label10 = makeLabel(header, "Label10", QStringLiteral("Options"), QRect(Left + 124, 18, 50, 14));
@@ -375,8 +368,4 @@ void TfrmMain::buildTimers()
     m_ui.Timer1->setObjectName(QStringLiteral("Timer1"));
     m_ui.Timer1->setSingleShot(true);
     m_ui.Timer1->setInterval(100);
-    m_ui.Timer2 = new QTimer(this);
-    m_ui.Timer2->setObjectName(QStringLiteral("Timer2"));
-    m_ui.Timer2->setSingleShot(true);
-    m_ui.Timer2->setInterval(1000);
 }

@@ -252,7 +252,7 @@ private slots:
             program.run(step);
 
         QCOMPARE(program.label(), label);
-        QCOMPARE(program.main().activeMaskList().toCommaText(), activeMasks);
+        QCOMPARE(program.main().filters().activeMaskList().toCommaText(), activeMasks);
         QCOMPARE(program.checkedFilterButton(), checkedButton);
         for (const QString &check : checks) {
             const qsizetype equals = check.indexOf(QLatin1Char('='));

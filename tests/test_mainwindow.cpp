@@ -38,6 +38,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QTest>
 #include <QToolButton>
@@ -265,6 +266,17 @@ private slots:
         QCOMPARE(text("Label18"), QStringLiteral("Delete using:"));
         QCOMPARE(files->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Path"));
         QCOMPARE(text("Exit1"), QStringLiteral("E&xit"));
+    }
+
+    // A control's hint shows in panel 0 of the status bar as the pointer passes over it.
+    void hintsShowInTheStatusBar()
+    {
+        MainWindowUnderTest t;
+        auto *exit = t.control<QToolButton>("btnExit");
+        QVERIFY(!exit->statusTip().isEmpty());
+        QStatusTipEvent tip(exit->statusTip());
+        QCoreApplication::sendEvent(exit, &tip);
+        QCOMPARE(t.window.statusText(0), exit->statusTip());
     }
 
     void commandLineOptions_data()
@@ -920,7 +932,7 @@ private slots:
             left += widths[panel];
         }
 
-        for (const char *outside : {"Label11", "Label13", "sys_close", "main_caption", "lbl_caption", "Label10"}) {
+        for (const char *outside : {"Label11", "sys_close", "main_caption", "lbl_caption", "Label10"}) {
             const QWidget *control = t.widget(outside);
             QVERIFY2(control->mapTo(&t.window, QPoint(0, 0)).x() >= 640, outside);
         }
