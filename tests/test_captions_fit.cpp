@@ -35,6 +35,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QLayout>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -223,6 +224,13 @@ public:
             }
             if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model())
                 texts << modelTexts(*view->model());
+        }
+        // The window's menus, which show only when opened.
+        for (const QMenu *menu : window->findChildren<QMenu *>()) {
+            for (const QAction *entry : menu->actions()) {
+                if (entry->isVisible())
+                    texts << entry->text();
+            }
         }
         QStringList left;
         for (const QString &text : std::as_const(texts)) {
