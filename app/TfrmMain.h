@@ -8,7 +8,10 @@
 //   MainDialogs                                   the dialogs and the help, tools and
 //                                                 maintenance menus
 //   TrayController                                the tray icon and its menu
+//   MainStatusBar                                 the three panels and the hints
 //   AppErrorHandler                               errors nobody caught
+// The controls are kept in MainWindowControls (m_ui); applyMainWindowTexts puts the
+// chosen language on them.
 // The window itself runs the creation and post-start steps, reads the command line,
 // switches the modes, keeps the status bar, and saves the settings when it closes.
 //
