@@ -127,8 +127,7 @@ void CandidateCollector::takeEarlyKeys()
         return;
     queueFolderKeys();
     for (const EarlyKeyReader::Key &key : m_keyReader->finish()) {
-        m_candidates[key.candidate].runKey = key.key;
-        m_candidates[key.candidate].runKeyRead = true;
+        m_candidates[key.candidate].runKey = (key.key & Candidate::KeyBits) | Candidate::ReadEarlyBit;
     }
     m_keyReader.reset();
 }
@@ -203,10 +202,9 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
     candidate.size = entry->size;
     candidate.modifiedSeconds = entry->modified.seconds;
     candidate.attributes = entry->attributes;
-    candidate.device = entry->device;
     candidate.inode = entry->inode;
     candidate.folder = m_currentFolder;
-    if (!m_candidates.append(candidate, entry->rawName))
+    if (!m_candidates.append(candidate, entry->device, entry->rawName))
         return;
     // A file whose size was not met before may stay alone with it and need no key: the
     // first of each size is read after the walk, when its twins are known.

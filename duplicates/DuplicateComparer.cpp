@@ -183,8 +183,9 @@ void DuplicateComparer::readRunKeys(CandidateList &candidates, const FolderList 
     // Most keys may have been read while the walk went on (see EarlyKeyReader.h).
     std::vector<std::size_t> keyed;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
-        if (needed[index] && !candidates[index].runKeyRead)
+        if (needed[index] && !candidates[index].keyReadEarly())
             keyed.push_back(index);
+        candidates[index].runKey &= Candidate::KeyBits;
     }
     // The candidates of one folder arrived together: each chunk opens each of its folders
     // once, and only when contents are read. The keys of files in different chunks are
@@ -222,9 +223,10 @@ void DuplicateComparer::readRunKeys(CandidateList &candidates, const FolderList 
     ParallelChunks::run(keyed.size(), readsContent ? KeyChunk : keyed.size(), countedChunk, keepGoing);
 }
 
-DuplicateComparer::Member DuplicateComparer::memberOf(const CandidateList &candidates, const Candidate &candidate,
+DuplicateComparer::Member DuplicateComparer::memberOf(const CandidateList &candidates, quint32 index,
                                                       const FolderList &folders) const
 {
+    const Candidate &candidate = candidates[index];
     Member member;
     const QString name = candidates.name(candidate);
     member.dosFolder = folders.dosFolder(candidate.folder);
@@ -237,7 +239,7 @@ DuplicateComparer::Member DuplicateComparer::memberOf(const CandidateList &candi
     member.name = name;
     if (!m_options.requireSameSize)
         member.nameKey = asciiUpper(name);
-    member.device = candidate.device;
+    member.device = candidates.device(index);
     member.inode = candidate.inode;
     return member;
 }
@@ -347,7 +349,7 @@ void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<quint32> &g
             std::vector<Member> run;
             run.reserve(end - first);
             for (std::size_t i = first; i < end; ++i)
-                run.push_back(memberOf(candidates, candidates[group[i]], folders));
+                run.push_back(memberOf(candidates, group[i], folders));
             evaluateRun(std::move(run));
         } else {
             ++m_groupLine;
@@ -406,7 +408,7 @@ void DuplicateComparer::evaluateSizeRun(std::int64_t size, std::vector<quint32> 
     for (const ContentClasses::Class &equal : classes) {
         std::vector<std::pair<Member, std::size_t>> byPath;
         for (const std::size_t position : equal)
-            byPath.emplace_back(memberOf(candidates, candidates[run[position]], folders), position);
+            byPath.emplace_back(memberOf(candidates, run[position], folders), position);
         std::stable_sort(byPath.begin(), byPath.end(), [&order](const auto &a, const auto &b) {
             return order.compare(a.first.dosPath, b.first.dosPath) < 0;
         });
@@ -438,7 +440,7 @@ void DuplicateComparer::keepFirstPathToEachFile(std::vector<quint32> &run, const
     std::vector<bool> dropped(run.size(), false);
     for (std::size_t position = 0; position < run.size(); ++position) {
         const Candidate &candidate = candidates[run[position]];
-        const QPair<quint64, quint64> identity{candidate.device, candidate.inode};
+        const QPair<quint64, quint64> identity{candidates.device(run[position]), candidate.inode};
         const auto found = firstByIdentity.constFind(identity);
         if (found == firstByIdentity.cend()) {
             firstByIdentity.insert(identity, position);

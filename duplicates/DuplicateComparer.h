@@ -96,7 +96,7 @@ private:
     // True once the caller asked the comparison to stop.
     bool stopRequested() const { return m_stopRequested->load(std::memory_order_relaxed); }
 
-    Member memberOf(const CandidateList &candidates, const Candidate &candidate, const FolderList &folders) const;
+    Member memberOf(const CandidateList &candidates, quint32 index, const FolderList &folders) const;
     // Key runs: sets the run key of every candidate that shares its size with another,
     // folder by folder; stops early when the search is stopped.
     void readRunKeys(CandidateList &candidates, const FolderList &folders, const std::vector<quint32> &order);

@@ -3,6 +3,7 @@
 #include "support/RawFiles.h"
 #include "support/TestEnvironment.h"
 
+#include "Candidate.h"
 #include "ContentClasses.h"
 #include "DriveTable.h"
 #include "DuplicatesOptionsTab.h"
@@ -921,6 +922,45 @@ private slots:
         QVERIFY(classes.empty());
         QVERIFY(reports >= 1);
         QVERIFY(lastRead < 2000 * 1024);
+    }
+
+    // The packed list gives back every name byte for byte and every file's device,
+    // across name blocks and candidate chunks, a file on another device than its
+    // folder's other files included.
+    void candidateListKeepsNamesAndDevices()
+    {
+        using kx::duplicates::Candidate;
+        kx::duplicates::CandidateList list;
+        const QByteArray longName(255, 'n');
+        const QByteArray invalidUtf8("caf\xe9\xff.txt");
+        struct Added
+        {
+            QByteArray name;
+            quint32 folder;
+            std::uint64_t device;
+        };
+        std::vector<Added> added;
+        for (int i = 0; i < 9000; ++i) {
+            const quint32 folder = quint32(i / 100);
+            const bool odd = i % 1000 == 7 || i == 100; // i == 100: the first file of its folder
+            const std::uint64_t device = odd ? 99 : 10 + folder % 3;
+            const QByteArray name = i % 3 == 0 ? longName : i % 3 == 1 ? invalidUtf8 : QByteArray::number(i);
+            Candidate candidate;
+            candidate.size = i;
+            candidate.folder = folder;
+            QVERIFY(list.append(candidate, device, name));
+            added.push_back({name, folder, device});
+        }
+        QCOMPARE(list.size(), added.size());
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            QCOMPARE(list[i].size, std::int64_t(i));
+            QCOMPARE(list.rawName(list[i]).toByteArray(), added[i].name);
+            QCOMPARE(list.device(i), added[i].device);
+        }
+        QCOMPARE(list.name(list[1]), kx::platform::decodeHostName(invalidUtf8));
+        Candidate tooLong;
+        QVERIFY(!list.append(tooLong, 1, QByteArray(0x10000, 'x')));
+        QCOMPARE(list.size(), added.size());
     }
 
     // Every index is worked on once; a failure on any thread reaches the caller.
