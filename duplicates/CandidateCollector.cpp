@@ -7,6 +7,7 @@
 #include "TTreeScanner.h"
 
 #include <fcntl.h>
+#include <string_view>
 #include <system_error>
 
 namespace kx::duplicates {
@@ -14,6 +15,18 @@ namespace kx::duplicates {
 namespace {
 
 const QString kReservedNames = QStringLiteral("mm256.dat mm2048.dat");
+
+// True when name, lower-cased, lies within kReservedNames. Most names hold a byte
+// that the text does not (in either case) and are answered without making a string.
+bool isReservedName(QByteArrayView rawName, const QString &name)
+{
+    static constexpr std::string_view kBytes = "mM256.dDaAtT 048";
+    for (const char byte : rawName) {
+        if (static_cast<unsigned char>(byte) < 0x80 && kBytes.find(byte) == std::string_view::npos)
+            return false;
+    }
+    return kReservedNames.contains(name.toLower());
+}
 
 // A root ("\data\") as the drive spells it ("\Data\"), exact spelling first; nothing
 // when the drive holds no such folder.
@@ -183,12 +196,12 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
         return;
     if (!m_skipFileList.isEmpty() && m_skipFileList.contains(sender->FileFound()))
         return;
-    const QString name = sender->FileName();
-    if (kReservedNames.contains(name.toLower()))
-        return;
     // The walk described the entry a moment ago, in this same pass over its folder:
     // that is the fresh look at it (the comparison checks the size again when it reads).
     const kx::platform::FolderEntry *entry = sender->FileEntry();
+    const QString name = sender->FileName();
+    if (isReservedName(entry->rawName, name))
+        return;
     if (!entry->isRegularFile())
         return;
     if (m_options.skipZero && entry->size == 0)
@@ -210,9 +223,7 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
     // first of each size is read after the walk, when its twins are known.
     if (!m_keyReader)
         return;
-    const qsizetype sizesBefore = m_sizesSeen.size();
-    m_sizesSeen.insert(candidate.size);
-    if (m_sizesSeen.size() == sizesBefore)
+    if (!m_sizesSeen.insert(candidate.size))
         addToKeyFiles(sender, entry->rawName, candidate.size);
 }
 

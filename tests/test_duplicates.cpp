@@ -480,8 +480,8 @@ private slots:
             << 0LL;
         QTest::newRow("skip fragment") << "tmp/f=#7|keep/f=#7|templates/f=#7" << "" << "tmp"
                                        << "keep\\f|templates\\f" << 1LL << 7LL;
-        // Every name that is a piece of "mm256.dat mm2048.dat" is passed over ("a", "dat").
-        QTest::newRow("reserved names") << "mm2048.dat=#7|dat=#7|x=#7|y=#7" << "" << "" << "x|y" << 1LL << 7LL;
+        // Every name that is a piece of "mm256.dat mm2048.dat" in any case is passed over ("a", "dat").
+        QTest::newRow("reserved names") << "mm2048.dat=#7|dat=#7|A=#7|Mm256.Dat=#7|x=#7|y=#7" << "" << "" << "x|y" << 1LL << 7LL;
         QTest::newRow("desktop.ini folder skipped, not its sub-folders")
             << "w/DeskTop.INI=#3|w/f=#7|w/sub/f=#7|v/f=#7" << "d" << "" << "v\\f|w\\sub\\f" << 1LL << 7LL;
         QTest::newRow("a folder named desktop.ini is no desktop.ini file")
