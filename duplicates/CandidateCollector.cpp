@@ -224,17 +224,18 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
     if (!m_keyReader)
         return;
     if (!m_sizesSeen.insert(candidate.size))
-        addToKeyFiles(sender, entry->rawName, candidate.size);
+        addToKeyFiles(sender, entry->rawName, candidate.size, candidate.inode);
 }
 
-void CandidateCollector::addToKeyFiles(const TTreeScanner *sender, const QByteArray &rawName, std::int64_t size)
+void CandidateCollector::addToKeyFiles(const TTreeScanner *sender, const QByteArray &rawName, std::int64_t size,
+                                       std::uint64_t inode)
 {
     if (m_keyFiles.empty()) {
         const int fd = sender->CurrentFolderFd();
         m_keyFolder = kx::platform::OwnedDescriptor(fd < 0 ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 0));
     }
     if (m_keyFolder.isValid())
-        m_keyFiles.push_back(EarlyKeyReader::File{quint32(m_candidates.size() - 1), rawName, size});
+        m_keyFiles.push_back(EarlyKeyReader::File{quint32(m_candidates.size() - 1), rawName, size, inode});
 }
 
 } // namespace kx::duplicates

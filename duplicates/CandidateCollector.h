@@ -66,7 +66,7 @@ private:
     QString keyOf(const QString &name, std::int64_t size) const;
     // Hands the files of the folder just reported to the early key reader.
     void queueFolderKeys();
-    void addToKeyFiles(const TTreeScanner *sender, const QByteArray &rawName, std::int64_t size);
+    void addToKeyFiles(const TTreeScanner *sender, const QByteArray &rawName, std::int64_t size, std::uint64_t inode);
     void takeEarlyKeys();
 
     TTreeScanner &m_scanner;

@@ -193,16 +193,25 @@ void DuplicateComparer::readRunKeys(CandidateList &candidates, const FolderList 
     // chunks only.
     const bool readsContent = !m_options.sameDateTime;
     auto keyChunk = [&](std::size_t first, std::size_t end) {
-        quint32 openFolder = FolderList::NoParent;
-        kx::platform::OwnedDescriptor folderFd;
-        for (std::size_t at = first; at < end; ++at) {
-            Candidate &candidate = candidates[keyed[at]];
-            if (readsContent && candidate.folder != openFolder) {
-                openFolder = candidate.folder;
-                folderFd = FileContent::openFolder(folders.hostFolder(openFolder));
+        if (!readsContent) {
+            for (std::size_t at = first; at < end; ++at)
+                candidates[keyed[at]].runKey = do_checksum(candidates[keyed[at]], -1, QByteArray());
+            return;
+        }
+        std::vector<FileContent::SumRequest> sums;
+        for (std::size_t folderFirst = first; folderFirst < end;) {
+            const quint32 folder = candidates[keyed[folderFirst]].folder;
+            std::size_t folderEnd = folderFirst;
+            sums.clear();
+            for (; folderEnd < end && candidates[keyed[folderEnd]].folder == folder; ++folderEnd) {
+                const Candidate &candidate = candidates[keyed[folderEnd]];
+                sums.push_back({candidates.rawName(candidate).toByteArray(), candidate.size, candidate.inode});
             }
-            const QByteArray name = readsContent ? candidates.rawName(candidate).toByteArray() : QByteArray();
-            candidate.runKey = do_checksum(candidate, folderFd.get(), name);
+            const kx::platform::OwnedDescriptor folderFd = FileContent::openFolder(folders.hostFolder(folder));
+            FileContent::contentSums(folderFd.get(), sums);
+            for (std::size_t at = folderFirst; at < folderEnd; ++at)
+                candidates[keyed[at]].runKey = sums[at - folderFirst].sum & Candidate::KeyBits;
+            folderFirst = folderEnd;
         }
     };
     std::atomic<std::size_t> done{0};

@@ -924,6 +924,36 @@ private slots:
         QVERIFY(lastRead < 2000 * 1024);
     }
 
+    // The sums of a folder's files read together (in inode order, batch by batch) are
+    // those read one by one, also for files shorter than the walk saw, empty or gone.
+    void contentSumsOfAFolder()
+    {
+        using kx::duplicates::FileContent;
+        const QString drive = freshDrive();
+        std::vector<FileContent::SumRequest> requests;
+        for (int i = 0; i < 150; ++i) {
+            const int length = (i * 37) % 700;
+            QByteArray content(length, Qt::Uninitialized);
+            for (int b = 0; b < length; ++b)
+                content[b] = char((b * 31 + i * 7) & 0xFF);
+            const QByteArray name = "f" + QByteArray::number(i);
+            write(drive + u'/' + QString::fromLatin1(name), content);
+            // Every fifth was seen larger by the walk; every seventh is gone.
+            requests.push_back({i % 7 == 3 ? "gone" + name : name, length + (i % 5 == 1 ? 100 : 0),
+                                std::uint64_t(1000 - i), 0xDEADu});
+        }
+        const QByteArray folderPath = QFile::encodeName(drive);
+        const kx::platform::OwnedDescriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY));
+        std::vector<FileContent::SumRequest> together = requests;
+        FileContent::contentSums(folder.get(), together);
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            const quint32 alone = FileContent::contentSum(folder.get(), requests[i].name, requests[i].size);
+            QCOMPARE(together[i].sum, alone);
+            if (requests[i].name.startsWith("gone") || requests[i].size < 4)
+                QCOMPARE(alone, 0u);
+        }
+    }
+
     // The packed list gives back every name byte for byte and every file's device,
     // across name blocks and candidate chunks, a file on another device than its
     // folder's other files included.
