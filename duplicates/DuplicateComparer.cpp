@@ -392,10 +392,12 @@ void DuplicateComparer::evaluateSizeRun(std::int64_t size, std::vector<quint32> 
                                         const FolderList &folders, const kx::TextOrder &order)
 {
     std::vector<ContentClasses::Class> classes;
+    std::vector<quint32> attributes; // by position in the run, when read ahead
     const auto prepared = m_prepared.find(run.front());
     if (prepared != m_prepared.end() && prepared->split) {
         run = std::move(prepared->run);
         classes = std::move(prepared->classes);
+        attributes = std::move(prepared->attributes);
         m_prepared.erase(prepared);
         ++m_groupLine; // the run's first line
         m_host.workProgressed();
@@ -416,8 +418,13 @@ void DuplicateComparer::evaluateSizeRun(std::int64_t size, std::vector<quint32> 
     std::vector<Listed> listed;
     for (const ContentClasses::Class &equal : classes) {
         std::vector<std::pair<Member, std::size_t>> byPath;
-        for (const std::size_t position : equal)
+        for (const std::size_t position : equal) {
             byPath.emplace_back(memberOf(candidates, run[position], folders), position);
+            if (!attributes.empty()) {
+                byPath.back().first.attributes = attributes[position];
+                byPath.back().first.attributesStored = true;
+            }
+        }
         std::stable_sort(byPath.begin(), byPath.end(), [&order](const auto &a, const auto &b) {
             return order.compare(a.first.dosPath, b.first.dosPath) < 0;
         });
@@ -616,9 +623,16 @@ void DuplicateComparer::confirmShortRuns(const CandidateList &candidates, const 
     auto splitChunk = [&](std::size_t chunkFirst, std::size_t chunkEnd) {
         for (std::size_t at = chunkFirst; at < chunkEnd && !stopRequested(); ++at) {
             PreparedRun &prepared = pending[at].prepared;
-            prepared.classes = splitByContent(pending[at].size, prepared.run,
-                                              hostPathsOf(prepared.run, candidates, folders), candidates,
-                                              betweenBlocks);
+            const std::vector<QString> hostPaths = hostPathsOf(prepared.run, candidates, folders);
+            prepared.classes = splitByContent(pending[at].size, prepared.run, hostPaths, candidates, betweenBlocks);
+            // The listing shows the stored attributes of the files it lists: read here,
+            // on every thread, rather than one by one as the list fills.
+            prepared.attributes.assign(prepared.run.size(), 0);
+            for (const ContentClasses::Class &equal : prepared.classes) {
+                for (const std::size_t position : equal)
+                    prepared.attributes[position] =
+                        storedAttributes(hostPaths[position], candidates[prepared.run[position]].attributes);
+            }
             prepared.split = true;
         }
         done += chunkEnd - chunkFirst;
@@ -674,7 +688,7 @@ void DuplicateComparer::addToList(const Member &member, GroupPlace place)
     file.name = member.name;
     file.size = member.size;
     file.modified = kx::platform::FileTime{member.modifiedSeconds, 0};
-    file.attributes = storedAttributes(member.hostPath, member.attributes);
+    file.attributes = member.attributesStored ? member.attributes : storedAttributes(member.hostPath, member.attributes);
     file.device = member.device;
     file.inode = member.inode;
     m_list.addFile(file, place);

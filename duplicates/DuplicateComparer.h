@@ -82,6 +82,7 @@ private:
         std::int64_t size = 0;
         std::int64_t modifiedSeconds = 0;
         quint32 attributes = 0;
+        bool attributesStored = false; // attributes hold the stored ones already
         QString name;
         QString nameKey;        // name mode: the name with ASCII letters upper-cased
         std::uint64_t device = 0;
@@ -147,6 +148,7 @@ private:
     {
         std::vector<quint32> run; // with one path to each file
         std::vector<ContentClasses::Class> classes;
+        std::vector<quint32> attributes; // by position: those of the classes' files, stored ones read
         bool split = false;
     };
     // By the first candidate of the run as the group forms it.

@@ -1,6 +1,6 @@
 #include "FolderList.h"
 
-#include <QStringList>
+#include <algorithm>
 
 namespace kx::duplicates {
 
@@ -16,36 +16,45 @@ quint32 FolderList::addChild(quint32 parent, const QString &name)
     return quint32(m_folders.size() - 1);
 }
 
-QStringList FolderList::namesBelowRoot(quint32 index, quint32 &root) const
+QVarLengthArray<quint32, 16> FolderList::chainFromRoot(quint32 index) const
 {
-    QStringList names;
-    root = index;
-    while (m_folders.at(root).parent != NoParent) {
-        names.prepend(m_folders.at(root).name);
-        root = m_folders.at(root).parent;
+    QVarLengthArray<quint32, 16> chain;
+    for (quint32 at = index;; at = m_folders.at(at).parent) {
+        chain.append(at);
+        if (m_folders.at(at).parent == NoParent)
+            break;
     }
-    return names;
+    std::reverse(chain.begin(), chain.end());
+    return chain;
 }
 
 QString FolderList::dosFolder(quint32 index) const
 {
-    quint32 root = index;
-    const QStringList names = namesBelowRoot(index, root);
-    QString path = m_folders.at(root).name;
-    for (const QString &name : names)
-        path += name + u'\\';
+    const QVarLengthArray<quint32, 16> chain = chainFromRoot(index);
+    qsizetype length = 0;
+    for (const quint32 at : chain)
+        length += m_folders[at].name.size() + 1;
+    QString path;
+    path.reserve(length);
+    path += m_folders[chain.front()].name;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        path.append(m_folders[chain[i]].name).append(u'\\');
     return path;
 }
 
 QString FolderList::hostFolder(quint32 index) const
 {
-    quint32 root = index;
-    const QStringList names = namesBelowRoot(index, root);
-    QString path = m_folders.at(root).host;
-    for (const QString &name : names) {
+    const QVarLengthArray<quint32, 16> chain = chainFromRoot(index);
+    qsizetype length = m_folders[chain.front()].host.size();
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        length += m_folders[chain[i]].name.size() + 1;
+    QString path;
+    path.reserve(length);
+    path += m_folders[chain.front()].host;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
         if (!path.endsWith(u'/'))
             path += u'/';
-        path += name;
+        path += m_folders[chain[i]].name;
     }
     return path;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <vector>
 
@@ -33,8 +34,8 @@ private:
         QString name; // a starting folder: its DOS path
         QString host; // a starting folder only
     };
-    // The names from the starting folder (exclusive) down to index; root: the starting folder.
-    QStringList namesBelowRoot(quint32 index, quint32 &root) const;
+    // The folders from the starting folder down to index.
+    QVarLengthArray<quint32, 16> chainFromRoot(quint32 index) const;
 
     std::vector<Folder> m_folders;
 };

@@ -924,6 +924,35 @@ private slots:
         QVERIFY(lastRead < 2000 * 1024);
     }
 
+    // A listed file shows the attributes stored in its user.DOSATTRIB, whether its run
+    // is split ahead of the listing (short) or as it is listed (long).
+    void listedFilesShowStoredAttributes_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("short run") << 2;
+        QTest::newRow("long run") << 40;
+    }
+    void listedFilesShowStoredAttributes()
+    {
+        QFETCH(int, copies);
+        const QString drive = freshDrive();
+        for (int i = 0; i < copies; ++i)
+            write(drive + QStringLiteral("/f%1/same.bin").arg(i, 2, 10, QLatin1Char('0')), ::bytes(900, 's'));
+        const QByteArray readOnlyHidden = "0x3";
+        if (::setxattr(QFile::encodeName(drive + "/f01/same.bin").constData(), "user.DOSATTRIB",
+                       readOnlyHidden.constData(), std::size_t(readOnlyHidden.size()), 0) != 0)
+            QSKIP("no user extended attributes here");
+        SearchUnderTest t;
+        DupFields fields;
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(t.list.count(), copies);
+        namespace fa = kx::platform::FileAttribute;
+        for (int row = 0; row < t.list.count(); ++row) {
+            const bool marked = t.list.hostPath(row).endsWith(QLatin1String("/f01/same.bin"));
+            QCOMPARE(t.list.attributes(row) & (fa::ReadOnly | fa::Hidden), marked ? fa::ReadOnly | fa::Hidden : 0u);
+        }
+    }
+
     // The sums of a folder's files read together (in inode order, batch by batch) are
     // those read one by one, also for files shorter than the walk saw, empty or gone.
     void contentSumsOfAFolder()
