@@ -164,7 +164,7 @@ void CandidateCollector::TreeScanner1DirectoryFound(TTreeScanner *sender)
         m_currentFolder = m_folders.addRoot(folder, sender->CurrentHostFolder());
     } else {
         const QStringView inner = QStringView(folder).chopped(1);
-        m_currentFolder = m_folders.addChild(m_openFolders.back(), inner.mid(inner.lastIndexOf(u'\\') + 1).toString());
+        m_currentFolder = m_folders.addChild(m_openFolders.back(), inner.mid(inner.lastIndexOf(u'\\') + 1));
     }
     queueFolderKeys();
     m_openFolders.push_back(m_currentFolder);

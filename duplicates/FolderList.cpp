@@ -6,14 +6,23 @@ namespace kx::duplicates {
 
 quint32 FolderList::addRoot(const QString &dosFolder, const QString &hostFolder)
 {
-    m_folders.push_back({NoParent, dosFolder, hostFolder});
+    m_roots.push_back({dosFolder, hostFolder});
+    m_folders.push_back({NoParent, quint32(m_roots.size() - 1), 0});
     return quint32(m_folders.size() - 1);
 }
 
-quint32 FolderList::addChild(quint32 parent, const QString &name)
+quint32 FolderList::addChild(quint32 parent, QStringView name)
 {
-    m_folders.push_back({parent, name, QString()});
+    m_folders.push_back({parent, quint32(m_names.size()), quint32(name.size())});
+    m_names.insert(m_names.end(), name.utf16(), name.utf16() + name.size());
     return quint32(m_folders.size() - 1);
+}
+
+void FolderList::clear()
+{
+    std::vector<Folder>().swap(m_folders);
+    std::vector<Root>().swap(m_roots);
+    std::vector<char16_t>().swap(m_names);
 }
 
 QVarLengthArray<quint32, 16> FolderList::chainFromRoot(quint32 index) const
@@ -31,30 +40,32 @@ QVarLengthArray<quint32, 16> FolderList::chainFromRoot(quint32 index) const
 QString FolderList::dosFolder(quint32 index) const
 {
     const QVarLengthArray<quint32, 16> chain = chainFromRoot(index);
-    qsizetype length = 0;
-    for (const quint32 at : chain)
-        length += m_folders[at].name.size() + 1;
+    const Root &root = m_roots[m_folders[chain.front()].nameAt];
+    qsizetype length = root.dos.size();
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        length += qsizetype(m_folders[chain[i]].nameLength) + 1;
     QString path;
     path.reserve(length);
-    path += m_folders[chain.front()].name;
+    path += root.dos;
     for (qsizetype i = 1; i < chain.size(); ++i)
-        path.append(m_folders[chain[i]].name).append(u'\\');
+        path.append(nameOf(m_folders[chain[i]])).append(u'\\');
     return path;
 }
 
 QString FolderList::hostFolder(quint32 index) const
 {
     const QVarLengthArray<quint32, 16> chain = chainFromRoot(index);
-    qsizetype length = m_folders[chain.front()].host.size();
+    const Root &root = m_roots[m_folders[chain.front()].nameAt];
+    qsizetype length = root.host.size();
     for (qsizetype i = 1; i < chain.size(); ++i)
-        length += m_folders[chain[i]].name.size() + 1;
+        length += qsizetype(m_folders[chain[i]].nameLength) + 1;
     QString path;
     path.reserve(length);
-    path += m_folders[chain.front()].host;
+    path += root.host;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         if (!path.endsWith(u'/'))
             path += u'/';
-        path += m_folders[chain[i]].name;
+        path += nameOf(m_folders[chain[i]]);
     }
     return path;
 }
