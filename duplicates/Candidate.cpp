@@ -38,6 +38,16 @@ bool CandidateList::append(Candidate candidate, std::uint64_t device, QByteArray
     return true;
 }
 
+CandidateList CandidateList::keeping(const std::vector<bool> &keep) const
+{
+    CandidateList kept;
+    for (std::size_t index = 0; index < m_size; ++index) {
+        if (keep[index])
+            kept.append((*this)[index], device(index), rawName((*this)[index])); // fits: it did here
+    }
+    return kept;
+}
+
 std::uint64_t CandidateList::device(std::size_t index) const
 {
     const auto other = m_otherDevices.constFind(quint32(index));

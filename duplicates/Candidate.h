@@ -56,6 +56,10 @@ public:
     const Candidate &operator[](std::size_t index) const { return m_chunks[index >> kChunkShift][index & kChunkMask]; }
     Candidate &operator[](std::size_t index) { return m_chunks[index >> kChunkShift][index & kChunkMask]; }
 
+    // The candidates whose entry in keep is true, in their order, with their names and
+    // devices (keep holds one entry per candidate).
+    CandidateList keeping(const std::vector<bool> &keep) const;
+
     std::uint64_t device(std::size_t index) const;
     QByteArrayView rawName(const Candidate &candidate) const;
     // The name decoded losslessly (see HostNames.h).

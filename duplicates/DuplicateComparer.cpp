@@ -232,6 +232,29 @@ void DuplicateComparer::readRunKeys(CandidateList &candidates, const FolderList 
     ParallelChunks::run(keyed.size(), readsContent ? KeyChunk : keyed.size(), countedChunk, keepGoing);
 }
 
+std::vector<bool> DuplicateComparer::inKeyRuns(const CandidateList &candidates, const std::vector<quint32> &order)
+{
+    std::vector<bool> inRun(candidates.size(), false);
+    std::vector<quint32> keys;
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t end = first + 1;
+        while (end < order.size() && candidates[order[end]].size == candidates[order[first]].size)
+            ++end;
+        if (end - first >= 2) {
+            keys.clear();
+            for (std::size_t i = first; i < end; ++i)
+                keys.push_back(candidates[order[i]].runKey);
+            std::sort(keys.begin(), keys.end());
+            for (std::size_t i = first; i < end; ++i) {
+                const auto [low, high] = std::equal_range(keys.begin(), keys.end(), candidates[order[i]].runKey);
+                inRun[order[i]] = high - low >= 2;
+            }
+        }
+        first = end;
+    }
+    return inRun;
+}
+
 DuplicateComparer::Member DuplicateComparer::memberOf(const CandidateList &candidates, quint32 index,
                                                       const FolderList &folders) const
 {
@@ -272,9 +295,17 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
     m_host.setStatusText(0, texts.preparingComparison);
     m_list.clear();
 
-    const std::vector<quint32> order = walkOrder(candidates, options.requireSameSize);
+    std::vector<quint32> order = walkOrder(candidates, options.requireSameSize);
     if (options.requireSameSize) {
         readRunKeys(candidates, folders, order);
+        if (!this->stopRequested()) {
+            // Only files that share their size and key with another are compared: the
+            // others are let go before the comparison's own memory is taken. The files
+            // kept keep their order, and so every order made of it.
+            candidates = candidates.keeping(inKeyRuns(candidates, order));
+            order = walkOrder(candidates, true);
+            m_host.setProgressMaximum(candidates.empty() ? 1 : int(candidates.size()) - 1);
+        }
         confirmShortRuns(candidates, folders, order);
     }
     listGroups(candidates, folders, order);

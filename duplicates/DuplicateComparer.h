@@ -101,6 +101,8 @@ private:
     // Key runs: sets the run key of every candidate that shares its size with another,
     // folder by folder; stops early when the search is stopped.
     void readRunKeys(CandidateList &candidates, const FolderList &folders, const std::vector<quint32> &order);
+    // True for each candidate (by index) that shares its size and run key with another.
+    static std::vector<bool> inKeyRuns(const CandidateList &candidates, const std::vector<quint32> &order);
     // Listing: the groups in walk order (largest size first), each run of two or more
     // split by content and its classes listed.
     void listGroups(const CandidateList &candidates, const FolderList &folders, const std::vector<quint32> &order);
