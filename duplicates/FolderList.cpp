@@ -39,33 +39,34 @@ QVarLengthArray<quint32, 16> FolderList::chainFromRoot(quint32 index) const
 
 QString FolderList::dosFolder(quint32 index) const
 {
-    const QVarLengthArray<quint32, 16> chain = chainFromRoot(index);
-    const Root &root = m_roots[m_folders[chain.front()].nameAt];
-    qsizetype length = root.dos.size();
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        length += qsizetype(m_folders[chain[i]].nameLength) + 1;
-    QString path;
-    path.reserve(length);
-    path += root.dos;
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        path.append(nameOf(m_folders[chain[i]])).append(u'\\');
-    return path;
+    return pathOf(index, Style::Dos);
 }
 
 QString FolderList::hostFolder(quint32 index) const
 {
+    return pathOf(index, Style::Host);
+}
+
+QString FolderList::pathOf(quint32 index, Style style) const
+{
     const QVarLengthArray<quint32, 16> chain = chainFromRoot(index);
     const Root &root = m_roots[m_folders[chain.front()].nameAt];
-    qsizetype length = root.host.size();
+    const QString &rootPath = style == Style::Dos ? root.dos : root.host;
+    qsizetype length = rootPath.size();
     for (qsizetype i = 1; i < chain.size(); ++i)
         length += qsizetype(m_folders[chain[i]].nameLength) + 1;
     QString path;
     path.reserve(length);
-    path += root.host;
+    path += rootPath;
     for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QStringView name = nameOf(m_folders[chain[i]]);
+        if (style == Style::Dos) {
+            path.append(name).append(u'\\');
+            continue;
+        }
         if (!path.endsWith(u'/'))
             path += u'/';
-        path += nameOf(m_folders[chain[i]]);
+        path += name;
     }
     return path;
 }

@@ -40,8 +40,11 @@ private:
         QString dos;
         QString host;
     };
+    enum class Style { Dos, Host }; // "C:\\data\\sub\\" or "/mnt/data/sub"
+
     // The folders from the starting folder down to index.
     QVarLengthArray<quint32, 16> chainFromRoot(quint32 index) const;
+    QString pathOf(quint32 index, Style style) const;
     QStringView nameOf(const Folder &folder) const
     {
         return QStringView(m_names.data() + folder.nameAt, qsizetype(folder.nameLength));
