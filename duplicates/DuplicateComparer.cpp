@@ -303,6 +303,7 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
             // others are let go before the comparison's own memory is taken. The files
             // kept keep their order, and so every order made of it.
             candidates = candidates.keeping(inKeyRuns(candidates, order));
+            m_host.workProgressed();
             order = walkOrder(candidates, true);
             m_host.setProgressMaximum(candidates.empty() ? 1 : int(candidates.size()) - 1);
         }
