@@ -7,6 +7,7 @@
 #include "TTreeScanner.h"
 
 #include <fcntl.h>
+#include <string_view>
 #include <system_error>
 
 namespace kx::duplicates {
@@ -14,6 +15,18 @@ namespace kx::duplicates {
 namespace {
 
 const QString kReservedNames = QStringLiteral("mm256.dat mm2048.dat");
+
+// True when name, lower-cased, lies within kReservedNames. Most names hold a byte
+// that the text does not (in either case) and are answered without making a string.
+bool isReservedName(QByteArrayView rawName, const QString &name)
+{
+    static constexpr std::string_view kBytes = "mM256.dDaAtT 048";
+    for (const char byte : rawName) {
+        if (static_cast<unsigned char>(byte) < 0x80 && kBytes.find(byte) == std::string_view::npos)
+            return false;
+    }
+    return kReservedNames.contains(name.toLower());
+}
 
 // A root ("\data\") as the drive spells it ("\Data\"), exact spelling first; nothing
 // when the drive holds no such folder.
@@ -127,8 +140,7 @@ void CandidateCollector::takeEarlyKeys()
         return;
     queueFolderKeys();
     for (const EarlyKeyReader::Key &key : m_keyReader->finish()) {
-        m_candidates[key.candidate].runKey = key.key;
-        m_candidates[key.candidate].runKeyRead = true;
+        m_candidates[key.candidate].runKey = (key.key & Candidate::KeyBits) | Candidate::ReadEarlyBit;
     }
     m_keyReader.reset();
 }
@@ -152,7 +164,7 @@ void CandidateCollector::TreeScanner1DirectoryFound(TTreeScanner *sender)
         m_currentFolder = m_folders.addRoot(folder, sender->CurrentHostFolder());
     } else {
         const QStringView inner = QStringView(folder).chopped(1);
-        m_currentFolder = m_folders.addChild(m_openFolders.back(), inner.mid(inner.lastIndexOf(u'\\') + 1).toString());
+        m_currentFolder = m_folders.addChild(m_openFolders.back(), inner.mid(inner.lastIndexOf(u'\\') + 1));
     }
     queueFolderKeys();
     m_openFolders.push_back(m_currentFolder);
@@ -184,12 +196,12 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
         return;
     if (!m_skipFileList.isEmpty() && m_skipFileList.contains(sender->FileFound()))
         return;
-    const QString name = sender->FileName();
-    if (kReservedNames.contains(name.toLower()))
-        return;
     // The walk described the entry a moment ago, in this same pass over its folder:
     // that is the fresh look at it (the comparison checks the size again when it reads).
     const kx::platform::FolderEntry *entry = sender->FileEntry();
+    const QString name = sender->FileName();
+    if (isReservedName(entry->rawName, name))
+        return;
     if (!entry->isRegularFile())
         return;
     if (m_options.skipZero && entry->size == 0)
@@ -203,29 +215,27 @@ void CandidateCollector::TreeScanner1FileFound(TTreeScanner *sender)
     candidate.size = entry->size;
     candidate.modifiedSeconds = entry->modified.seconds;
     candidate.attributes = entry->attributes;
-    candidate.device = entry->device;
     candidate.inode = entry->inode;
     candidate.folder = m_currentFolder;
-    if (!m_candidates.append(candidate, entry->rawName))
+    if (!m_candidates.append(candidate, entry->device, entry->rawName))
         return;
     // A file whose size was not met before may stay alone with it and need no key: the
     // first of each size is read after the walk, when its twins are known.
     if (!m_keyReader)
         return;
-    const qsizetype sizesBefore = m_sizesSeen.size();
-    m_sizesSeen.insert(candidate.size);
-    if (m_sizesSeen.size() == sizesBefore)
-        addToKeyFiles(sender, entry->rawName, candidate.size);
+    if (!m_sizesSeen.insert(candidate.size))
+        addToKeyFiles(sender, entry->rawName, candidate.size, candidate.inode);
 }
 
-void CandidateCollector::addToKeyFiles(const TTreeScanner *sender, const QByteArray &rawName, std::int64_t size)
+void CandidateCollector::addToKeyFiles(const TTreeScanner *sender, const QByteArray &rawName, std::int64_t size,
+                                       std::uint64_t inode)
 {
     if (m_keyFiles.empty()) {
         const int fd = sender->CurrentFolderFd();
         m_keyFolder = kx::platform::OwnedDescriptor(fd < 0 ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 0));
     }
     if (m_keyFolder.isValid())
-        m_keyFiles.push_back(EarlyKeyReader::File{quint32(m_candidates.size() - 1), rawName, size});
+        m_keyFiles.push_back(EarlyKeyReader::File{quint32(m_candidates.size() - 1), rawName, size, inode});
 }
 
 } // namespace kx::duplicates

@@ -12,6 +12,7 @@
 #include "DuplicateTexts.h"
 #include "EarlyKeyReader.h"
 #include "FolderList.h"
+#include "SizeSet.h"
 #include "SortedStringList.h"
 
 #include <QObject>
@@ -65,7 +66,7 @@ private:
     QString keyOf(const QString &name, std::int64_t size) const;
     // Hands the files of the folder just reported to the early key reader.
     void queueFolderKeys();
-    void addToKeyFiles(const TTreeScanner *sender, const QByteArray &rawName, std::int64_t size);
+    void addToKeyFiles(const TTreeScanner *sender, const QByteArray &rawName, std::int64_t size, std::uint64_t inode);
     void takeEarlyKeys();
 
     TTreeScanner &m_scanner;
@@ -86,7 +87,7 @@ private:
     std::unique_ptr<EarlyKeyReader> m_keyReader; // when content keys will be needed
     kx::platform::OwnedDescriptor m_keyFolder;    // a copy of the walk's descriptor of their folder
     std::vector<EarlyKeyReader::File> m_keyFiles;
-    QSet<qint64> m_sizesSeen; // while keys are read early
+    SizeSet m_sizesSeen; // while keys are read early
 };
 
 } // namespace kx::duplicates

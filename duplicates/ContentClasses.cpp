@@ -134,7 +134,9 @@ private:
         auto hashChunk = [&](std::size_t first, std::size_t end) {
             std::vector<unsigned char> block(count);
             for (std::size_t at = first; at < end; ++at) {
-                if (readBlock(members[at], offset, block.data(), count)) {
+                // Members that share their hash read this block again to confirm it:
+                // their files stay open for that, the last block too.
+                if (readBlock(members[at], offset, block.data(), count, KeepOpen::ToConfirm)) {
                     hashes[at] = qHashBits(block.data(), count);
                     bytesRead += std::int64_t(count);
                 }
@@ -213,10 +215,14 @@ private:
             classes.push_back(std::move(members));
     }
 
+    enum class KeepOpen { BeforeLastBlock, ToConfirm };
+
     // True when the block was read in full; after the last block, also that the file
     // still has the size it was opened with (a file that grew while it was read is no
-    // duplicate).
-    bool readBlock(std::size_t member, std::int64_t offset, unsigned char *buffer, std::size_t count)
+    // duplicate). A file opened here stays open (while few are) for its next block, or
+    // with ToConfirm also for this block read again.
+    bool readBlock(std::size_t member, std::int64_t offset, unsigned char *buffer, std::size_t count,
+                   KeepOpen keep = KeepOpen::BeforeLastBlock)
     {
         const bool lastBlock = offset + std::int64_t(count) >= m_size;
         kx::platform::OwnedDescriptor opened;
@@ -227,8 +233,10 @@ private:
         }
         if (fd < 0 || !FileContent::readAt(fd, buffer, count, offset))
             return false;
-        if (lastBlock)
-            return opened.isValid() || sizeUnchanged(fd);
+        if (lastBlock && !opened.isValid() && !sizeUnchanged(fd))
+            return false;
+        if (lastBlock && keep == KeepOpen::BeforeLastBlock)
+            return true;
         if (opened.isValid() && m_openCount.fetch_add(1) < ContentClasses::MaxOpenFiles)
             m_open[member] = std::move(opened);
         else if (opened.isValid())

@@ -183,8 +183,9 @@ void DuplicateComparer::readRunKeys(CandidateList &candidates, const FolderList 
     // Most keys may have been read while the walk went on (see EarlyKeyReader.h).
     std::vector<std::size_t> keyed;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
-        if (needed[index] && !candidates[index].runKeyRead)
+        if (needed[index] && !candidates[index].keyReadEarly())
             keyed.push_back(index);
+        candidates[index].runKey &= Candidate::KeyBits;
     }
     // The candidates of one folder arrived together: each chunk opens each of its folders
     // once, and only when contents are read. The keys of files in different chunks are
@@ -192,16 +193,25 @@ void DuplicateComparer::readRunKeys(CandidateList &candidates, const FolderList 
     // chunks only.
     const bool readsContent = !m_options.sameDateTime;
     auto keyChunk = [&](std::size_t first, std::size_t end) {
-        quint32 openFolder = FolderList::NoParent;
-        kx::platform::OwnedDescriptor folderFd;
-        for (std::size_t at = first; at < end; ++at) {
-            Candidate &candidate = candidates[keyed[at]];
-            if (readsContent && candidate.folder != openFolder) {
-                openFolder = candidate.folder;
-                folderFd = FileContent::openFolder(folders.hostFolder(openFolder));
+        if (!readsContent) {
+            for (std::size_t at = first; at < end; ++at)
+                candidates[keyed[at]].runKey = do_checksum(candidates[keyed[at]], -1, QByteArray());
+            return;
+        }
+        std::vector<FileContent::SumRequest> sums;
+        for (std::size_t folderFirst = first; folderFirst < end;) {
+            const quint32 folder = candidates[keyed[folderFirst]].folder;
+            std::size_t folderEnd = folderFirst;
+            sums.clear();
+            for (; folderEnd < end && candidates[keyed[folderEnd]].folder == folder; ++folderEnd) {
+                const Candidate &candidate = candidates[keyed[folderEnd]];
+                sums.push_back({candidates.rawName(candidate).toByteArray(), candidate.size, candidate.inode});
             }
-            const QByteArray name = readsContent ? candidates.rawName(candidate).toByteArray() : QByteArray();
-            candidate.runKey = do_checksum(candidate, folderFd.get(), name);
+            const kx::platform::OwnedDescriptor folderFd = FileContent::openFolder(folders.hostFolder(folder));
+            FileContent::contentSums(folderFd.get(), sums);
+            for (std::size_t at = folderFirst; at < folderEnd; ++at)
+                candidates[keyed[at]].runKey = sums[at - folderFirst].sum & Candidate::KeyBits;
+            folderFirst = folderEnd;
         }
     };
     std::atomic<std::size_t> done{0};
@@ -222,9 +232,33 @@ void DuplicateComparer::readRunKeys(CandidateList &candidates, const FolderList 
     ParallelChunks::run(keyed.size(), readsContent ? KeyChunk : keyed.size(), countedChunk, keepGoing);
 }
 
-DuplicateComparer::Member DuplicateComparer::memberOf(const CandidateList &candidates, const Candidate &candidate,
+std::vector<bool> DuplicateComparer::inKeyRuns(const CandidateList &candidates, const std::vector<quint32> &order)
+{
+    std::vector<bool> inRun(candidates.size(), false);
+    std::vector<quint32> keys;
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t end = first + 1;
+        while (end < order.size() && candidates[order[end]].size == candidates[order[first]].size)
+            ++end;
+        if (end - first >= 2) {
+            keys.clear();
+            for (std::size_t i = first; i < end; ++i)
+                keys.push_back(candidates[order[i]].runKey);
+            std::sort(keys.begin(), keys.end());
+            for (std::size_t i = first; i < end; ++i) {
+                const auto [low, high] = std::equal_range(keys.begin(), keys.end(), candidates[order[i]].runKey);
+                inRun[order[i]] = high - low >= 2;
+            }
+        }
+        first = end;
+    }
+    return inRun;
+}
+
+DuplicateComparer::Member DuplicateComparer::memberOf(const CandidateList &candidates, quint32 index,
                                                       const FolderList &folders) const
 {
+    const Candidate &candidate = candidates[index];
     Member member;
     const QString name = candidates.name(candidate);
     member.dosFolder = folders.dosFolder(candidate.folder);
@@ -237,7 +271,7 @@ DuplicateComparer::Member DuplicateComparer::memberOf(const CandidateList &candi
     member.name = name;
     if (!m_options.requireSameSize)
         member.nameKey = asciiUpper(name);
-    member.device = candidate.device;
+    member.device = candidates.device(index);
     member.inode = candidate.inode;
     return member;
 }
@@ -261,9 +295,18 @@ void DuplicateComparer::compare_files(CandidateList &candidates, FolderList &fol
     m_host.setStatusText(0, texts.preparingComparison);
     m_list.clear();
 
-    const std::vector<quint32> order = walkOrder(candidates, options.requireSameSize);
+    std::vector<quint32> order = walkOrder(candidates, options.requireSameSize);
     if (options.requireSameSize) {
         readRunKeys(candidates, folders, order);
+        if (!this->stopRequested()) {
+            // Only files that share their size and key with another are compared: the
+            // others are let go before the comparison's own memory is taken. The files
+            // kept keep their order, and so every order made of it.
+            candidates = candidates.keeping(inKeyRuns(candidates, order));
+            m_host.workProgressed();
+            order = walkOrder(candidates, true);
+            m_host.setProgressMaximum(candidates.empty() ? 1 : int(candidates.size()) - 1);
+        }
         confirmShortRuns(candidates, folders, order);
     }
     listGroups(candidates, folders, order);
@@ -347,7 +390,7 @@ void DuplicateComparer::EvaluateGroup(std::int64_t size, std::vector<quint32> &g
             std::vector<Member> run;
             run.reserve(end - first);
             for (std::size_t i = first; i < end; ++i)
-                run.push_back(memberOf(candidates, candidates[group[i]], folders));
+                run.push_back(memberOf(candidates, group[i], folders));
             evaluateRun(std::move(run));
         } else {
             ++m_groupLine;
@@ -381,10 +424,12 @@ void DuplicateComparer::evaluateSizeRun(std::int64_t size, std::vector<quint32> 
                                         const FolderList &folders, const kx::TextOrder &order)
 {
     std::vector<ContentClasses::Class> classes;
+    std::vector<quint32> attributes; // by position in the run, when read ahead
     const auto prepared = m_prepared.find(run.front());
     if (prepared != m_prepared.end() && prepared->split) {
         run = std::move(prepared->run);
         classes = std::move(prepared->classes);
+        attributes = std::move(prepared->attributes);
         m_prepared.erase(prepared);
         ++m_groupLine; // the run's first line
         m_host.workProgressed();
@@ -405,8 +450,13 @@ void DuplicateComparer::evaluateSizeRun(std::int64_t size, std::vector<quint32> 
     std::vector<Listed> listed;
     for (const ContentClasses::Class &equal : classes) {
         std::vector<std::pair<Member, std::size_t>> byPath;
-        for (const std::size_t position : equal)
-            byPath.emplace_back(memberOf(candidates, candidates[run[position]], folders), position);
+        for (const std::size_t position : equal) {
+            byPath.emplace_back(memberOf(candidates, run[position], folders), position);
+            if (!attributes.empty()) {
+                byPath.back().first.attributes = attributes[position];
+                byPath.back().first.attributesStored = true;
+            }
+        }
         std::stable_sort(byPath.begin(), byPath.end(), [&order](const auto &a, const auto &b) {
             return order.compare(a.first.dosPath, b.first.dosPath) < 0;
         });
@@ -438,7 +488,7 @@ void DuplicateComparer::keepFirstPathToEachFile(std::vector<quint32> &run, const
     std::vector<bool> dropped(run.size(), false);
     for (std::size_t position = 0; position < run.size(); ++position) {
         const Candidate &candidate = candidates[run[position]];
-        const QPair<quint64, quint64> identity{candidate.device, candidate.inode};
+        const QPair<quint64, quint64> identity{candidates.device(run[position]), candidate.inode};
         const auto found = firstByIdentity.constFind(identity);
         if (found == firstByIdentity.cend()) {
             firstByIdentity.insert(identity, position);
@@ -605,9 +655,16 @@ void DuplicateComparer::confirmShortRuns(const CandidateList &candidates, const 
     auto splitChunk = [&](std::size_t chunkFirst, std::size_t chunkEnd) {
         for (std::size_t at = chunkFirst; at < chunkEnd && !stopRequested(); ++at) {
             PreparedRun &prepared = pending[at].prepared;
-            prepared.classes = splitByContent(pending[at].size, prepared.run,
-                                              hostPathsOf(prepared.run, candidates, folders), candidates,
-                                              betweenBlocks);
+            const std::vector<QString> hostPaths = hostPathsOf(prepared.run, candidates, folders);
+            prepared.classes = splitByContent(pending[at].size, prepared.run, hostPaths, candidates, betweenBlocks);
+            // The listing shows the stored attributes of the files it lists: read here,
+            // on every thread, rather than one by one as the list fills.
+            prepared.attributes.assign(prepared.run.size(), 0);
+            for (const ContentClasses::Class &equal : prepared.classes) {
+                for (const std::size_t position : equal)
+                    prepared.attributes[position] =
+                        storedAttributes(hostPaths[position], candidates[prepared.run[position]].attributes);
+            }
             prepared.split = true;
         }
         done += chunkEnd - chunkFirst;
@@ -663,7 +720,7 @@ void DuplicateComparer::addToList(const Member &member, GroupPlace place)
     file.name = member.name;
     file.size = member.size;
     file.modified = kx::platform::FileTime{member.modifiedSeconds, 0};
-    file.attributes = storedAttributes(member.hostPath, member.attributes);
+    file.attributes = member.attributesStored ? member.attributes : storedAttributes(member.hostPath, member.attributes);
     file.device = member.device;
     file.inode = member.inode;
     m_list.addFile(file, place);

@@ -82,6 +82,7 @@ private:
         std::int64_t size = 0;
         std::int64_t modifiedSeconds = 0;
         quint32 attributes = 0;
+        bool attributesStored = false; // attributes hold the stored ones already
         QString name;
         QString nameKey;        // name mode: the name with ASCII letters upper-cased
         std::uint64_t device = 0;
@@ -96,10 +97,12 @@ private:
     // True once the caller asked the comparison to stop.
     bool stopRequested() const { return m_stopRequested->load(std::memory_order_relaxed); }
 
-    Member memberOf(const CandidateList &candidates, const Candidate &candidate, const FolderList &folders) const;
+    Member memberOf(const CandidateList &candidates, quint32 index, const FolderList &folders) const;
     // Key runs: sets the run key of every candidate that shares its size with another,
     // folder by folder; stops early when the search is stopped.
     void readRunKeys(CandidateList &candidates, const FolderList &folders, const std::vector<quint32> &order);
+    // True for each candidate (by index) that shares its size and run key with another.
+    static std::vector<bool> inKeyRuns(const CandidateList &candidates, const std::vector<quint32> &order);
     // Listing: the groups in walk order (largest size first), each run of two or more
     // split by content and its classes listed.
     void listGroups(const CandidateList &candidates, const FolderList &folders, const std::vector<quint32> &order);
@@ -147,6 +150,7 @@ private:
     {
         std::vector<quint32> run; // with one path to each file
         std::vector<ContentClasses::Class> classes;
+        std::vector<quint32> attributes; // by position: those of the classes' files, stored ones read
         bool split = false;
     };
     // By the first candidate of the run as the group forms it.

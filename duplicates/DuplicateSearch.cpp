@@ -10,6 +10,8 @@
 #include "SavedEntryResolver.h"
 #include "SavedFileIdentity.h"
 
+#include <malloc.h>
+
 namespace kx::duplicates {
 
 DuplicateSearch::DuplicateSearch(DuplicateHost &host, kx::scan::FileListModel &list, QObject *parent)
@@ -62,6 +64,9 @@ void DuplicateSearch::scanOrStop(DupFields &fields, const QString &driveLetters,
     // A walk that lost folders did not search everything: it says so as a stopped one does.
     const bool scanCompleted = m_scanner.ContinueSearch && !m_collector.foldersLost();
     m_comparer.compare_files(candidates, folders, options, m_stopRequested, texts, scanCompleted);
+    // The search's memory goes back to the system before the end of the search is
+    // announced (with a sound, whose module is loaded then).
+    ::malloc_trim(0);
     m_host.searchEnded();
     m_host.setStatusText(0, QString());
 }

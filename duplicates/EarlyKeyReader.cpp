@@ -62,6 +62,7 @@ std::vector<EarlyKeyReader::Key> EarlyKeyReader::finish()
 void EarlyKeyReader::readQueued()
 {
     std::vector<Key> keys;
+    std::vector<FileContent::SumRequest> sums;
     for (;;) {
         Folder folder;
         {
@@ -74,8 +75,12 @@ void EarlyKeyReader::readQueued()
             folder = std::move(m_queue.front());
             m_queue.pop_front();
         }
+        sums.clear();
         for (const File &file : folder.files)
-            keys.push_back(Key{file.candidate, FileContent::contentSum(folder.fd.get(), file.name, file.size) & 0x7FFFFFFFu});
+            sums.push_back({file.name, file.size, file.inode});
+        FileContent::contentSums(folder.fd.get(), sums);
+        for (std::size_t i = 0; i < sums.size(); ++i)
+            keys.push_back(Key{folder.files[i].candidate, sums[i].sum & 0x7FFFFFFFu});
     }
 }
 

@@ -30,6 +30,7 @@ public:
         quint32 candidate = 0; // its index in the candidate list
         QByteArray name;       // raw name in the folder
         std::int64_t size = 0;
+        std::uint64_t inode = 0;
     };
     struct Key
     {

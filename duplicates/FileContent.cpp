@@ -8,6 +8,8 @@
 #include <QList>
 
 #include <algorithm>
+#include <numeric>
+#include <sys/uio.h>
 #include <climits>
 #include <ctime>
 #include <fcntl.h>
@@ -19,6 +21,11 @@ namespace kx::duplicates {
 namespace {
 
 constexpr std::size_t kSumBytes = 512;
+// Files whose sums are asked of the disk together; what is fetched ahead of each: as
+// much as a plain read of its start would fetch, so that the comparison's first block
+// of a small file is mostly there too.
+constexpr std::size_t kSumBatch = 64;
+constexpr std::int64_t kAheadBytes = 16 * 1024;
 
 // A path too long for the kernel to take at once, opened folder by folder from "/".
 // The walk reached it through no symlinked folder (its starting folder has its
@@ -63,6 +70,44 @@ kx::platform::OwnedDescriptor openRegular(const QString &hostPath, struct stat *
     return fd;
 }
 
+std::size_t sumWords(std::int64_t size)
+{
+    return std::size_t(std::clamp<std::int64_t>(size / 4, 0, kSumBytes / 4));
+}
+
+// The file to sum, when a sum of words words is wanted of a name of that folder.
+kx::platform::OwnedDescriptor openForSum(int folderFd, const QByteArray &name, std::size_t words)
+{
+    if (words == 0 || folderFd < 0 || name.isEmpty() || name.contains('\0') || name.contains('/'))
+        return kx::platform::OwnedDescriptor(); // not a name in that folder
+    // The walk found a regular file here. Should something else have taken its place
+    // since, the sum is merely a poor key: the comparison itself opens regular files only.
+    return kx::platform::OwnedDescriptor(
+        ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+quint32 sumOf(const unsigned char *bytes, std::size_t filled)
+{
+    quint32 sum = 0;
+    for (std::size_t word = 0; word + 1 <= filled / 4; ++word)
+        sum += qFromLittleEndian<quint32>(bytes + word * 4);
+    return sum;
+}
+
+// The sum of the first words words of the open file (of as many as it holds).
+quint32 readSum(int fd, std::size_t words)
+{
+    unsigned char buffer[kSumBytes];
+    std::size_t filled = 0;
+    while (filled < words * 4) {
+        const ssize_t got = ::pread(fd, buffer + filled, words * 4 - filled, off_t(filled));
+        if (got <= 0)
+            break;
+        filled += std::size_t(got);
+    }
+    return sumOf(buffer, filled);
+}
+
 } // namespace
 
 kx::platform::OwnedDescriptor FileContent::openSized(const QString &hostPath, std::int64_t size)
@@ -93,27 +138,46 @@ kx::platform::OwnedDescriptor FileContent::openFolder(const QString &hostFolder)
 
 quint32 FileContent::contentSum(int folderFd, const QByteArray &name, std::int64_t size)
 {
-    const std::size_t words = std::size_t(std::min<std::int64_t>(size / 4, kSumBytes / 4));
-    if (words == 0 || folderFd < 0 || name.isEmpty() || name.contains('\0') || name.contains('/'))
-        return 0; // not a name in that folder
-    // The walk found a regular file here. Should something else have taken its place
-    // since, the sum is merely a poor key: the comparison itself opens regular files only.
-    const kx::platform::OwnedDescriptor fd(
-        ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.isValid())
-        return 0;
-    unsigned char buffer[kSumBytes];
-    std::size_t filled = 0;
-    while (filled < words * 4) {
-        const ssize_t got = ::pread(fd.get(), buffer + filled, words * 4 - filled, off_t(filled));
-        if (got <= 0)
-            break;
-        filled += std::size_t(got);
+    const std::size_t words = sumWords(size);
+    kx::platform::OwnedDescriptor fd = openForSum(folderFd, name, words);
+    return fd.isValid() ? readSum(fd.get(), words) : 0;
+}
+
+void FileContent::contentSums(int folderFd, std::vector<SumRequest> &requests)
+{
+    std::vector<std::size_t> order(requests.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(),
+              [&requests](std::size_t a, std::size_t b) { return requests[a].inode < requests[b].inode; });
+    struct Deferred
+    {
+        SumRequest *request;
+        kx::platform::OwnedDescriptor fd;
+    };
+    std::vector<Deferred> deferred;
+    for (std::size_t batch = 0; batch < order.size(); batch += kSumBatch) {
+        deferred.clear();
+        for (std::size_t at = batch; at < std::min(batch + kSumBatch, order.size()); ++at) {
+            SumRequest &request = requests[order[at]];
+            const std::size_t words = sumWords(request.size);
+            kx::platform::OwnedDescriptor fd = openForSum(folderFd, request.name, words);
+            request.sum = 0;
+            if (!fd.isValid())
+                continue;
+            // A read that would wait for the disk is not made yet: the disk is told of
+            // it and of the others of the batch, and fetches them side by side.
+            unsigned char buffer[kSumBytes];
+            struct iovec vector{buffer, words * 4};
+            if (::preadv2(fd.get(), &vector, 1, 0, RWF_NOWAIT) == ssize_t(words * 4)) {
+                request.sum = sumOf(buffer, words * 4);
+                continue;
+            }
+            ::posix_fadvise(fd.get(), 0, off_t(std::min<std::int64_t>(request.size, kAheadBytes)), POSIX_FADV_WILLNEED);
+            deferred.push_back({&request, std::move(fd)});
+        }
+        for (Deferred &late : deferred)
+            late.request->sum = readSum(late.fd.get(), sumWords(late.request->size));
     }
-    quint32 sum = 0;
-    for (std::size_t word = 0; word + 1 <= filled / 4; ++word)
-        sum += qFromLittleEndian<quint32>(buffer + word * 4);
-    return sum;
 }
 
 quint32 FileContent::packDosTime(std::int64_t secondsSince1970)

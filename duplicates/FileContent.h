@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace kx::duplicates {
 
@@ -29,6 +30,17 @@ public:
     // The wrapping sum of the first min(size / 4, 128) words of the file named name
     // (raw bytes) in the open folder; 0 when the file cannot be read.
     static quint32 contentSum(int folderFd, const QByteArray &name, std::int64_t size);
+    // A file of an open folder whose sum is wanted (see contentSum).
+    struct SumRequest
+    {
+        QByteArray name; // raw name in the folder
+        std::int64_t size = 0;
+        std::uint64_t inode = 0; // the order files are read in: near inodes lie near on disk
+        quint32 sum = 0;         // the answer
+    };
+    // contentSum of each file of the open folder, in inode order. What the cache does
+    // not hold yet is asked of the disk for several files at once before it is read.
+    static void contentSums(int folderFd, std::vector<SumRequest> &requests);
     // The folder opened for looking files up in it; invalid when it cannot be.
     static kx::platform::OwnedDescriptor openFolder(const QString &hostFolder);
     // Bits 25-31 year - 1980, 21-24 month, 16-20 day, 11-15 hour, 5-10 minute,

@@ -252,11 +252,13 @@ void TTreeScanner::ScanFolder(const QString &folder, const QString &hostFolder, 
         m_hostFolder = hostFolder;
         m_fileEntry = file.entry;
         m_fileName = file.name;
-        m_fileFound = folder + file.name;
+        m_fileFound = folder; // FileFound() adds the name when asked
         m_fileSize = file.entry->size;
         emit OnFileFound(this);
     }
     m_fileEntry = nullptr;
+    if (!files.empty())
+        m_fileFound += m_fileName; // FileFound() goes on naming the last file reported
     m_fileSize = 0;
     // Not held while the sub-folders are walked.
     std::vector<NamedEntry>().swap(files);

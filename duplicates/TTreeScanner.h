@@ -42,7 +42,7 @@ public:
     void setProgressCallback(std::function<void()> pump) { m_pump = std::move(pump); }
 
     // The folder or file being reported, and the file's size (0 for folders).
-    QString FileFound() const { return m_fileFound; }
+    QString FileFound() const { return m_fileEntry ? m_fileFound + m_fileName : m_fileFound; }
     std::int64_t FileSize() const { return m_fileSize; }
     bool SearchInProgress() const { return m_searchInProgress; }
 
@@ -134,7 +134,7 @@ private:
     kx::SortedStringList m_masks{kx::SortedStringList::Duplicates::Ignore};
     kx::DosMaskSet m_maskSet;
     kx::platform::FolderReader m_reader;
-    QString m_fileFound;
+    QString m_fileFound; // the folder, or while a file is reported the folder it lies in
     std::int64_t m_fileSize = 0;
     bool m_searchInProgress = false;
     QString m_initialDirectory;

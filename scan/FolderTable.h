@@ -2,9 +2,10 @@
 // The folders of the found-files list, each kept once however many of its files the
 // list holds: the DOS text the list shows ("C:\Temp") and the host folder behind it.
 
-#include <QHash>
 #include <QList>
 #include <QString>
+
+#include <vector>
 
 namespace kx::scan {
 
@@ -25,9 +26,13 @@ private:
         QString dos;
         QString host;
     };
+    static std::size_t hashOf(const QString &dosFolder, const QString &hostFolder);
+    void grow();
 
     QList<Folder> m_folders;
-    QHash<QString, quint32> m_indexByKey; // dos + NUL + host
+    // An open-addressing table of folder index + 1 (0: free), by hashOf: a list of a
+    // hundred thousand folders keeps no second copy of their paths for looking them up.
+    std::vector<quint32> m_slots;
     qsizetype m_last = -1;
 };
 

@@ -3,6 +3,7 @@
 #include "support/RawFiles.h"
 #include "support/TestEnvironment.h"
 
+#include "Candidate.h"
 #include "ContentClasses.h"
 #include "DriveTable.h"
 #include "DuplicatesOptionsTab.h"
@@ -479,8 +480,8 @@ private slots:
             << 0LL;
         QTest::newRow("skip fragment") << "tmp/f=#7|keep/f=#7|templates/f=#7" << "" << "tmp"
                                        << "keep\\f|templates\\f" << 1LL << 7LL;
-        // Every name that is a piece of "mm256.dat mm2048.dat" is passed over ("a", "dat").
-        QTest::newRow("reserved names") << "mm2048.dat=#7|dat=#7|x=#7|y=#7" << "" << "" << "x|y" << 1LL << 7LL;
+        // Every name that is a piece of "mm256.dat mm2048.dat" in any case is passed over ("a", "dat").
+        QTest::newRow("reserved names") << "mm2048.dat=#7|dat=#7|A=#7|Mm256.Dat=#7|x=#7|y=#7" << "" << "" << "x|y" << 1LL << 7LL;
         QTest::newRow("desktop.ini folder skipped, not its sub-folders")
             << "w/DeskTop.INI=#3|w/f=#7|w/sub/f=#7|v/f=#7" << "d" << "" << "v\\f|w\\sub\\f" << 1LL << 7LL;
         QTest::newRow("a folder named desktop.ini is no desktop.ini file")
@@ -921,6 +922,104 @@ private slots:
         QVERIFY(classes.empty());
         QVERIFY(reports >= 1);
         QVERIFY(lastRead < 2000 * 1024);
+    }
+
+    // A listed file shows the attributes stored in its user.DOSATTRIB, whether its run
+    // is split ahead of the listing (short) or as it is listed (long).
+    void listedFilesShowStoredAttributes_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("short run") << 2;
+        QTest::newRow("long run") << 40;
+    }
+    void listedFilesShowStoredAttributes()
+    {
+        QFETCH(int, copies);
+        const QString drive = freshDrive();
+        for (int i = 0; i < copies; ++i)
+            write(drive + QStringLiteral("/f%1/same.bin").arg(i, 2, 10, QLatin1Char('0')), ::bytes(900, 's'));
+        const QByteArray readOnlyHidden = "0x3";
+        if (::setxattr(QFile::encodeName(drive + "/f01/same.bin").constData(), "user.DOSATTRIB",
+                       readOnlyHidden.constData(), std::size_t(readOnlyHidden.size()), 0) != 0)
+            QSKIP("no user extended attributes here");
+        SearchUnderTest t;
+        DupFields fields;
+        t.scan(fields, QStringLiteral("D"), DuplicateOptions());
+        QCOMPARE(t.list.count(), copies);
+        namespace fa = kx::platform::FileAttribute;
+        for (int row = 0; row < t.list.count(); ++row) {
+            const bool marked = t.list.hostPath(row).endsWith(QLatin1String("/f01/same.bin"));
+            QCOMPARE(t.list.attributes(row) & (fa::ReadOnly | fa::Hidden), marked ? fa::ReadOnly | fa::Hidden : 0u);
+        }
+    }
+
+    // The sums of a folder's files read together (in inode order, batch by batch) are
+    // those read one by one, also for files shorter than the walk saw, empty or gone.
+    void contentSumsOfAFolder()
+    {
+        using kx::duplicates::FileContent;
+        const QString drive = freshDrive();
+        std::vector<FileContent::SumRequest> requests;
+        for (int i = 0; i < 150; ++i) {
+            const int length = (i * 37) % 700;
+            QByteArray content(length, Qt::Uninitialized);
+            for (int b = 0; b < length; ++b)
+                content[b] = char((b * 31 + i * 7) & 0xFF);
+            const QByteArray name = "f" + QByteArray::number(i);
+            write(drive + u'/' + QString::fromLatin1(name), content);
+            // Every fifth was seen larger by the walk; every seventh is gone.
+            requests.push_back({i % 7 == 3 ? "gone" + name : name, length + (i % 5 == 1 ? 100 : 0),
+                                std::uint64_t(1000 - i), 0xDEADu});
+        }
+        const QByteArray folderPath = QFile::encodeName(drive);
+        const kx::platform::OwnedDescriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY));
+        std::vector<FileContent::SumRequest> together = requests;
+        FileContent::contentSums(folder.get(), together);
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            const quint32 alone = FileContent::contentSum(folder.get(), requests[i].name, requests[i].size);
+            QCOMPARE(together[i].sum, alone);
+            if (requests[i].name.startsWith("gone") || requests[i].size < 4)
+                QCOMPARE(alone, 0u);
+        }
+    }
+
+    // The packed list gives back every name byte for byte and every file's device,
+    // across name blocks and candidate chunks, a file on another device than its
+    // folder's other files included.
+    void candidateListKeepsNamesAndDevices()
+    {
+        using kx::duplicates::Candidate;
+        kx::duplicates::CandidateList list;
+        const QByteArray longName(255, 'n');
+        const QByteArray invalidUtf8("caf\xe9\xff.txt");
+        struct Added
+        {
+            QByteArray name;
+            quint32 folder;
+            std::uint64_t device;
+        };
+        std::vector<Added> added;
+        for (int i = 0; i < 9000; ++i) {
+            const quint32 folder = quint32(i / 100);
+            const bool odd = i % 1000 == 7 || i == 100; // i == 100: the first file of its folder
+            const std::uint64_t device = odd ? 99 : 10 + folder % 3;
+            const QByteArray name = i % 3 == 0 ? longName : i % 3 == 1 ? invalidUtf8 : QByteArray::number(i);
+            Candidate candidate;
+            candidate.size = i;
+            candidate.folder = folder;
+            QVERIFY(list.append(candidate, device, name));
+            added.push_back({name, folder, device});
+        }
+        QCOMPARE(list.size(), added.size());
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            QCOMPARE(list[i].size, std::int64_t(i));
+            QCOMPARE(list.rawName(list[i]).toByteArray(), added[i].name);
+            QCOMPARE(list.device(i), added[i].device);
+        }
+        QCOMPARE(list.name(list[1]), kx::platform::decodeHostName(invalidUtf8));
+        Candidate tooLong;
+        QVERIFY(!list.append(tooLong, 1, QByteArray(0x10000, 'x')));
+        QCOMPARE(list.size(), added.size());
     }
 
     // Every index is worked on once; a failure on any thread reaches the caller.

@@ -3,6 +3,7 @@
 #include "FileAttributes.h"
 #include "FileEntryOrder.h"
 #include "FileListModel.h"
+#include "FolderTable.h"
 #include "HostNames.h"
 #include "TDiskListView.h"
 #include "TFileListView.h"
@@ -169,6 +170,27 @@ private slots:
         QCOMPARE(model.addFile(QStringLiteral("C:\\AFolder.tmp"), folder), std::nullopt);
         QCOMPARE(model.addFile(QStringLiteral("C:\\gone.tmp"), env().drivePath('C') + "/gone.tmp"), std::nullopt);
         QCOMPARE(model.count(), 0);
+    }
+
+    // Each folder is kept once, however its files come; two DOS folders over one host
+    // folder (and one DOS text over two host folders) stay two.
+    void foldersAreKeptOnce()
+    {
+        kx::scan::FolderTable table;
+        auto dos = [](int i) { return QStringLiteral("C:\\f%1").arg(i % 700); };
+        auto host = [](int i) { return QStringLiteral("/h/f%1").arg(i % 700 + (i % 1400 >= 700 ? 1 : 0) * 5000); };
+        std::vector<quint32> indexOf(1400);
+        for (int i = 0; i < 1400; ++i)
+            indexOf[std::size_t(i)] = table.intern(dos(i), host(i));
+        QCOMPARE(table.size(), 1400);
+        for (int i = 4199; i >= 0; --i) {
+            const quint32 index = table.intern(dos(i), host(i));
+            QCOMPARE(index, indexOf[std::size_t(i % 1400)]);
+            QCOMPARE(table.dosFolder(index), dos(i));
+            QCOMPARE(table.hostFolder(index), host(i));
+        }
+        QCOMPARE(table.size(), 1400);
+        QCOMPARE(table.intern(QStringLiteral("C:\\f1"), QStringLiteral("/h/f2")), quint32(1400));
     }
 
     void namesDifferingInCaseStayTwoEntries()
