@@ -111,7 +111,7 @@ void TfrmMain::FormCreate()
     m_state.MinTrackSize = size();
     m_state.StartupComplete = true;
     LoadLanguage(m_settings.options().DefLanguage);
-    m_headerAnimation->play(kx::app::indicator::Idle);
+    SetAVI(kx::app::indicator::Idle);
     applyListLooks();
     if (m_settings.options().PlaySounds)
         sndPlay(QStringLiteral("Reminder.wav"));
@@ -347,7 +347,6 @@ void TfrmMain::LoadLanguage(const QString &fileName)
         setStatusText(1, table.text(kx::settings::UiTextKey::lng_lang_missing).arg(fileName));
 }
 
-
 // The table's texts on the window and in the controllers' menus and lists.
 void TfrmMain::applyLanguage()
 {
@@ -370,6 +369,11 @@ void TfrmMain::applyListLooks()
     m_ui.RegList->setGridLines(options.GridLines);
     kx::scan::FlatScrollBars::apply(m_ui.RegList, options.FlatScroll);
     m_ui.DiskListView1->setFlatScrollBars(options.FlatScroll);
+}
+
+void TfrmMain::SetAVI(int kind)
+{
+    m_headerAnimation->play(kind);
 }
 
 void TfrmMain::sndPlay(const QString &name)

@@ -195,6 +195,8 @@ private:
     void applyListLooks();
     // The header picture chosen by ToolIntUse and ToolExtPic.
     void CheckToolbar();
+    // Plays animation kind 1, 2 or 3 of the scan indicator from its first frame.
+    void SetAVI(int kind);
     // Plays InstPath\sounds\name without waiting; a missing file is silent.
     void sndPlay(const QString &name);
 

@@ -62,7 +62,7 @@ template <typename Controller>
 void TfrmMain::connectWindowSignals(Controller *controller)
 {
     connect(controller, &Controller::statusTextChanged, this, &TfrmMain::setStatusText);
-    connect(controller, &Controller::animationChanged, m_headerAnimation, &kx::app::HeaderAnimation::play);
+    connect(controller, &Controller::animationChanged, this, &TfrmMain::SetAVI);
     if constexpr (requires { &Controller::soundRequested; }) {
         connect(controller, &Controller::trayAnimationChanged, m_tray, &kx::app::TrayController::setAnimated);
         connect(controller, &Controller::soundRequested, this, &TfrmMain::sndPlay);
