@@ -31,11 +31,11 @@ DupController::DupController(const Widgets &widgets, settings::Options &options,
                              QObject *parent)
     : ModeController(parent), m_widgets(widgets), m_options(options), m_commands(commands)
 {
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setSingleShot(true);
-    Timer2->setInterval(1000);
-    connect(Timer2, &QTimer::timeout, this, &DupController::offerSavedLists);
+    m_offerTimer = new QTimer(this);
+    m_offerTimer->setObjectName(QStringLiteral("Timer2"));
+    m_offerTimer->setSingleShot(true);
+    m_offerTimer->setInterval(1000);
+    connect(m_offerTimer, &QTimer::timeout, this, &DupController::offerSavedLists);
 }
 
 // The search goes before the host it reports to.
@@ -111,7 +111,7 @@ void DupController::enter()
     m_widgets.FileListView1->model()->setShowsGroups(true);
     m_commands.offerSelectAll(false);
     m_widgets.dup_panel->show();
-    Timer2->start();
+    m_offerTimer->start();
 }
 
 void DupController::leave()
@@ -163,7 +163,7 @@ bool DupController::offerList(const QString &listFile, UiTextKey firstLine)
 void DupController::offerSavedLists()
 {
     using duplicates::SavedDuplicateList;
-    Timer2->stop();
+    m_offerTimer->stop();
 
     if (offerList(m_skipListFile, UiTextKey::lng_dup_str01)) {
         m_widgets.FileListView1->clear();

@@ -93,7 +93,7 @@ private:
     MainCommands &m_commands;
     std::unique_ptr<DuplicateWindowHost> m_host;
     duplicates::DuplicateSearch *m_duplicates = nullptr; // a child of this controller
-    QTimer *Timer2 = nullptr; // offers the saved lists a moment after entering the mode
+    QTimer *m_offerTimer = nullptr; // "Timer2": offers the saved lists a moment after entering the mode
     QString m_savedListFile;
     QString m_skipListFile;
     QString m_newListFile;
